@@ -1,0 +1,85 @@
+// The rules of a round and of a game, driven only through the commands and
+// events below. The game keeps its one GameState and reaches the play
+// field, the sounds, the questions, the high-score list, the tick counter
+// and the random generator through the interfaces of game/devices.h.
+//
+// (Contract written first so that the play field and the shell can be
+// built against it; the rules behind it live in game.cpp.)
+#pragma once
+
+#include <cstdint>
+
+#include "game/devices.h"
+#include "game/gamestate.h"
+
+namespace quadrilla {
+
+enum class MouseButton { Left, Right, Middle };
+enum class GameKey { Left, Right, Up, Down, W };
+
+class Game {
+ public:
+  struct Devices {
+    SpriteField& field;
+    SoundPlayer& sound;
+    Dialogs& dialogs;
+    HighscoreList& highscores;
+    TickCounter& ticks;
+    RandomSource& random;
+  };
+
+  // The state of a freshly started program: no game, flags as the main
+  // window's creation sets them. Makes nothing on the play field yet.
+  explicit Game(Devices devices);
+
+  GameState& state() { return state_; }
+  const GameState& state() const { return state_; }
+
+  // Start-up: the board background and the probe, so the play field shows
+  // the empty board (DrawChessBoard, then MakeDummy).
+  void MakeEmptyBoard();
+
+  // Round reset.
+  void ResetValues(bool newGame);
+  void SetFigures();
+  void SetEndangeredSquares();
+  void ShowEndangeringFigures(int col, int row);
+
+  // Moves, marks and the explosion.
+  void SpeedButton1Click();  // up
+  void SpeedButton2Click();  // down
+  void SpeedButton3Click();  // right
+  void SpeedButton4Click();  // left
+  // The queen sprite's move handler after its animation step; run by the
+  // sprite field for each move of the queen's sprite (frame loop: every
+  // frame; arrow commands: once).
+  void PlayerMoveHandler();
+  void Explode();
+  // A mouse press on the play field at play-field pixel (x, y).
+  void DXDraw1MouseDown(MouseButton button, int x, int y);
+
+  // The round clock's 20 ms timer event.
+  void Timer1Timer();
+
+  // Game flow.
+  void Neu1Click();
+  void NeuesRtsel1Click();
+  void SpeedButton6Click();  // W
+  void RemoveDame();
+  void Pause1Click();
+  void Weiter1Click();
+  void gbClick();
+  void fig1Click();
+  void fig2Click();
+  void normClick(RoundDuration chosen);
+  void Soundeffekte1Click();
+
+  // A key release: arrow keys and W act only while their button is enabled.
+  void FormKeyUp(GameKey key);
+
+ private:
+  Devices devices_;
+  GameState state_;
+};
+
+}  // namespace quadrilla

@@ -1,0 +1,30 @@
+#include "game/puzzle.h"
+
+namespace quadrilla {
+namespace {
+
+void PlaceSet(Board& board, bool protectedArea, RandomSource& random) {
+  const int rowsToDraw = protectedArea ? kBoardSize - 1 : kBoardSize;
+  for (const SetEntry& entry : kOneSet) {
+    for (int i = 0; i < entry.count; ++i) {
+      for (;;) {
+        const int col = random.Below(kBoardSize) + 1;
+        const int row = random.Below(rowsToDraw) + 1;
+        const bool startSquare = col == kStartCol && row == kStartRow;
+        if (board(col, row) != kEmpty || (!protectedArea && startSquare)) continue;
+        board(col, row) = entry.code;
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void SetFigures(Board& board, bool protectedArea, bool doubleSet, RandomSource& random) {
+  board.Fill(kEmpty);
+  PlaceSet(board, protectedArea, random);
+  if (doubleSet) PlaceSet(board, protectedArea, random);
+}
+
+}  // namespace quadrilla

@@ -1,0 +1,94 @@
+#include "game/threats.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quadrilla {
+namespace {
+
+struct Step {
+  int dc;
+  int dr;
+};
+
+constexpr std::array<Step, 4> kStraight = {{{+1, 0}, {-1, 0}, {0, +1}, {0, -1}}};
+constexpr std::array<Step, 4> kDiagonal = {{{+1, +1}, {-1, -1}, {-1, +1}, {+1, -1}}};
+constexpr std::array<Step, 8> kKnightJumps = {
+    {{+1, +2}, {-1, +2}, {+2, +1}, {-2, +1}, {+1, -2}, {-1, -2}, {+2, -1}, {-2, -1}}};
+constexpr std::array<Step, 8> kKingSteps = {
+    {{-1, -1}, {0, -1}, {+1, -1}, {-1, 0}, {+1, 0}, {-1, +1}, {0, +1}, {+1, +1}}};
+constexpr std::array<Step, 2> kPawnCaptures = {{{-1, +1}, {+1, +1}}};
+
+// Marks single squares at the given offsets, occupied or not.
+template <std::size_t N>
+void MarkSteps(const std::array<Step, N>& steps, int col, int row, SquareFlags& map) {
+  for (const Step& s : steps) {
+    if (OnBoard(col + s.dc, row + s.dr)) map(col + s.dc, row + s.dr) = true;
+  }
+}
+
+// Marks the empty squares along each ray up to the edge or the first figure.
+template <std::size_t N>
+void MarkRays(const std::array<Step, N>& directions, const Board& board, int col, int row,
+              SquareFlags& map) {
+  for (const Step& s : directions) {
+    for (int c = col + s.dc, r = row + s.dr; OnBoard(c, r); c += s.dc, r += s.dr) {
+      if (board(c, r) != kEmpty) break;
+      map(c, r) = true;
+    }
+  }
+}
+
+void MarkFigure(const Board& board, int col, int row, ThreatMaps& maps) {
+  switch (board(col, row)) {
+    case kPawn: MarkSteps(kPawnCaptures, col, row, maps.PawnThreats); break;
+    case kKnight: MarkSteps(kKnightJumps, col, row, maps.KnightThreats); break;
+    case kKing: MarkSteps(kKingSteps, col, row, maps.KingThreats); break;
+    case kRook: MarkRays(kStraight, board, col, row, maps.RookThreats); break;
+    case kBishop: MarkRays(kDiagonal, board, col, row, maps.BishopThreats); break;
+    case kQueen:
+      MarkRays(kStraight, board, col, row, maps.QueenThreats);
+      MarkRays(kDiagonal, board, col, row, maps.QueenThreats);
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+const SquareFlags& ThreatMaps::Of(Kind kind) const {
+  switch (kind) {
+    case Kind::Pawn: return PawnThreats;
+    case Kind::Bishop: return BishopThreats;
+    case Kind::Knight: return KnightThreats;
+    case Kind::Rook: return RookThreats;
+    case Kind::Queen: return QueenThreats;
+    case Kind::King: break;
+  }
+  return KingThreats;
+}
+
+SquareFlags& ThreatMaps::Of(Kind kind) {
+  return const_cast<SquareFlags&>(std::as_const(*this).Of(kind));
+}
+
+bool KindList::operator==(const KindList& other) const {
+  return std::equal(begin(), end(), other.begin(), other.end());
+}
+
+void SetEndangeredSquares(const Board& board, ThreatMaps& maps) {
+  maps = ThreatMaps{};
+  for (int col = 1; col <= kBoardSize; ++col) {
+    for (int row = 1; row <= kBoardSize; ++row) MarkFigure(board, col, row, maps);
+  }
+}
+
+KindList ThreatKindsAt(const ThreatMaps& maps, int col, int row) {
+  KindList list;
+  for (Kind kind : kKindsInDisplayOrder) {
+    if (maps.Of(kind)(col, row)) list.kinds[list.count++] = kind;
+  }
+  return list;
+}
+
+}  // namespace quadrilla

@@ -1,0 +1,71 @@
+// Basic vocabulary of the rules: squares, figure codes, figure kinds and
+// the 8x8 grids that hold them.
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+
+namespace quadrilla {
+
+constexpr int kBoardSize = 8;     // columns and rows, each counted 1..8
+constexpr int kSquarePixels = 45; // a square is 45x45 pixels of the play field
+constexpr int kFieldPixels = kBoardSize * kSquarePixels; // 360
+constexpr int kStartCol = 8;      // the queen starts every round bottom right
+constexpr int kStartRow = 8;
+
+// What lies on a square of the board.
+using FigureCode = std::int32_t;
+constexpr FigureCode kEmpty = -1;
+constexpr FigureCode kPawn = 100;
+constexpr FigureCode kQueen = 200;
+constexpr FigureCode kKnight = 300;
+constexpr FigureCode kBishop = 400;
+constexpr FigureCode kRook = 500;
+constexpr FigureCode kKing = 600;
+
+// Figure kinds in the order they are always listed for the player.
+enum class Kind { Pawn, Bishop, Knight, Rook, Queen, King };
+constexpr int kKindCount = 6;
+constexpr std::array<Kind, kKindCount> kKindsInDisplayOrder = {
+    Kind::Pawn, Kind::Bishop, Kind::Knight, Kind::Rook, Kind::Queen, Kind::King};
+
+constexpr FigureCode CodeOf(Kind kind) {
+  switch (kind) {
+    case Kind::Pawn: return kPawn;
+    case Kind::Bishop: return kBishop;
+    case Kind::Knight: return kKnight;
+    case Kind::Rook: return kRook;
+    case Kind::Queen: return kQueen;
+    case Kind::King: return kKing;
+  }
+  return kEmpty;
+}
+
+constexpr bool OnBoard(int col, int row) {
+  return col >= 1 && col <= kBoardSize && row >= 1 && row <= kBoardSize;
+}
+
+// 8x8 values addressed as (column, row), both 1..8; column 1 is the left
+// edge, row 1 the top edge. Access outside the board is a programming error.
+template <typename T>
+class Grid {
+ public:
+  constexpr Grid() : cells_{} {}
+  constexpr T& operator()(int col, int row) { return cells_[Index(col, row)]; }
+  constexpr const T& operator()(int col, int row) const { return cells_[Index(col, row)]; }
+  constexpr void Fill(const T& value) { cells_.fill(value); }
+  constexpr bool operator==(const Grid&) const = default;
+
+ private:
+  static constexpr std::size_t Index(int col, int row) {
+    assert(OnBoard(col, row));
+    return static_cast<std::size_t>((col - 1) * kBoardSize + (row - 1));
+  }
+  std::array<T, kBoardSize * kBoardSize> cells_;
+};
+
+using Board = Grid<FigureCode>;
+using SquareFlags = Grid<bool>;
+
+}  // namespace quadrilla

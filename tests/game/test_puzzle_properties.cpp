@@ -1,0 +1,65 @@
+// Properties of many thousands of generated puzzles for every option
+// combination: counts per kind, allowed squares only, the start square
+// always free, and row 8 used when the protected area is off.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "game/puzzle.h"
+#include "game/random.h"
+
+namespace quadrilla {
+namespace {
+
+constexpr int kPuzzlesPerCombination = 20000;
+
+struct Combination {
+  bool protectedArea;
+  bool doubleSet;
+};
+
+class PuzzleProperties : public ::testing::TestWithParam<Combination> {};
+
+TEST_P(PuzzleProperties, HoldForManyPuzzles) {
+  const Combination combo = GetParam();
+  const int sets = combo.doubleSet ? 2 : 1;
+  SeededRandom random(SeededRandom::VaryingSeed());
+  Board board;
+  Grid<int> timesOccupied;
+  for (int i = 0; i < kPuzzlesPerCombination; ++i) {
+    SetFigures(board, combo.protectedArea, combo.doubleSet, random);
+    std::array<int, 7> perKind{};  // index code / 100, 0 for empty
+    for (int c = 1; c <= 8; ++c) {
+      for (int r = 1; r <= 8; ++r) {
+        const FigureCode code = board(c, r);
+        ASSERT_TRUE(code == kEmpty || (code % 100 == 0 && code >= 100 && code <= 600)) << code;
+        ++perKind[code == kEmpty ? 0 : code / 100];
+        if (code == kEmpty) continue;
+        ++timesOccupied(c, r);
+        ASSERT_FALSE(c == 8 && r == 8) << "start square occupied";
+        if (combo.protectedArea) {
+          ASSERT_LT(r, 8) << "figure in the protected row";
+        }
+      }
+    }
+    ASSERT_EQ(perKind, (std::array<int, 7>{64 - 16 * sets, 8 * sets, sets, 2 * sets,
+                                           2 * sets, 2 * sets, sets}));
+  }
+  if (!combo.protectedArea) {
+    // Each of the seven other squares of row 8 gets a figure in many puzzles.
+    for (int c = 1; c <= 7; ++c) EXPECT_GT(timesOccupied(c, 8), kPuzzlesPerCombination / 20) << c;
+  }
+  // Every allowed square is used: the draws reach every column and row.
+  for (int c = 1; c <= 8; ++c)
+    for (int r = 1; r <= (combo.protectedArea ? 7 : 8); ++r)
+      if (!(c == 8 && r == 8)) {
+        EXPECT_GT(timesOccupied(c, r), 0) << c << "," << r;
+      }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllOptions, PuzzleProperties,
+                         ::testing::Values(Combination{true, false}, Combination{true, true},
+                                           Combination{false, false}, Combination{false, true}));
+
+}  // namespace
+}  // namespace quadrilla
