@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <string>
 
 #include "game/puzzle.h"
 #include "game/random.h"
@@ -23,7 +25,10 @@ class PuzzleProperties : public ::testing::TestWithParam<Combination> {};
 TEST_P(PuzzleProperties, HoldForManyPuzzles) {
   const Combination combo = GetParam();
   const int sets = combo.doubleSet ? 2 : 1;
-  SeededRandom random(SeededRandom::VaryingSeed());
+  // A fresh seed each run widens the search; it is printed with any failure.
+  const std::uint64_t seed = SeededRandom::VaryingSeed();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  SeededRandom random(seed);
   Board board;
   Grid<int> timesOccupied;
   for (int i = 0; i < kPuzzlesPerCombination; ++i) {
