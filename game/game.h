@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "game/devices.h"
 #include "game/gamestate.h"
@@ -78,6 +79,21 @@ class Game {
   void FormKeyUp(GameKey key);
 
  private:
+  // MoveDirection codes.
+  static constexpr std::int32_t kMoveDown = 1;
+  static constexpr std::int32_t kMoveUp = 2;
+  static constexpr std::int32_t kMoveLeft = 3;
+  static constexpr std::int32_t kMoveRight = 4;
+
+  void Move(bool buttonEnabled, std::int32_t direction);
+  void JudgeMark(int x, int y, int x0, int y0);
+  void AddPoints(std::int64_t points);
+  void ChangeOption(const std::function<void()>& change);
+  void SetArrowButtons(bool enabled);
+  void EndPause();
+  bool OnlyLastLifeLeft() const;
+  void PlaySound(const char* name);
+
   Devices devices_;
   GameState state_;
 };
