@@ -1,0 +1,112 @@
+// Fakes of the small devices the rules use: a hand-driven tick counter, a
+// sound player that records what it plays, questions whose answers are
+// scripted, and a high-score list that records the scores it is offered.
+#pragma once
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/devices.h"
+
+namespace quadrilla::testing {
+
+// A millisecond counter that moves only when told (or by a fixed step on
+// every reading). Unsigned arithmetic wraps modulo 2^32 like the real one.
+class FakeTicks final : public TickCounter {
+ public:
+  explicit FakeTicks(std::uint32_t start = 0) : now(start) {}
+  std::uint32_t Now() override {
+    ++reads;
+    const std::uint32_t value = now;
+    now += stepPerRead;
+    return value;
+  }
+  void Advance(std::uint32_t ms) { now += ms; }
+
+  std::uint32_t now;
+  std::uint32_t stepPerRead = 0;
+  int reads = 0;
+};
+
+// Records every sound played. Like the real wave list it knows only the
+// game's four sounds, found without regard to letter case.
+class RecordingSound final : public SoundPlayer {
+ public:
+  void Play(std::string_view name) override {
+    static constexpr std::string_view kKnown[] = {"Explosion", "Fehler", "Uncover", "Victory"};
+    for (std::string_view known : kKnown) {
+      if (SameLetters(name, known)) {
+        played.emplace_back(known);
+        return;
+      }
+    }
+    throw std::runtime_error("Wave '" + std::string(name) + "' not found");
+  }
+
+  int Count(std::string_view name) const {
+    return static_cast<int>(std::count(played.begin(), played.end(), name));
+  }
+
+  std::vector<std::string> played;
+
+ private:
+  static bool SameLetters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+             return std::tolower(static_cast<unsigned char>(x)) ==
+                    std::tolower(static_cast<unsigned char>(y));
+           });
+  }
+};
+
+// Questions with scripted answers. While a question waits, whileWaiting runs
+// (a test lets the clock and the frame loop tick there, as the real message
+// loop does). With the script used up, answerer decides; without one an
+// unexpected question fails the test by throwing.
+class ScriptedDialogs final : public Dialogs {
+ public:
+  struct Question {
+    MessageType type;
+    std::string text;
+  };
+
+  bool Ask(MessageType type, const std::string& text) override {
+    asked.push_back({type, text});
+    if (whileWaiting) whileWaiting();
+    if (!answers.empty()) {
+      const bool yes = answers.front();
+      answers.pop_front();
+      return yes;
+    }
+    if (answerer) return answerer(asked.back());
+    throw std::logic_error("ScriptedDialogs: unexpected question \"" + text + "\"");
+  }
+
+  std::vector<Question> asked;
+  std::deque<bool> answers;
+  std::function<bool(const Question&)> answerer;
+  std::function<void()> whileWaiting;
+};
+
+// Records every score offered at game over; throws instead when told to,
+// as a failing high-score file does.
+class FakeHighscores final : public HighscoreList {
+ public:
+  void CheckScore(std::int32_t score) override {
+    offered.push_back(score);
+    if (failure) throw std::runtime_error(*failure);
+  }
+
+  std::vector<std::int32_t> offered;
+  std::optional<std::string> failure;
+};
+
+}  // namespace quadrilla::testing
