@@ -1,0 +1,451 @@
+#include "shell/mainwindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolButton>
+#include <exception>
+
+#include "shell/helpwindow.h"
+#include "shell/panels.h"
+#include "shell/programinfo.h"
+
+namespace quadrilla {
+
+namespace {
+
+const QString kScreenTooSmall =
+    "Dieses Programm benötigt zur Ausführung eine Bildschirmauflösung von mindestens 800 x 600 "
+    "Pixel. Bitte ändern Sie zuvor die entsprechenden Optionen in der Systemsteuerung.";
+
+// The window's text faces: a plain bold sans-serif at exact pixel heights.
+QFont BoldFont(int pixels) {
+  QFont font("DejaVu Sans");
+  font.setPixelSize(pixels);
+  font.setBold(true);
+  return font;
+}
+
+QColor TimeColourOf(TimeColour colour) {
+  switch (colour) {
+    case TimeColour::Lime: return QColor(0, 255, 0);
+    case TimeColour::Yellow: return QColor(255, 255, 0);
+    case TimeColour::Red: return QColor(255, 0, 0);
+  }
+  return QColor(0, 255, 0);
+}
+
+const char* ThreatPicture(Kind kind) {
+  switch (kind) {
+    case Kind::Pawn: return ":/pictures/threat_bauer.png";
+    case Kind::Bishop: return ":/pictures/threat_laeufer.png";
+    case Kind::Knight: return ":/pictures/threat_pferd.png";
+    case Kind::Rook: return ":/pictures/threat_turm.png";
+    case Kind::Queen: return ":/pictures/threat_dame.png";
+    case Kind::King: return ":/pictures/threat_koenig.png";
+  }
+  return "";
+}
+
+// The slots of the life and threat columns: left 4, 48 pixels apart.
+QRect SlotRect(int i) { return QRect(4, 4 + 48 * i, 45, 45); }
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent, const QString& highscorePath)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      random_(SeededRandom::VaryingSeed()),
+      dialogs_(this),
+      highscore_(this, highscorePath),
+      highscorePath_(highscorePath),
+      game_(Game::Devices{field_, sound_, dialogs_, highscore_, ticks_, random_}),
+      field_(game_.state(), sound_) {
+  setObjectName("Form1");
+  setWindowTitle("Quadrilla V1.11");
+  setFocusPolicy(Qt::StrongFocus);
+
+  auto* client = new QWidget(this);
+  client->setObjectName("ClientArea");
+  client->setFixedSize(kClientSize);
+  client->setAutoFillBackground(true);
+  QPalette black = client->palette();
+  black.setColor(QPalette::Window, Qt::black);
+  black.setColor(QPalette::WindowText, Qt::white);
+  client->setPalette(black);
+  client->setFont(BoldFont(11));
+  client->setFocusPolicy(Qt::NoFocus);
+  setCentralWidget(client);
+
+  CreateControls(client);
+  CreateMenu();
+
+  Timer1.setObjectName("Timer1");
+  Timer1.setInterval(20);
+  Timer1.setTimerType(Qt::PreciseTimer);
+  connect(&Timer1, &QTimer::timeout, this, [this] {
+    Guarded([this] { game_.Timer1Timer(); });
+    MirrorState();
+  });
+
+  field_.SetPlayerMoveHandler([this] { Guarded([this] { game_.PlayerMoveHandler(); }); });
+  connect(&field_, &PlayFieldWidget::mousePressed, this, [this](MouseButton button, int x, int y) {
+    Run([&] { game_.DXDraw1MouseDown(button, x, y); });
+  });
+  connect(&field_, &PlayFieldWidget::frameMoved, this, [this] { MirrorState(); });
+  // In full screen the play field is a window of its own: its keys and the
+  // menu's shortcuts must still reach the game.
+  field_.installEventFilter(this);
+  field_.addActions({Neu1, NeuesRtsel1, Pause1, Weiter1, OptionFullScreen, Hilfe2, Programminfo1});
+
+  MirrorState(true);
+}
+
+TForm1::~TForm1() {
+  Timer1.stop();
+  delete help_;
+}
+
+void TForm1::CreateControls(QWidget* client) {
+  auto place = [](QWidget* w, const char* name, int x, int y, int width, int height) {
+    w->setObjectName(name);
+    w->setGeometry(x, y, width, height);
+    w->setFocusPolicy(Qt::NoFocus);
+  };
+
+  // The pause picture lies under the play field and shows while the field is 1x1.
+  Image2 = new QLabel(client);
+  place(Image2, "Image2", 56, 56, 250, 250);
+  Image2->setPixmap(QPixmap(":/pictures/pause.png"));
+
+  DXDraw1 = &field_;
+  field_.setParent(client);
+  place(DXDraw1, "DXDraw1", 0, 0, kFieldPixels, kFieldPixels);
+  field_.show();  // a new parent hides a widget
+  field_.raise();
+
+  Image1 = new QLabel(client);
+  place(Image1, "Image1", 277, 364, 350, 64);
+  Image1->setPixmap(QPixmap(":/pictures/title.png"));
+
+  auto arrow = [&](const char* name, int x, int y, const QString& picture) {
+    auto* button = new QToolButton(client);
+    place(button, name, x, y, 22, 22);
+    QIcon icon;
+    icon.addFile(":/pictures/" + picture + ".png", QSize(), QIcon::Normal);
+    icon.addFile(":/pictures/" + picture + "_disabled.png", QSize(), QIcon::Disabled);
+    button->setIcon(icon);
+    button->setIconSize(QSize(18, 18));
+    button->setEnabled(false);
+    return button;
+  };
+  SpeedButton1 = arrow("SpeedButton1", 48, 364, "arrow_up");
+  SpeedButton4 = arrow("SpeedButton4", 26, 386, "arrow_left");
+  SpeedButton3 = arrow("SpeedButton3", 70, 386, "arrow_right");
+  SpeedButton2 = arrow("SpeedButton2", 48, 408, "arrow_down");
+  SpeedButton6 = new QToolButton(client);
+  place(SpeedButton6, "SpeedButton6", 48, 386, 22, 22);
+  SpeedButton6->setText("W");
+  SpeedButton6->setFont(BoldFont(11));
+  SpeedButton6->setEnabled(false);
+  for (QToolButton* button : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton6}) {
+    // A light button face on the black window; the W in red while enabled.
+    QPalette pal = QGuiApplication::palette();
+    pal.setColor(QPalette::Button, QColor(192, 192, 192));
+    if (button == SpeedButton6) {
+      pal.setColor(QPalette::Active, QPalette::ButtonText, Qt::red);
+      pal.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::red);
+    }
+    button->setPalette(pal);
+  }
+  connect(SpeedButton1, &QToolButton::clicked, this, [this] { Run([this] { game_.SpeedButton1Click(); }); });
+  connect(SpeedButton2, &QToolButton::clicked, this, [this] { Run([this] { game_.SpeedButton2Click(); }); });
+  connect(SpeedButton3, &QToolButton::clicked, this, [this] { Run([this] { game_.SpeedButton3Click(); }); });
+  connect(SpeedButton4, &QToolButton::clicked, this, [this] { Run([this] { game_.SpeedButton4Click(); }); });
+  connect(SpeedButton6, &QToolButton::clicked, this, [this] { Run([this] { game_.SpeedButton6Click(); }); });
+
+  auto label = [&](const char* name, int x, int y, int width, const QString& text) {
+    auto* l = new QLabel(text, client);
+    place(l, name, x, y, width, 13);
+    l->setFont(BoldFont(11));
+    return l;
+  };
+  Label7 = label("Label7", 368, 8, 40, "Leben:");
+  Label5 = label("Label5", 426, 48, 27, "Zeit:");
+  Label4 = label("Label4", 426, 120, 60, "Gefunden:");
+  Label3 = label("Label3", 426, 192, 40, "Fehler:");
+  Label2 = label("Label2", 426, 264, 45, "Punkte:");
+  Label6 = label("Label6", 522, 8, 49, "Bedroht:");
+
+  auto column = [&](const char* name, int x) {
+    auto* panel = new BevelPanel(client);
+    place(panel, name, x, 24, 53, 297);
+    panel->setColor(Qt::black);
+    return panel;
+  };
+  Panel1 = column("Panel1", 368);
+  Panel2 = column("Panel2", 522);
+  const QPixmap life(":/pictures/life.png");
+  for (int i = 0; i < 6; ++i) {
+    d[i] = new QLabel(Panel1);
+    d[i]->setObjectName(QString("d%1").arg(i + 1));
+    d[i]->setGeometry(SlotRect(i));
+    d[i]->setPixmap(life);
+    b[i] = new QLabel(Panel2);
+    b[i]->setObjectName(QString("b%1").arg(i + 1));
+    b[i]->setGeometry(SlotRect(i));
+  }
+  for (Kind kind : kKindsInDisplayOrder) threatIcons_[static_cast<int>(kind)] = QPixmap(ThreatPicture(kind));
+
+  auto counter = [&](const char* name, int y) {
+    auto* panel = new BevelPanel(client);
+    place(panel, name, 426, y, 91, 41);
+    panel->setColor(QColor(0, 64, 0));
+    panel->setTextColor(QColor(0, 255, 0));
+    panel->setFont(BoldFont(21));
+    panel->setCaption("0");
+    return panel;
+  };
+  Panel6 = counter("Panel6", 64);
+  Panel5 = counter("Panel5", 136);
+  Panel4 = counter("Panel4", 208);
+  Panel3 = counter("Panel3", 280);
+}
+
+void TForm1::CreateMenu() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName("MainMenu1");
+  auto item = [this](QMenu* menu, const char* name, const QString& caption, auto handler,
+                     const QKeySequence& shortcut = {}) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, [this, handler] { Run(handler); });
+    return action;
+  };
+  auto separator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(name); };
+
+  QMenu* spiel = bar->addMenu("&Spiel");
+  spiel->setObjectName("Spiel1");
+  Neu1 = item(spiel, "Neu1", "&Neu", [this] { game_.Neu1Click(); });
+  NeuesRtsel1 = item(spiel, "NeuesRtsel1", "Neues &Rätsel", [this] { game_.NeuesRtsel1Click(); });
+  Highscoreanzeigen1 = item(spiel, "Highscoreanzeigen1", "&Highscore anzeigen", [this] { Highscoreanzeigen1Click(); });
+  separator(spiel, "N4");
+  Pause1 = item(spiel, "Pause1", "&Pause", [this] { game_.Pause1Click(); }, QKeySequence(Qt::CTRL | Qt::Key_P));
+  Weiter1 = item(spiel, "Weiter1", "&Weiter", [this] { game_.Weiter1Click(); }, QKeySequence(Qt::CTRL | Qt::Key_W));
+  separator(spiel, "N1");
+  Beenden1 = item(spiel, "Beenden1", "&Beenden", [this] { Beenden1Click(); });
+
+  QMenu* optionen = bar->addMenu("&Optionen");
+  optionen->setObjectName("Optionen1");
+  QMenu* dauer = optionen->addMenu("&Rundendauer");
+  dauer->setObjectName("Rundendauer1");
+  dauer->menuAction()->setObjectName("Rundendauer1");
+  durationGroup_ = new QActionGroup(this);
+  norm = item(dauer, "norm", "&Normal 300 sec.", [this] { game_.normClick(RoundDuration::norm); });
+  fgs = item(dauer, "fgs", "&Fortgeschritten 200 sec.", [this] { game_.normClick(RoundDuration::fgs); });
+  gen = item(dauer, "gen", "&Genie 150 sec.", [this] { game_.normClick(RoundDuration::gen); });
+  for (QAction* a : {norm, fgs, gen}) {
+    a->setCheckable(true);
+    durationGroup_->addAction(a);
+  }
+  separator(optionen, "N7");
+  setsGroup_ = new QActionGroup(this);
+  fig1 = item(optionen, "fig1", "&Normal (1 Figurensatz wird versteckt)", [this] { game_.fig1Click(); });
+  fig2 = item(optionen, "fig2", "&Doppelte Dröhnung (2 Figurensätze werden versteckt)", [this] { game_.fig2Click(); });
+  for (QAction* a : {fig1, fig2}) {
+    a->setCheckable(true);
+    setsGroup_->addAction(a);
+  }
+  separator(optionen, "N6");
+  gb = item(optionen, "gb", "&Geschützter Bereich", [this] { game_.gbClick(); });
+  separator(optionen, "N5");
+  Soundeffekte1 = item(optionen, "Soundeffekte1", "&Soundeffekte", [this] { game_.Soundeffekte1Click(); });
+  OptionFullScreen = item(optionen, "OptionFullScreen", "&Vollbild", [this] { OptionFullScreenClick(); },
+                          QKeySequence(Qt::Key_F4));
+  for (QAction* a : {gb, Soundeffekte1, OptionFullScreen}) a->setCheckable(true);
+
+  QMenu* hilfe = bar->addMenu("&Hilfe");
+  hilfe->setObjectName("Hilfe1");
+  Hilfe2 = item(hilfe, "Hilfe2", "&Hilfe", [this] { Hilfe2Click(); }, QKeySequence(Qt::Key_F1));
+  separator(hilfe, "N3");
+  Programminfo1 = item(hilfe, "Programminfo1", "&Programminfo", [this] { Programminfo1Click(); },
+                       QKeySequence(Qt::Key_F2));
+}
+
+bool TForm1::FormCreate(QSize screen) {
+  // The width is tested first, as the screen's metrics are read.
+  if (screen.width() < 800 || screen.height() < 600) {
+    ShowMessage(nullptr, MessageType::Error, kScreenTooSmall);
+    return false;
+  }
+  // The help is built in; the play field starts disabled (the rules' controls say so).
+  MirrorState(true);
+  try {
+    highscore_.WriteDefaultFileIfMissing();
+  } catch (const std::exception& e) {
+    // Start-up ends here; the window still opens, with no board drawn yet.
+    ShowError(QString::fromUtf8(e.what()));
+    return true;
+  }
+  ShowProgramInfo(this);
+  random_ = SeededRandom(SeededRandom::VaryingSeed());
+  Run([this] { game_.MakeEmptyBoard(); });
+  return true;
+}
+
+void TForm1::ShowCentred() {
+  ensurePolished();
+  adjustSize();
+  if (QScreen* s = QGuiApplication::primaryScreen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(s->availableGeometry().center());
+    move(frame.topLeft());
+  }
+  show();
+  raise();
+  activateWindow();
+  setFocus();
+}
+
+bool TForm1::Guarded(const std::function<void()>& command) {
+  try {
+    command();
+    return true;
+  } catch (const HighscoreError& e) {
+    ShowError(QString::fromUtf8(e.what()));
+  } catch (const std::exception& e) {
+    ShowError(QString::fromUtf8(e.what()));
+  }
+  return false;
+}
+
+void TForm1::Run(const std::function<void()>& command) {
+  Guarded(command);
+  MirrorState(true);
+}
+
+void TForm1::ShowError(const QString& text) { ShowMessage(this, MessageType::Error, text); }
+
+void TForm1::MirrorState(bool force) {
+  const GameState& s = game_.state();
+  const Controls& c = s.controls;
+  if (force || !mirrored_ || !(c == lastControls_)) {
+    NeuesRtsel1->setEnabled(c.NeuesRtsel1);
+    Pause1->setEnabled(c.Pause1);
+    Weiter1->setEnabled(c.Weiter1);
+    SpeedButton1->setEnabled(c.SpeedButton1);
+    SpeedButton2->setEnabled(c.SpeedButton2);
+    SpeedButton3->setEnabled(c.SpeedButton3);
+    SpeedButton4->setEnabled(c.SpeedButton4);
+    SpeedButton6->setEnabled(c.SpeedButton6);
+    field_.setEnabled(c.DXDraw1);
+    if (!field_.IsFullScreen() && field_.size() != QSize(c.DXDraw1Width, c.DXDraw1Height))
+      field_.resize(c.DXDraw1Width, c.DXDraw1Height);
+    if (c.Timer1 != Timer1.isActive()) {
+      if (c.Timer1)
+        Timer1.start();
+      else
+        Timer1.stop();
+    }
+    for (int i = 0; i < 6; ++i) d[i]->setVisible(c.lives[i]);
+    Panel3->setCaption(QString::number(c.Panel3));
+    Panel4->setCaption(QString::number(c.Panel4));
+    Panel5->setCaption(QString::number(c.Panel5));
+    Panel6->setCaption(QString::number(c.Panel6));
+    Panel6->setTextColor(TimeColourOf(c.Panel6Colour));
+    for (int i = 0; i < 6; ++i) {
+      if (i < c.threatSlots.count)
+        b[i]->setPixmap(threatIcons_[static_cast<int>(c.threatSlots.kinds[i])]);
+      else
+        b[i]->clear();
+    }
+    lastControls_ = c;
+  }
+  // Forced after every command: a menu click has already moved Qt's own
+  // check mark, which the rules may have declined.
+  const Options& o = s.options;
+  if (force || !mirrored_ || !(o == lastOptions_)) {
+    norm->setChecked(o.duration == RoundDuration::norm);
+    fgs->setChecked(o.duration == RoundDuration::fgs);
+    gen->setChecked(o.duration == RoundDuration::gen);
+    fig1->setChecked(o.sets == FigureSets::fig1);
+    fig2->setChecked(o.sets == FigureSets::fig2);
+    gb->setChecked(o.gb);
+    Soundeffekte1->setChecked(o.Soundeffekte1);
+    OptionFullScreen->setChecked(o.OptionFullScreen);
+    lastOptions_ = o;
+  }
+  mirrored_ = true;
+}
+
+void TForm1::Beenden1Click() { close(); }
+
+void TForm1::Hilfe2Click() {
+  if (!help_) help_ = new HelpWindow(this);
+  help_->ShowContents(this);
+}
+
+void TForm1::Programminfo1Click() { ShowProgramInfo(this); }
+
+void TForm1::Highscoreanzeigen1Click() { ShowHighscoreDialog(this, highscorePath_); }
+
+void TForm1::OptionFullScreenClick() {
+  Options& options = game_.state().options;
+  options.OptionFullScreen = !options.OptionFullScreen;
+  field_.SetFullScreen(options.OptionFullScreen);
+  if (!options.OptionFullScreen) {
+    // Back in the window the field takes the size the rules give it.
+    const Controls& c = game_.state().controls;
+    field_.resize(c.DXDraw1Width, c.DXDraw1Height);
+    activateWindow();
+  }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (!AskYesNo(this, MessageType::Confirmation, "Programm beenden?")) {
+    event->ignore();
+    return;
+  }
+  Timer1.stop();
+  if (help_) help_->close();
+  event->accept();
+}
+
+void TForm1::FormKeyUp(int key) {
+  GameKey gameKey;
+  switch (key) {
+    case Qt::Key_Left: gameKey = GameKey::Left; break;
+    case Qt::Key_Right: gameKey = GameKey::Right; break;
+    case Qt::Key_Up: gameKey = GameKey::Up; break;
+    case Qt::Key_Down: gameKey = GameKey::Down; break;
+    case Qt::Key_W: gameKey = GameKey::W; break;
+    default: return;
+  }
+  Run([&] { game_.FormKeyUp(gameKey); });
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* event) {
+  // A held key repeats as press/release pairs; only the real release counts.
+  if (event->isAutoRepeat()) return;
+  FormKeyUp(event->key());
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // Inside the window the field's keys come here by propagation anyway.
+  if (watched == &field_ && field_.isWindow() && event->type() == QEvent::KeyRelease) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!key->isAutoRepeat()) FormKeyUp(key->key());
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace quadrilla

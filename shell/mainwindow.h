@@ -1,0 +1,152 @@
+// The main window: the play field, the status panels, the speed buttons and
+// the menu, wired to the one Game of the program. Every command and event
+// goes to the rules first; afterwards the window copies the rules' Controls
+// and Options into its widgets (MirrorState).
+#pragma once
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <QPointer>
+#include <QSize>
+#include <QTimer>
+#include <array>
+#include <functional>
+
+#include "game/game.h"
+#include "game/random.h"
+#include "playfield/playfieldwidget.h"
+#include "playfield/sound.h"
+#include "playfield/ticks.h"
+#include "shell/helpwindow.h"
+#include "shell/highscore.h"
+#include "shell/messageboxes.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QToolButton;
+
+namespace quadrilla {
+
+class BevelPanel;
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+ public:
+  // The client area below the menu bar, in which every control has its place.
+  static constexpr QSize kClientSize{631, 434};
+
+  // Builds the window and its controls; runs no start-up step yet.
+  // `highscorePath` is the high-score file, by default in the working directory.
+  explicit TForm1(QWidget* parent = nullptr, const QString& highscorePath = "Highscore.qdl");
+  ~TForm1() override;
+
+  // The start-up steps, in their order. `screen` is the screen's size; when
+  // it is smaller than 800x600 the error box is shown and false returned:
+  // the program is then to end without showing the window.
+  bool FormCreate(QSize screen);
+
+  // Shows the window in the middle of the screen and makes it active, so
+  // that the keys reach it at once.
+  void ShowCentred();
+
+  Game& game() { return game_; }
+  const Game& game() const { return game_; }
+  HelpWindow* helpWindow() const { return help_; }
+
+  // Controls, named as the rules name them.
+  PlayFieldWidget* DXDraw1 = nullptr;
+  QLabel* Image1 = nullptr;  // title
+  QLabel* Image2 = nullptr;  // pause picture under the play field
+  QToolButton* SpeedButton1 = nullptr;  // up
+  QToolButton* SpeedButton2 = nullptr;  // down
+  QToolButton* SpeedButton3 = nullptr;  // right
+  QToolButton* SpeedButton4 = nullptr;  // left
+  QToolButton* SpeedButton6 = nullptr;  // W
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* Label6 = nullptr;
+  QLabel* Label7 = nullptr;
+  BevelPanel* Panel1 = nullptr;  // lives
+  BevelPanel* Panel2 = nullptr;  // threats
+  BevelPanel* Panel3 = nullptr;  // points
+  BevelPanel* Panel4 = nullptr;  // errors
+  BevelPanel* Panel5 = nullptr;  // found
+  BevelPanel* Panel6 = nullptr;  // time
+  std::array<QLabel*, 6> d{};  // life icons d1..d6
+  std::array<QLabel*, 6> b{};  // threat slots b1..b6
+  QTimer Timer1;
+
+  // Menu items.
+  QAction* Neu1 = nullptr;
+  QAction* NeuesRtsel1 = nullptr;
+  QAction* Highscoreanzeigen1 = nullptr;
+  QAction* Pause1 = nullptr;
+  QAction* Weiter1 = nullptr;
+  QAction* Beenden1 = nullptr;
+  QAction* norm = nullptr;
+  QAction* fgs = nullptr;
+  QAction* gen = nullptr;
+  QAction* fig1 = nullptr;
+  QAction* fig2 = nullptr;
+  QAction* gb = nullptr;
+  QAction* Soundeffekte1 = nullptr;
+  QAction* OptionFullScreen = nullptr;
+  QAction* Hilfe2 = nullptr;
+  QAction* Programminfo1 = nullptr;
+
+  // Commands of the shell itself.
+  void Beenden1Click();
+  void Hilfe2Click();
+  void Programminfo1Click();
+  void Highscoreanzeigen1Click();
+  void OptionFullScreenClick();
+
+  // Copies the rules' controls and options into the widgets; without
+  // `force` only when they differ from the copy made last time.
+  void MirrorState(bool force = false);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateControls(QWidget* client);
+  void CreateMenu();
+  // Runs one command of the rules or the shell under the general error
+  // handler, then mirrors the state into the widgets.
+  void Run(const std::function<void()>& command);
+  // Without the mirror: for the 50-per-second events, which mirror on change.
+  bool Guarded(const std::function<void()>& command);
+  void FormKeyUp(int key);
+  void ShowError(const QString& text);
+
+  // The devices the rules use; declared before the game, which keeps
+  // references to them.
+  SdlSound sound_;
+  SteadyTicks ticks_;
+  SeededRandom random_;
+  QtDialogs dialogs_;
+  Highscore highscore_;
+  QString highscorePath_;
+  // The game keeps a reference to the play field as its sprite field, and
+  // the play field one to the game's state: the game is made first with a
+  // reference to the field's storage, which it does not use before
+  // MakeEmptyBoard; the field follows with the state.
+  Game game_;
+  PlayFieldWidget field_;
+  std::array<QPixmap, 6> threatIcons_;  // ibauer .. ikoenig, by kind
+
+  QPointer<HelpWindow> help_;
+  QActionGroup* durationGroup_ = nullptr;
+  QActionGroup* setsGroup_ = nullptr;
+
+  bool mirrored_ = false;
+  Controls lastControls_;
+  Options lastOptions_;
+};
+
+}  // namespace quadrilla
