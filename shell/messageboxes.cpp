@@ -1,0 +1,107 @@
+#include "shell/messageboxes.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace quadrilla {
+namespace {
+
+QMessageBox::Icon IconFor(MessageType type) {
+  switch (type) {
+    case MessageType::Confirmation: return QMessageBox::Question;
+    case MessageType::Warning: return QMessageBox::Warning;
+    case MessageType::Information: return QMessageBox::Information;
+    case MessageType::Error: return QMessageBox::Critical;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// Player names end up in these texts, so nothing may be read as markup.
+void PrepareBox(QMessageBox& box, MessageType type, const QString& text) {
+  box.setIcon(IconFor(type));
+  box.setWindowTitle(MessageTitle(type));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(text);
+}
+
+void CentreOnScreen(QWidget& window, QWidget* parent) {
+  QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  window.adjustSize();
+  QRect frame = window.frameGeometry();
+  frame.moveCenter(screen->geometry().center());
+  window.move(frame.topLeft());
+}
+
+}  // namespace
+
+QString MessageTitle(MessageType type) {
+  switch (type) {
+    case MessageType::Confirmation: return QStringLiteral("Bestätigung");
+    case MessageType::Warning: return QStringLiteral("Warnung");
+    case MessageType::Information: return QStringLiteral("Information");
+    case MessageType::Error: return QStringLiteral("Fehler");
+  }
+  return {};
+}
+
+bool AskYesNo(QWidget* parent, MessageType type, const QString& text) {
+  QMessageBox box(parent);
+  PrepareBox(box, type, text);
+  QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+  box.setDefaultButton(yes);
+  box.setEscapeButton(no);
+  box.exec();
+  return box.clickedButton() == yes;
+}
+
+void ShowMessage(QWidget* parent, MessageType type, const QString& text) {
+  QMessageBox box(parent);
+  PrepareBox(box, type, text);
+  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  box.exec();
+}
+
+QString InputBox(QWidget* parent, const QString& caption, const QString& prompt) {
+  QDialog box(parent);
+  box.setWindowTitle(caption);
+  box.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+  auto* label = new QLabel(prompt, &box);
+  label->setTextFormat(Qt::PlainText);
+  auto* edit = new QLineEdit(&box);
+  edit->setMaxLength(kInputBoxMaxLength);
+  edit->setMinimumWidth(240);
+  auto* buttons = new QDialogButtonBox(&box);
+  QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+  buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+  ok->setDefault(true);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(&box);
+  layout->addWidget(label);
+  layout->addWidget(edit);
+  layout->addWidget(buttons);
+  CentreOnScreen(box, parent);
+  edit->setFocus();
+
+  if (box.exec() != QDialog::Accepted) return QString();
+  return edit->text();
+}
+
+bool QtDialogs::Ask(MessageType type, const std::string& utf8) {
+  return AskYesNo(parent_, type, QString::fromStdString(utf8));
+}
+
+}  // namespace quadrilla

@@ -1,0 +1,47 @@
+// The program's modal boxes: questions, messages and the input box.
+//
+// Every box is a modal dialog run with exec(), so the round clock and the
+// frame loop (both Qt timers) go on ticking while it waits for the player;
+// the caller continues afterwards with the state it finds.
+#pragma once
+
+#include <string>
+
+#include <QString>
+
+#include "game/devices.h"
+
+class QWidget;
+
+namespace quadrilla {
+
+// The box titles, one per kind: "Bestätigung", "Warnung", "Information", "Fehler".
+QString MessageTitle(MessageType type);
+
+// A question with the buttons "&Ja" and "&Nein" ("&Ja" is the default).
+// Only "&Ja" counts as yes; "&Nein", Escape and the close box count as no.
+bool AskYesNo(QWidget* parent, MessageType type, const QString& text);
+
+// A message with one "OK" button.
+void ShowMessage(QWidget* parent, MessageType type, const QString& text);
+
+// The most characters the input box takes.
+inline constexpr int kInputBoxMaxLength = 255;
+
+// The input box: the caption, the prompt and one empty text field of at most
+// 255 characters, with the buttons "OK" and "Abbrechen", centred on the
+// screen. Gives back the entered text on "OK" (or Enter) and an empty string
+// on "Abbrechen", Escape or the close box.
+QString InputBox(QWidget* parent, const QString& caption, const QString& prompt);
+
+// The rules' questions, asked with AskYesNo. The rules hand over UTF-8 text.
+class QtDialogs final : public Dialogs {
+ public:
+  explicit QtDialogs(QWidget* parent) : parent_(parent) {}
+  bool Ask(MessageType type, const std::string& utf8) override;
+
+ private:
+  QWidget* parent_;
+};
+
+}  // namespace quadrilla
