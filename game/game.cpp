@@ -45,8 +45,9 @@ constexpr std::uint32_t kSecondMs = 1000;
 constexpr std::int32_t kYellowFrom = 50;  // seconds left at which the time turns yellow
 constexpr std::int32_t kRedFrom = 20;     // ... and red
 
-// A reveal probe lies 25 pixels right of and below the square's corner.
-constexpr int kRevealOffset = kSquarePixels - 20;
+// A reveal probe lies 20 pixels left of and above the square's far corner,
+// that is 25 pixels right of and below its top-left corner.
+constexpr int kRevealInset = 20;
 
 constexpr std::int32_t RoundSeconds(RoundDuration duration) {
   switch (duration) {
@@ -221,8 +222,8 @@ void Game::Explode() {
   for (int col = 1; col <= kBoardSize; ++col) {
     for (int row = 1; row <= kBoardSize; ++row) {
       if (s.board(col, row) == kEmpty) continue;
-      devices_.field.SetProbePosition(kSquarePixels * col - kRevealOffset,
-                                      kSquarePixels * row - kRevealOffset);
+      devices_.field.SetProbePosition(kSquarePixels * col - kRevealInset,
+                                      kSquarePixels * row - kRevealInset);
       devices_.field.ProbeCollisionTest();
     }
   }
