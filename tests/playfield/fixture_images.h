@@ -1,0 +1,109 @@
+// Small pictures for the play-field tests and benchmarks, made in code so
+// that the engine never depends on the art. Every item has the size,
+// pattern layout and colour key of the real one. Their colours all have an
+// even blue value; the "@2x" pictures set the lowest blue bit, so a test
+// can tell which of the two was drawn.
+#pragma once
+
+#include <memory>
+
+#include "playfield/images.h"
+
+namespace quadrilla::testing {
+
+constexpr std::uint32_t kDarkSquare = Rgb(20, 90, 40);
+constexpr std::uint32_t kLightSquare = Rgb(230, 220, 180);
+constexpr std::uint32_t kLidColour = Rgb(150, 100, 50);
+constexpr std::uint32_t kQueenColour = Rgb(250, 250, 250);
+constexpr std::uint32_t kFigureColour = Rgb(10, 10, 10);
+constexpr std::uint32_t kFireColour = Rgb(255, 160, 0);
+constexpr std::uint32_t kCrossColour = Rgb(200, 0, 0);
+// The queen and the figures are opaque only in this part of their square.
+constexpr int kShapeLeft = 12, kShapeTop = 6, kShapeRight = 33, kShapeBottom = 40;
+
+inline std::uint32_t BoardColour(int x, int y) {
+  return (x / 45 + y / 45) % 2 == 0 ? kDarkSquare : kLightSquare;
+}
+
+inline Picture Hires(const Picture& p, std::uint32_t key) {
+  Picture big(p.width * 2, p.height * 2);
+  for (int y = 0; y < big.height; ++y)
+    for (int x = 0; x < big.width; ++x) {
+      const std::uint32_t c = p.At(x / 2, y / 2);
+      big.Set(x, y, SameRgb(c, key) ? c : (c | 1u));
+    }
+  return big;
+}
+
+inline Picture FigurePicture(std::uint32_t colour) {
+  Picture p(45, 45, kClRed);
+  p.FillRect(kShapeLeft, kShapeTop, kShapeRight - kShapeLeft, kShapeBottom - kShapeTop, colour);
+  return p;
+}
+
+// The lid shrinking: pattern k is a centred square 45 - 4k wide; pattern 11
+// is empty but for one stray pixel in the middle.
+inline Picture LidStrip() {
+  Picture p(540, 45, kDeckelwegKey);
+  for (int k = 0; k < 11; ++k) {
+    const int size = 45 - 4 * k, inset = (45 - size) / 2;
+    p.FillRect(k * 45 + inset, inset, size, size, kLidColour);
+  }
+  p.Set(11 * 45 + 22, 22, kLidColour);
+  return p;
+}
+
+// The explosion: pattern 0 is opaque only within the queen's own 45
+// columns; pattern 1 reaches into the next square with a single pixel at
+// column 46, row 10; patterns 2 and 3 are smoke; pattern 4 is empty.
+constexpr int kFireReachX = 46, kFireReachY = 10;
+inline Picture ExplosionStrip() {
+  Picture p(240, 32, kClBlack);
+  p.FillRect(0, 0, 45, 32, kFireColour);
+  p.FillRect(48 + 10, 5, 20, 20, kFireColour);
+  p.Set(48 + kFireReachX, kFireReachY, kFireColour);
+  p.FillRect(96 + 15, 10, 10, 10, Rgb(90, 90, 90));
+  p.FillRect(144 + 20, 12, 4, 4, Rgb(90, 90, 90));
+  return p;
+}
+
+inline Picture CrossPicture() {
+  Picture p(45, 45, kClBlack);
+  for (int i = 0; i < 45; ++i) {
+    p.Set(i, i, kCrossColour);
+    p.Set(44 - i, i, kCrossColour);
+  }
+  return p;
+}
+
+inline Picture BoardPicture() {
+  Picture p(360, 360);
+  for (int y = 0; y < 360; ++y)
+    for (int x = 0; x < 360; ++x) p.Set(x, y, BoardColour(x, y));
+  return p;
+}
+
+inline Picture FixturePicture(std::string_view name) {
+  if (name == "Schachbrett") return BoardPicture();
+  if (name == "Dame_weiss") return FigurePicture(kQueenColour);
+  if (name == "Deckel") return Picture(45, 45, kLidColour);
+  if (name == "Deckelweg") return LidStrip();
+  if (name == "Explosion") return ExplosionStrip();
+  if (name == "Weg") return CrossPicture();
+  if (name == "leer") return Picture();
+  return FigurePicture(kFigureColour);  // the six black figures
+}
+
+// The game's thirteen items; withHires adds the "@2x" pictures.
+inline std::shared_ptr<ImageList> MakeFixtureImages(bool withHires = true) {
+  auto list = std::make_shared<ImageList>();
+  for (const ImageSpec& spec : kImageSpecs) {
+    Picture picture = FixturePicture(spec.name);
+    Picture hires = withHires && spec.hasPicture ? Hires(picture, spec.transparentColor) : Picture();
+    list->Add(std::make_unique<ImageItem>(spec.name, std::move(picture), spec.patternWidth,
+                                          spec.patternHeight, spec.transparentColor, std::move(hires)));
+  }
+  return list;
+}
+
+}  // namespace quadrilla::testing
