@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -76,6 +77,8 @@ class ScriptedDialogs final : public Dialogs {
   struct Question {
     MessageType type;
     std::string text;
+    bool operator==(const Question&) const = default;
+    friend void PrintTo(const Question& q, std::ostream* os) { *os << '"' << q.text << '"'; }
   };
 
   bool Ask(MessageType type, const std::string& text) override {
