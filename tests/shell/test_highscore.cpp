@@ -1,0 +1,550 @@
+// The high-score file byte for byte: the default file, entering a score at
+// every place with the name question answered on the real boxes, short, long
+// and broken files, and every file failure with its German text.
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <fcntl.h>
+#include <memory>
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include "shell/highscore.h"
+#include "test_highscore_boxes.h"
+
+using quadrilla::EncodeWindows1252;
+using quadrilla::DecodeWindows1252;
+using quadrilla::Highscore;
+using quadrilla::HighscoreError;
+using quadrilla::testing::BoxScript;
+
+namespace {
+
+constexpr int kRecord = 260;
+
+// One record: length byte, the name, then `field` (or zeros) for the rest
+// of the 255-byte name field, then the little-endian score.
+QByteArray Record(const QByteArray& name, qint32 score, const QByteArray& field = {}) {
+  QByteArray record(kRecord, '\0');
+  std::memcpy(record.data() + 1, field.constData(), size_t(std::min<qsizetype>(field.size(), 255)));
+  record[0] = char(name.size());
+  std::memcpy(record.data() + 1, name.constData(), size_t(name.size()));
+  qToLittleEndian<qint32>(score, record.data() + 256);
+  return record;
+}
+
+QByteArray DefaultRecord() { return Record("(leer)", 0); }
+QByteArray DefaultFile() { return DefaultRecord().repeated(5); }
+
+// Five places 500 ... 100. Every name field carries remnants of a longer
+// earlier name, so a test sees whether they survive a move and an overwrite.
+QList<QByteArray> RankedRecords() {
+  QList<QByteArray> records;
+  const char* names[] = {"Anna", "Bert", "Carl", "Dora", "Emil"};
+  for (int i = 0; i < 5; ++i) {
+    const QByteArray remnant = QByteArray("xxxxxxxxxxxxxxxxxxxxREST-") + QByteArray::number(i + 1);
+    records << Record(names[i], 500 - 100 * i, remnant);
+  }
+  return records;
+}
+
+QByteArray Join(const QList<QByteArray>& records) {
+  QByteArray all;
+  for (const QByteArray& r : records) all += r;
+  return all;
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "<missing>";
+  return file.readAll();
+}
+
+// The name question as a player answers it: type the name, OK, then "&Ja".
+QList<BoxScript::Step> EnterName(const QString& name) {
+  return {BoxScript::Input(name), BoxScript::Answer(QStringLiteral("&Ja"))};
+}
+
+// Runs CheckScore while a BoxScript answers the boxes; returns the error
+// code, 0 if none.
+int RunCheckScore(Highscore& list, qint32 score, QString* text = nullptr) {
+  try {
+    list.CheckScore(score);
+  } catch (const HighscoreError& e) {
+    if (text != nullptr) *text = QString::fromUtf8(e.what());
+    return e.code();
+  }
+  return 0;
+}
+
+// Temporarily lowers a resource limit of this process.
+class LimitGuard {
+ public:
+  LimitGuard(int resource, rlim_t soft) : resource_(resource) {
+    getrlimit(resource_, &saved_);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = soft;
+    ok_ = setrlimit(resource_, &lowered) == 0;
+  }
+  ~LimitGuard() { setrlimit(resource_, &saved_); }
+  bool ok() const { return ok_; }
+
+ private:
+  int resource_;
+  rlimit saved_{};
+  bool ok_ = false;
+};
+
+}  // namespace
+
+class HighscoreTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;  // a fresh folder for every test
+  QString path_;
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    path_ = dir_->filePath(QStringLiteral("Highscore.qdl"));
+  }
+
+  void windows1252_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("ascii") << QStringLiteral("Hans 42") << QByteArray("Hans 42");
+    QTest::newRow("umlauts and sharp s, one byte each")
+        << QStringLiteral("ÄÖÜäöüß") << QByteArray("\xC4\xD6\xDC\xE4\xF6\xFC\xDF");
+    QTest::newRow("euro, dashes and quotes") << QStringLiteral("€–—„“") << QByteArray("\x80\x96\x97\x84\x93");
+    QTest::newRow("Cyrillic has no byte") << QStringLiteral("Жи") << QByteArray("??");
+    QTest::newRow("no best fit for A macron or fullwidth A")
+        << QStringLiteral("ĀＡ") << QByteArray("??");
+    QTest::newRow("emoji is one question mark") << QStringLiteral("a😀b") << QByteArray("a?b");
+    QTest::newRow("lone surrogate") << (QStringLiteral("a") + QChar(0xD83D)) << QByteArray("a?");
+    QTest::newRow("control 0x1A is itself, not an error") << QString(QChar(0x1A)) << QByteArray("\x1A");
+  }
+  void windows1252() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(EncodeWindows1252(text), bytes);
+  }
+
+  void everyByteDecodesToOneCharacterAndBack() {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b) all.append(char(b));
+    const QString text = DecodeWindows1252(all);
+    QCOMPARE(text.size(), 256);
+    QCOMPARE(text.at(0x80), QChar(0x20AC));
+    QCOMPARE(text.at(0xFC), QChar(u'ü'));
+    QCOMPARE(EncodeWindows1252(text), all);
+  }
+
+  void errorTexts_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("2") << 2 << QStringLiteral("Datei nicht gefunden");
+    QTest::newRow("3") << 3 << QStringLiteral("Ungültiger Dateiname");
+    QTest::newRow("4") << 4 << QStringLiteral("Zu viele geöffnete Dateien");
+    QTest::newRow("5") << 5 << QStringLiteral("Dateizugriff verweigert");
+    QTest::newRow("100") << 100 << QStringLiteral("Versuch hinter dem Dateiende zu lesen");
+    QTest::newRow("101") << 101 << QStringLiteral("Zu wenig Speicherplatz");
+    QTest::newRow("other") << 30 << QStringLiteral("E/A-Fehler 30");
+    QTest::newRow("other, three digits") << 112 << QStringLiteral("E/A-Fehler 112");
+  }
+  void errorTexts() {
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    const HighscoreError error(code);
+    QCOMPARE(error.code(), code);
+    QCOMPARE(QString::fromUtf8(error.what()), text);
+  }
+
+  void defaultFileWhenMissing() {
+    Highscore list(nullptr, path_);
+    list.WriteDefaultFileIfMissing();
+    const QByteArray bytes = ReadBytes(path_);
+    QCOMPARE(bytes.size(), 1300);
+    QCOMPARE(bytes, DefaultFile());
+    QCOMPARE(bytes.left(7), QByteArray("\x06(leer)"));
+    for (const auto& entry : list.table()) {
+      QCOMPARE(entry.name(), QByteArray("(leer)"));
+      QCOMPARE(entry.score, 0);
+    }
+  }
+
+  void existingFileIsLeftAlone() {
+    WriteBytes(path_, "not a high-score file");
+    Highscore list(nullptr, path_);
+    list.WriteDefaultFileIfMissing();
+    QCOMPARE(ReadBytes(path_), QByteArray("not a high-score file"));
+  }
+
+  void defaultFileFailures_data() {
+    QTest::addColumn<QString>("relativePath");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("below a file") << "plain/Highscore.qdl" << 3 << QStringLiteral("Ungültiger Dateiname");
+    QTest::newRow("in a missing folder") << "nowhere/Highscore.qdl" << 3 << QStringLiteral("Ungültiger Dateiname");
+    QTest::newRow("empty name") << "" << 3 << QStringLiteral("Ungültiger Dateiname");
+  }
+  void defaultFileFailures() {
+    QFETCH(QString, relativePath);
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    WriteBytes(dir_->filePath("plain"), "x");
+    Highscore list(nullptr, relativePath.isEmpty() ? QString() : dir_->filePath(relativePath));
+    try {
+      list.WriteDefaultFileIfMissing();
+      QFAIL("no error");
+    } catch (const HighscoreError& e) {
+      QCOMPARE(e.code(), code);
+      QCOMPARE(QString::fromUtf8(e.what()), text);
+    }
+  }
+
+  void scoreZeroOrLessTouchesNothing_data() {
+    QTest::addColumn<int>("score");
+    QTest::addColumn<bool>("fileExists");
+    QTest::newRow("0") << 0 << true;
+    QTest::newRow("-75") << -75 << true;
+    QTest::newRow("lowest") << INT_MIN << true;
+    QTest::newRow("0, file missing") << 0 << false;
+  }
+  void scoreZeroOrLessTouchesNothing() {
+    QFETCH(int, score);
+    QFETCH(bool, fileExists);
+    if (fileExists) WriteBytes(path_, DefaultFile());
+    Highscore list(nullptr, path_);
+    BoxScript script({});
+    QCOMPARE(RunCheckScore(list, score), 0);
+    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
+    QVERIFY(script.seen.isEmpty());
+    QCOMPARE(ReadBytes(path_), fileExists ? DefaultFile() : QByteArray("<missing>"));
+  }
+
+  // Entering at each place moves the records below it down whole (name,
+  // remnants and score) and drops the old fifth; the new record keeps the
+  // remnants of the record that stood at its place.
+  void entersAtItsPlace_data() {
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("place");  // 0: does not rank
+    QTest::newRow("above all") << 501 << 1;
+    QTest::newRow("between 1 and 2") << 450 << 2;
+    QTest::newRow("tie with 3 goes above it") << 300 << 3;
+    QTest::newRow("between 4 and 5") << 101 << 5;
+    QTest::newRow("tie with 5 replaces it") << 100 << 5;
+    QTest::newRow("below all") << 99 << 0;
+    QTest::newRow("highest score") << INT_MAX << 1;
+  }
+  void entersAtItsPlace() {
+    QFETCH(int, score);
+    QFETCH(int, place);
+    const QList<QByteArray> before = RankedRecords();
+    WriteBytes(path_, Join(before));
+    Highscore list(nullptr, path_);
+    BoxScript script(place == 0 ? QList<BoxScript::Step>{} : EnterName(QStringLiteral("Zoe")));
+    QCOMPARE(RunCheckScore(list, score), 0);
+    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
+
+    QList<QByteArray> expected = before;
+    if (place != 0) {
+      expected.insert(place - 1, before[place - 1]);
+      expected.removeLast();
+      QByteArray& entered = expected[place - 1];
+      entered[0] = char(3);
+      entered.replace(1, 3, "Zoe");
+      qToLittleEndian<qint32>(score, entered.data() + 256);
+    }
+    QCOMPARE(ReadBytes(path_), Join(expected));
+  }
+
+  void defaultFileThenFirstScore() {
+    Highscore list(nullptr, path_);
+    list.WriteDefaultFileIfMissing();
+    BoxScript script(EnterName(QStringLiteral("Hans")));
+    QCOMPARE(RunCheckScore(list, 1), 0);
+    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
+    // "Hans" over "(leer)": the field still holds "r)" after the name.
+    QCOMPARE(ReadBytes(path_), Record("Hans", 1, "(leer)") + DefaultRecord().repeated(4));
+  }
+
+  void nameQuestionTextsAndNo() {
+    WriteBytes(path_, DefaultFile());
+    Highscore list(nullptr, path_);
+    BoxScript script({BoxScript::Input(QStringLiteral("Anna")), BoxScript::Answer(QStringLiteral("&Nein")),
+                      BoxScript::Input(QStringLiteral("Bert")), BoxScript::Answer(QStringLiteral("&Ja"))});
+    QCOMPARE(RunCheckScore(list, 10), 0);
+    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
+    QCOMPARE(script.seen.size(), 4);
+    for (int i : {0, 2}) {
+      QCOMPARE(script.seen[i].kind, QStringLiteral("input"));
+      QCOMPARE(script.seen[i].title, QStringLiteral("Highscoreeintrag"));
+      QCOMPARE(script.seen[i].text, QStringLiteral("Bitte Name angeben"));
+      QCOMPARE(script.seen[i].fieldText, QString());  // empty again after "&Nein"
+      QCOMPARE(script.seen[i].maxLength, 255);
+      QCOMPARE(script.seen[i].buttons, (QStringList{"OK", "Abbrechen"}));
+    }
+    for (int i : {1, 3}) {
+      QCOMPARE(script.seen[i].title, QStringLiteral("Bestätigung"));
+      QCOMPARE(script.seen[i].icon, QMessageBox::Question);
+      QCOMPARE(script.seen[i].buttons, (QStringList{"&Ja", "&Nein"}));
+    }
+    QCOMPARE(script.seen[1].text, QStringLiteral("\"Anna\" übernehmen?"));
+    QCOMPARE(script.seen[3].text, QStringLiteral("\"Bert\" übernehmen?"));
+    QCOMPARE(list.table()[0].name(), QByteArray("Bert"));
+    QCOMPARE(ReadBytes(path_).left(kRecord), Record("Bert", 10, "(leer)"));
+  }
+
+  void escapeOnTheQuestionAsksAgain() {
+    WriteBytes(path_, DefaultFile());
+    Highscore list(nullptr, path_);
+    auto escape = BoxScript::Custom([](QWidget* box) {
+      QTest::keyClick(box, Qt::Key_Escape);
+      return true;
+    });
+    BoxScript script({BoxScript::Input(QStringLiteral("Anna")), escape, BoxScript::Input(QStringLiteral("Cleo")),
+                      BoxScript::Answer(QStringLiteral("&Ja"))});
+    QCOMPARE(RunCheckScore(list, 10), 0);
+    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
+    QCOMPARE(list.table()[0].name(), QByteArray("Cleo"));
+  }
+
+  void cancelGivesTheEmptyName() {
+    WriteBytes(path_, Join(RankedRecords()));
+    Highscore list(nullptr, path_);
+    BoxScript script({BoxScript::Input(QStringLiteral("Typed"), QStringLiteral("Abbrechen")),
+                      BoxScript::Answer(QStringLiteral("&Ja"))});
+    QCOMPARE(RunCheckScore(list, 1000), 0);
+    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
+    QCOMPARE(script.seen[1].text, QStringLiteral("\"\" übernehmen?"));
+    const QByteArray bytes = ReadBytes(path_);
+    QCOMPARE(bytes[0], '\0');
+    QCOMPARE(bytes.mid(1, 4), QByteArray("Anna"));  // remnant of the old first place
+    QCOMPARE(qFromLittleEndian<qint32>(bytes.constData() + 256), 1000);
+    QCOMPARE(bytes.mid(kRecord, kRecord), RankedRecords()[0]);
+  }
+
+  void longNameIsCutTo255AndItsRemnantsStay() {
+    WriteBytes(path_, DefaultFile());
+    Highscore list(nullptr, path_);
+    const QString typed = QString(100, u'a') + QString(100, u'b') + QString(100, u'c');
+    const QByteArray stored = typed.left(255).toLatin1();
+    {
+      BoxScript script(EnterName(typed));
+      QCOMPARE(RunCheckScore(list, 50), 0);
+      QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
+      QCOMPARE(script.seen[1].text, QStringLiteral("\"%1\" übernehmen?").arg(typed.left(255)));
+    }
+    QCOMPARE(ReadBytes(path_).left(kRecord), Record(stored, 50));
+
+    // A shorter name at the same place leaves the tail of the long one.
+    {
+      BoxScript script(EnterName(QStringLiteral("Li")));
+      QCOMPARE(RunCheckScore(list, 60), 0);
+      QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
+    }
+    const QByteArray bytes = ReadBytes(path_);
+    QCOMPARE(bytes.left(kRecord), Record("Li", 60, stored));
+    QCOMPARE(bytes.mid(kRecord, kRecord), Record(stored, 50));
+  }
+
+  void namesAreStoredInWindows1252() {
+    WriteBytes(path_, DefaultFile());
+    Highscore list(nullptr, path_);
+    BoxScript script(EnterName(QStringLiteral("Jürgen Ж€")));
+    QCOMPARE(RunCheckScore(list, 7), 0);
+    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
+    QCOMPARE(ReadBytes(path_).left(kRecord), Record("J\xFCrgen ?\x80", 7));
+    QCOMPARE(list.table()[0].displayName(), QStringLiteral("Jürgen ?€"));
+  }
+
+  // Places after the end of a short file keep what the table held in memory.
+  void threeRecordFile() {
+    Highscore list(nullptr, path_);
+    list.WriteDefaultFileIfMissing();  // the table now holds "(leer)" / 0
+    const QList<QByteArray> ranked = RankedRecords();
+    WriteBytes(path_, ranked[0] + ranked[1] + ranked[2]);
+    BoxScript script(EnterName(QStringLiteral("Ida")));
+    QCOMPARE(RunCheckScore(list, 350), 0);
+    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
+    QByteArray entered = ranked[2];
+    entered[0] = char(3);
+    entered.replace(1, 3, "Ida");
+    qToLittleEndian<qint32>(350, entered.data() + 256);
+    QCOMPARE(ReadBytes(path_), ranked[0] + ranked[1] + entered + ranked[2] + DefaultRecord());
+  }
+
+  // Records after the fifth are not read and are gone after the next write.
+  void moreThanFiveRecords() {
+    const QList<QByteArray> ranked = RankedRecords();
+    WriteBytes(path_, Join(ranked) + Record("Sixt", 999) + Record("Sept", 998));
+    Highscore list(nullptr, path_);
+    BoxScript script(EnterName(QStringLiteral("Ugo")));
+    QCOMPARE(RunCheckScore(list, 150), 0);
+    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
+    QByteArray entered = ranked[4];
+    entered[0] = char(3);
+    entered.replace(1, 3, "Ugo");
+    qToLittleEndian<qint32>(150, entered.data() + 256);
+    QCOMPARE(ReadBytes(path_), ranked[0] + ranked[1] + ranked[2] + ranked[3] + entered);
+  }
+
+  // A broken or missing file stops CheckScore before any question and
+  // leaves the file as it was.
+  void readFailures_data() {
+    QTest::addColumn<QByteArray>("content");  // "<missing>": no file
+    QTest::addColumn<int>("readBefore");      // places read before the failure
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    const QByteArray five = Join(RankedRecords());
+    QTest::newRow("empty file") << QByteArray("") << 0 << 100 << QStringLiteral("Versuch hinter dem Dateiende zu lesen");
+    QTest::newRow("cut inside record 3") << five.left(600) << 2 << 100
+                                         << QStringLiteral("Versuch hinter dem Dateiende zu lesen");
+    QTest::newRow("cut inside record 1") << five.left(259) << 0 << 100
+                                         << QStringLiteral("Versuch hinter dem Dateiende zu lesen");
+    QTest::newRow("missing") << QByteArray("<missing>") << 0 << 2 << QStringLiteral("Datei nicht gefunden");
+  }
+  void readFailures() {
+    QFETCH(QByteArray, content);
+    QFETCH(int, readBefore);
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    if (content != "<missing>") WriteBytes(path_, content);
+    Highscore list(nullptr, path_);
+    BoxScript script({});
+    QString shown;
+    QCOMPARE(RunCheckScore(list, 1000, &shown), code);
+    QCOMPARE(shown, text);
+    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
+    QVERIFY(script.seen.isEmpty());
+    QCOMPARE(ReadBytes(path_), content);
+    for (int i = 0; i < 5; ++i) {
+      QCOMPARE(list.table()[i].score, i < readBefore ? 500 - 100 * i : 0);
+    }
+  }
+
+  // The file is opened for writing too, so a read-only file fails at once,
+  // for root as well, before the player types a name.
+  void readOnlyFile() {
+    WriteBytes(path_, DefaultFile());
+    QVERIFY(QFile::setPermissions(path_, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    Highscore list(nullptr, path_);
+    BoxScript script({});
+    QString shown;
+    QCOMPARE(RunCheckScore(list, 10, &shown), 5);
+    QCOMPARE(shown, QStringLiteral("Dateizugriff verweigert"));
+    QVERIFY(script.seen.isEmpty());
+    QCOMPARE(ReadBytes(path_), DefaultFile());
+  }
+
+  void directoryInsteadOfFile() {
+    QVERIFY(QDir().mkpath(path_));
+    Highscore list(nullptr, path_);
+    BoxScript script({});
+    QString shown;
+    QCOMPARE(RunCheckScore(list, 10, &shown), 5);
+    QCOMPARE(shown, QStringLiteral("Dateizugriff verweigert"));
+    QVERIFY(QDir().rmdir(path_));
+  }
+
+  void tooManyOpenFiles() {
+    WriteBytes(path_, DefaultFile());
+    Highscore list(nullptr, path_);
+    std::vector<int> held;
+    QString shown;
+    int code = 0;
+    {
+      LimitGuard limit(RLIMIT_NOFILE, 64);
+      QVERIFY(limit.ok());
+      for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) held.push_back(fd);
+      QCOMPARE(errno, EMFILE);
+      BoxScript script({});
+      code = RunCheckScore(list, 10, &shown);
+      for (int fd : held) ::close(fd);
+    }
+    QCOMPARE(code, 4);
+    QCOMPARE(shown, QStringLiteral("Zu viele geöffnete Dateien"));
+  }
+
+  // A write that stops short (the file size limit stands in for a full disk
+  // that every machine can have) reports "Zu wenig Speicherplatz" and leaves
+  // the previous file whole; the table holds the new entry.
+  void incompleteWriteKeepsTheOldFile() {
+    const QByteArray before = Join(RankedRecords());
+    WriteBytes(path_, before);
+    Highscore list(nullptr, path_);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QString shown;
+    int code = 0;
+    {
+      LimitGuard limit(RLIMIT_FSIZE, 1000);
+      QVERIFY(limit.ok());
+      BoxScript script(EnterName(QStringLiteral("Vera")));
+      code = RunCheckScore(list, 450, &shown);
+      QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
+    }
+    std::signal(SIGXFSZ, oldHandler);
+    QCOMPARE(code, 101);
+    QCOMPARE(shown, QStringLiteral("Zu wenig Speicherplatz"));
+    QCOMPARE(ReadBytes(path_), before);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"Highscore.qdl"});  // no half-written file left
+    QCOMPARE(list.table()[1].name(), QByteArray("Vera"));
+    QCOMPARE(list.table()[1].score, 450);
+  }
+
+  // The same on a really full disk: a 4 KiB tmpfs that the old file fills.
+  // Mounting needs root (CAP_SYS_ADMIN); elsewhere the test is skipped.
+  void fullDiskKeepsTheOldFile() {
+    const QString mountPoint = dir_->filePath(QStringLiteral("tiny"));
+    QVERIFY(QDir().mkpath(mountPoint));
+    if (::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=4k") != 0) {
+      QSKIP("cannot mount a tmpfs here");
+    }
+    struct Unmount {
+      QByteArray at;
+      ~Unmount() { ::umount(at.constData()); }
+    } unmount{QFile::encodeName(mountPoint)};
+
+    const QString path = mountPoint + QStringLiteral("/Highscore.qdl");
+    const QByteArray before = Join(RankedRecords());
+    WriteBytes(path, before);
+    Highscore list(nullptr, path);
+    BoxScript script(EnterName(QStringLiteral("Vera")));
+    QString shown;
+    QCOMPARE(RunCheckScore(list, 450, &shown), 101);
+    QCOMPARE(shown, QStringLiteral("Zu wenig Speicherplatz"));
+    QCOMPARE(ReadBytes(path), before);
+    QCOMPARE(QDir(mountPoint).entryList(QDir::Files), QStringList{"Highscore.qdl"});
+  }
+
+  // The file vanishing while the program runs: reported, not created again.
+  void deletedFileIsNotCreatedAgain() {
+    Highscore list(nullptr, path_);
+    list.WriteDefaultFileIfMissing();
+    QVERIFY(QFile::remove(path_));
+    BoxScript script({});
+    QString shown;
+    QCOMPARE(RunCheckScore(list, 10, &shown), 2);
+    QCOMPARE(shown, QStringLiteral("Datei nicht gefunden"));
+    QVERIFY(!QFile::exists(path_));
+  }
+};
+
+QTEST_MAIN(HighscoreTest)
+#include "test_highscore.moc"
