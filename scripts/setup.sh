@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libsdl2-mixer-dev
   libbenchmark-dev libgtest-dev
-  xvfb xauth x11-apps imagemagick
+  xvfb xauth x11-apps x11-utils xdotool bc imagemagick
   pulseaudio pulseaudio-utils sox
   fonts-dejavu-core
 )

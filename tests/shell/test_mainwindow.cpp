@@ -1,0 +1,655 @@
+// The main window on the offscreen platform: layout, menu, keys, clicks,
+// start-up and closing, with every modal box answered by the test as a
+// player would answer it.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+
+#include "shell/helpwindow.h"
+#include "shell/mainwindow.h"
+#include "shell/panels.h"
+#include "shell/programinfo.h"
+#include "shell/translation.h"
+
+using namespace quadrilla;
+
+namespace {
+
+// Answers the modal boxes that open, in order, and records what each one
+// said as "title|text". A box that comes when no answer is left is
+// recorded and rejected, so a wrong turn can never hang a test.
+class BoxAnswerer : public QObject {
+ public:
+  struct Answer {
+    QString button;  // text of the button to click; empty: reject the box
+    QString input;   // text for the box's line edit, if any
+  };
+
+  BoxAnswerer() {
+    timer_.setInterval(10);
+    connect(&timer_, &QTimer::timeout, this, &BoxAnswerer::Poll);
+    timer_.start();
+  }
+  void Expect(const QString& button, const QString& input = QString()) { answers_.append({button, input}); }
+  const QStringList& seen() const { return seen_; }
+  bool done() const { return answers_.isEmpty(); }
+
+ private:
+  static QString TextOf(QWidget* box) {
+    if (auto* message = qobject_cast<QMessageBox*>(box)) return message->text();
+    QStringList texts;
+    for (QLabel* label : box->findChildren<QLabel*>())
+      if (!label->text().isEmpty()) texts << label->text();
+    return texts.join(' ');
+  }
+
+  void Poll() {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box || box == handled_) return;
+    handled_ = box;
+    seen_ << box->windowTitle() + "|" + TextOf(box);
+    const Answer answer = answers_.isEmpty() ? Answer{} : answers_.takeFirst();
+    if (!answer.input.isNull()) {
+      if (auto* edit = box->findChild<QLineEdit*>()) edit->setText(answer.input);
+    }
+    if (!answer.button.isEmpty()) {
+      for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+        if (button->text() == answer.button) {
+          button->click();
+          return;
+        }
+      }
+      seen_ << "no button " + answer.button;
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
+  }
+
+  QTimer timer_;
+  QList<Answer> answers_;
+  QStringList seen_;
+  QPointer<QWidget> handled_;
+};
+
+const QString kScreenText =
+    "Dieses Programm benötigt zur Ausführung eine Bildschirmauflösung von mindestens 800 x 600 "
+    "Pixel. Bitte ändern Sie zuvor die entsprechenden Optionen in der Systemsteuerung.";
+const QString kAbortGame = "Bestätigung|Soll das aktuelle Spiel wirklich abgebrochen werden?";
+const QString kNewPuzzle = "Bestätigung|Soll wirklich ein neues Rätsel generiert werden?";
+const QString kOptionChange =
+    "Warnung|Mit dem Ändern der Spielmodi wird ein neues Spiel begonnen und ein eventuell laufendes "
+    "Spiel wird beendet. Weiter?";
+const QString kQuit = "Bestätigung|Programm beenden?";
+
+QPoint SquareCentre(int col, int row) { return QPoint((col - 1) * 45 + 22, (row - 1) * 45 + 22); }
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<TForm1> form_;
+
+  QString HighscorePath() const { return dir_->filePath("Highscore.qdl"); }
+
+  // A started program: start-up run with the program info answered, the
+  // window shown and active.
+  TForm1& Started() {
+    form_ = std::make_unique<TForm1>(nullptr, HighscorePath());
+    BoxAnswerer boxes;
+    boxes.Expect("OK");
+    [&] { QVERIFY(form_->FormCreate(QSize(800, 600))); }();
+    [&] { QCOMPARE(boxes.seen(), QStringList{"Programminfo|"}); }();
+    form_->ShowCentred();
+    [&] { QVERIFY(QTest::qWaitForWindowActive(form_.get())); }();
+    return *form_;
+  }
+
+  // Sends a key press and release through the window, as the platform does:
+  // focus, shortcuts and all.
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(form_->windowHandle(), key, modifiers);
+  }
+
+  void ClickSquare(int col, int row) {
+    QTest::mouseClick(form_->DXDraw1, Qt::LeftButton, Qt::NoModifier, SquareCentre(col, row));
+  }
+
+  // The five wrong marks on the protected bottom row make the queen explode.
+  void ExplodeByErrors() {
+    for (int col = 1; col <= 5; ++col) ClickSquare(col, 8);
+  }
+
+  // A square that still hides a figure, searched from the top left.
+  QPoint HiddenFigure() const {
+    const GameState& s = form_->game().state();
+    for (int col = 1; col <= 8; ++col)
+      for (int row = 1; row <= 8; ++row)
+        if (s.board(col, row) != kEmpty && s.CoveredSquares(col, row)) return QPoint(col, row);
+    return QPoint();
+  }
+
+  void StartGame() {
+    form_->Neu1->trigger();
+    QVERIFY(form_->game().state().GameInProgress);
+  }
+
+ private slots:
+  void initTestCase() {
+    QApplication::setQuitOnLastWindowClosed(false);
+    QVERIFY(InstallGermanTranslation(*qApp));
+  }
+
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+  }
+
+  void cleanup() {
+    if (form_) {
+      // Closing asks; the test's own teardown answers Yes.
+      BoxAnswerer boxes;
+      boxes.Expect("&Ja");
+      form_->close();
+      form_.reset();
+    }
+  }
+
+  void screenSmallerThan800x600EndsStartUpWithTheErrorBox_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("799 wide") << QSize(799, 600);
+    QTest::newRow("599 high") << QSize(800, 599);
+    QTest::newRow("both") << QSize(640, 480);
+  }
+  void screenSmallerThan800x600EndsStartUpWithTheErrorBox() {
+    QFETCH(QSize, screen);
+    TForm1 form(nullptr, HighscorePath());
+    BoxAnswerer boxes;
+    boxes.Expect("OK");
+    QVERIFY(!form.FormCreate(screen));
+    QCOMPARE(boxes.seen(), QStringList{"Fehler|" + kScreenText});
+    QVERIFY(!form.isVisible());
+    QVERIFY(!QFile::exists(HighscorePath()));  // nothing after the check ran
+  }
+
+  void startUpWritesTheDefaultFileShowsProgramInfoAndOpensWithNoGame() {
+    TForm1& form = Started();
+    QFile file(HighscorePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.size(), 1300);
+    QVERIFY(file.readAll().contains("(leer)"));
+
+    QCOMPARE(form.windowTitle(), QString("Quadrilla V1.11"));
+    QVERIFY(!form.DXDraw1->isEnabled());
+    QVERIFY(!form.Timer1.isActive());
+    for (QToolButton* button : {form.SpeedButton1, form.SpeedButton2, form.SpeedButton3, form.SpeedButton4,
+                                form.SpeedButton6})
+      QVERIFY(!button->isEnabled());
+    for (QAction* action : {form.NeuesRtsel1, form.Pause1, form.Weiter1}) QVERIFY(!action->isEnabled());
+    for (QLabel* life : form.d) QVERIFY(life->isVisible());
+    for (QLabel* slot : form.b) QVERIFY(slot->pixmap().isNull());
+    for (BevelPanel* panel : {form.Panel3, form.Panel4, form.Panel5, form.Panel6})
+      QCOMPARE(panel->caption(), QString("0"));
+    // The window is not maximizable.
+    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+  }
+
+  void anExistingHighscoreFileIsLeftAsItIs() {
+    QFile file(HighscorePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a table");
+    file.close();
+    Started();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("not a table"));
+  }
+
+  void aDefaultFileThatCannotBeWrittenIsReportedAndEndsStartUp() {
+    TForm1 form(nullptr, dir_->filePath("missing/folder/Highscore.qdl"));
+    BoxAnswerer boxes;
+    boxes.Expect("OK");
+    QVERIFY(form.FormCreate(QSize(1024, 768)));  // the window still opens
+    QCOMPARE(boxes.seen().size(), 1);            // no program info after the error
+    QCOMPARE(boxes.seen().first(), "Fehler|" + HighscoreError::TextFor(3));
+    QVERIFY(!form.DXDraw1->isEnabled());
+  }
+
+  void everyControlHasItsPlaceInTheClientArea() {
+    TForm1& form = Started();
+    QWidget* client = form.centralWidget();
+    QCOMPARE(client->size(), TForm1::kClientSize);
+    QCOMPARE(client->y(), form.menuBar()->height());  // right below the menu bar
+    const QList<std::pair<const char*, QRect>> places = {
+        {"DXDraw1", {0, 0, 360, 360}},       {"Image2", {56, 56, 250, 250}},
+        {"Image1", {277, 364, 350, 64}},     {"SpeedButton1", {48, 364, 22, 22}},
+        {"SpeedButton4", {26, 386, 22, 22}}, {"SpeedButton6", {48, 386, 22, 22}},
+        {"SpeedButton3", {70, 386, 22, 22}}, {"SpeedButton2", {48, 408, 22, 22}},
+        {"Label7", {368, 8, 40, 13}},        {"Panel1", {368, 24, 53, 297}},
+        {"Label5", {426, 48, 27, 13}},       {"Panel6", {426, 64, 91, 41}},
+        {"Label4", {426, 120, 60, 13}},      {"Panel5", {426, 136, 91, 41}},
+        {"Label3", {426, 192, 40, 13}},      {"Panel4", {426, 208, 91, 41}},
+        {"Label2", {426, 264, 45, 13}},      {"Panel3", {426, 280, 91, 41}},
+        {"Label6", {522, 8, 49, 13}},        {"Panel2", {522, 24, 53, 297}},
+    };
+    for (const auto& [name, rect] : places) {
+      auto* w = client->findChild<QWidget*>(name);
+      QVERIFY2(w, name);
+      QCOMPARE(w->parentWidget(), client);
+      QCOMPARE(w->geometry(), rect);
+    }
+    for (int i = 0; i < 6; ++i) {
+      QCOMPARE(form.d[i]->parentWidget(), form.Panel1);
+      QCOMPARE(form.b[i]->parentWidget(), form.Panel2);
+      QCOMPARE(form.d[i]->geometry(), QRect(4, 4 + 48 * i, 45, 45));
+      QCOMPARE(form.b[i]->geometry(), QRect(4, 4 + 48 * i, 45, 45));
+    }
+    // The play field lies above the pause picture.
+    QVERIFY(client->children().indexOf(form.DXDraw1) > client->children().indexOf(form.Image2));
+    // No control of the window can take the keyboard focus.
+    for (QWidget* w : client->findChildren<QWidget*>()) QCOMPARE(w->focusPolicy(), Qt::NoFocus);
+  }
+
+  void labelsAndPanelsHaveTheirLooks() {
+    TForm1& form = Started();
+    const QList<std::pair<QLabel*, QString>> labels = {
+        {form.Label7, "Leben:"}, {form.Label5, "Zeit:"},   {form.Label4, "Gefunden:"},
+        {form.Label3, "Fehler:"}, {form.Label2, "Punkte:"}, {form.Label6, "Bedroht:"}};
+    for (const auto& [label, text] : labels) {
+      QCOMPARE(label->text(), text);
+      QVERIFY(label->font().bold());
+      QCOMPARE(label->font().pixelSize(), 11);
+      QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+    }
+    for (BevelPanel* panel : {form.Panel3, form.Panel4, form.Panel5, form.Panel6}) {
+      QCOMPARE(panel->color(), QColor(0, 64, 0));
+      QCOMPARE(panel->textColor(), QColor(0, 255, 0));
+      QCOMPARE(panel->font().pixelSize(), 21);
+      QVERIFY(panel->font().bold());
+    }
+    // Pixels: the bevels, the dark green face and the lime digit.
+    const QImage image = form.centralWidget()->grab().toImage();
+    QCOMPARE(image.pixelColor(426, 64), QColor(255, 255, 255));       // raised outer, top left
+    QCOMPARE(image.pixelColor(426 + 90, 64 + 40), QColor(128, 128, 128));  // raised outer, bottom right
+    QCOMPARE(image.pixelColor(428, 66), QColor(128, 128, 128));       // lowered inner, top left
+    QCOMPARE(image.pixelColor(432, 70), QColor(0, 64, 0));            // face
+    QCOMPARE(image.pixelColor(0, 420), QColor(Qt::black));            // window background
+    bool lime = false;
+    for (int x = 426; x < 517; ++x)
+      for (int y = 64; y < 105; ++y) lime = lime || image.pixelColor(x, y) == QColor(0, 255, 0);
+    QVERIFY(lime);
+  }
+
+  void theMenuHasEveryItemInItsPlace() {
+    TForm1& form = Started();
+    QList<QAction*> menus = form.menuBar()->actions();
+    QCOMPARE(menus.size(), 3);
+    QCOMPARE(menus[0]->text(), QString("&Spiel"));
+    QCOMPARE(menus[1]->text(), QString("&Optionen"));
+    QCOMPARE(menus[2]->text(), QString("&Hilfe"));
+
+    struct Item {
+      QString name, caption;
+      QKeySequence shortcut;
+      bool enabled, checkable, checked;
+      QActionGroup* group;
+    };
+    QActionGroup* durations = form.norm->actionGroup();
+    QActionGroup* sets = form.fig1->actionGroup();
+    QVERIFY(durations && sets && durations != sets);
+    QVERIFY(durations->isExclusive() && sets->isExclusive());
+    auto names = [](QMenu* menu) {
+      QStringList list;
+      for (QAction* a : menu->actions()) list << (a->isSeparator() ? "-" : a->objectName());
+      return list;
+    };
+    QCOMPARE(names(menus[0]->menu()), (QStringList{"Neu1", "NeuesRtsel1", "Highscoreanzeigen1", "-", "Pause1",
+                                                   "Weiter1", "-", "Beenden1"}));
+    QCOMPARE(names(menus[1]->menu()),
+             (QStringList{"Rundendauer1", "-", "fig1", "fig2", "-", "gb", "-", "Soundeffekte1", "OptionFullScreen"}));
+    QCOMPARE(names(menus[2]->menu()), (QStringList{"Hilfe2", "-", "Programminfo1"}));
+    QCOMPARE(names(menus[1]->menu()->actions()[0]->menu()), (QStringList{"norm", "fgs", "gen"}));
+    QCOMPARE(menus[1]->menu()->actions()[0]->text(), QString("&Rundendauer"));
+
+    const QList<Item> items = {
+        {"Neu1", "&Neu", {}, true, false, false, nullptr},
+        {"NeuesRtsel1", "Neues &Rätsel", {}, false, false, false, nullptr},
+        {"Highscoreanzeigen1", "&Highscore anzeigen", {}, true, false, false, nullptr},
+        {"Pause1", "&Pause", QKeySequence("Ctrl+P"), false, false, false, nullptr},
+        {"Weiter1", "&Weiter", QKeySequence("Ctrl+W"), false, false, false, nullptr},
+        {"Beenden1", "&Beenden", {}, true, false, false, nullptr},
+        {"norm", "&Normal 300 sec.", {}, true, true, true, durations},
+        {"fgs", "&Fortgeschritten 200 sec.", {}, true, true, false, durations},
+        {"gen", "&Genie 150 sec.", {}, true, true, false, durations},
+        {"fig1", "&Normal (1 Figurensatz wird versteckt)", {}, true, true, true, sets},
+        {"fig2", "&Doppelte Dröhnung (2 Figurensätze werden versteckt)", {}, true, true, false, sets},
+        {"gb", "&Geschützter Bereich", {}, true, true, true, nullptr},
+        {"Soundeffekte1", "&Soundeffekte", {}, true, true, true, nullptr},
+        {"OptionFullScreen", "&Vollbild", QKeySequence("F4"), true, true, false, nullptr},
+        {"Hilfe2", "&Hilfe", QKeySequence("F1"), true, false, false, nullptr},
+        {"Programminfo1", "&Programminfo", QKeySequence("F2"), true, false, false, nullptr},
+    };
+    for (const Item& item : items) {
+      auto* action = form.findChild<QAction*>(item.name);
+      QVERIFY2(action, qPrintable(item.name));
+      QCOMPARE(action->text(), item.caption);
+      QCOMPARE(action->shortcut(), item.shortcut);
+      QCOMPARE(action->isEnabled(), item.enabled);
+      QCOMPARE(action->isCheckable(), item.checkable);
+      QCOMPARE(action->isChecked(), item.checked);
+      QCOMPARE(action->actionGroup(), item.group);
+    }
+    // Qt's own texts are German: the shortcuts read "Strg+...".
+    QCOMPARE(form.Pause1->shortcut().toString(QKeySequence::NativeText), QString("Strg+P"));
+  }
+
+  void newGameStartsARoundAndMirrorsItsState() {
+    TForm1& form = Started();
+    BoxAnswerer boxes;  // the first game asks nothing
+    StartGame();
+    QVERIFY(boxes.seen().isEmpty());
+    QVERIFY(form.DXDraw1->isEnabled());
+    QVERIFY(form.Timer1.isActive());
+    QCOMPARE(form.Timer1.interval(), 20);
+    QCOMPARE(form.Timer1.timerType(), Qt::PreciseTimer);
+    for (QToolButton* arrow : {form.SpeedButton1, form.SpeedButton2, form.SpeedButton3, form.SpeedButton4})
+      QVERIFY(arrow->isEnabled());
+    QVERIFY(!form.SpeedButton6->isEnabled());
+    QVERIFY(form.NeuesRtsel1->isEnabled() && form.Pause1->isEnabled() && !form.Weiter1->isEnabled());
+    QCOMPARE(form.Panel6->caption(), QString("300"));
+    const Controls& c = form.game().state().controls;
+    for (int i = 0; i < 6; ++i) QCOMPARE(!form.b[i]->pixmap().isNull(), i < c.threatSlots.count);
+
+    // A running game asks before it is abandoned; No keeps it.
+    const std::int32_t score = form.game().state().Score;
+    const Board board = form.game().state().board;
+    boxes.Expect("&Nein");
+    form.Neu1->trigger();
+    QCOMPARE(boxes.seen(), QStringList{kAbortGame});
+    QVERIFY(form.game().state().board == board);
+    QCOMPARE(form.game().state().Score, score);
+  }
+
+  void arrowKeysMoveTheQueenWhateverModifiersAreHeld() {
+    TForm1& form = Started();
+    StartGame();
+    const GameState& s = form.game().state();
+    QCOMPARE(QPoint(s.PlayerCol, s.PlayerRow), QPoint(8, 8));
+    // Clicking a button first must not steal the keys from the window.
+    QTest::mouseClick(form.SpeedButton4, Qt::LeftButton);
+    QCOMPARE(s.PlayerCol, 7);
+    struct Step {
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+      QPoint square;
+    };
+    // Along the protected bottom row and back up and down column 6.
+    const QList<Step> steps = {
+        {Qt::Key_Left, Qt::NoModifier, {6, 8}},        {Qt::Key_Left, Qt::ShiftModifier, {5, 8}},
+        {Qt::Key_Right, Qt::ControlModifier, {6, 8}},  {Qt::Key_Right, Qt::NoModifier, {7, 8}},
+        {Qt::Key_Right, Qt::ShiftModifier, {8, 8}},    {Qt::Key_Right, Qt::NoModifier, {8, 8}},  // edge
+        {Qt::Key_Down, Qt::NoModifier, {8, 8}},        // edge
+    };
+    for (const Step& step : steps) {
+      Key(step.key, step.modifiers);
+      QCOMPARE(QPoint(s.PlayerCol, s.PlayerRow), step.square);
+    }
+    // Up then down again; the square above may hide a figure, which ends the round.
+    Key(Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(s.PlayerRow, 7);
+    if (form.SpeedButton2->isEnabled()) {
+      Key(Qt::Key_Down);
+      QCOMPARE(s.PlayerRow, 8);
+    }
+  }
+
+  void arrowKeysAndWDoNothingWhileTheirButtonsAreDisabled() {
+    TForm1& form = Started();
+    BoxAnswerer boxes;
+    Key(Qt::Key_W);
+    Key(Qt::Key_Left);
+    QCOMPARE(form.game().state().PlayerCol, 0);  // no game, no queen
+    QVERIFY(!form.game().state().GameInProgress);
+    StartGame();
+    const Board board = form.game().state().board;
+    Key(Qt::Key_W, Qt::ShiftModifier);  // W is off while the round runs
+    QVERIFY(form.game().state().board == board);
+    QCOMPARE(form.d[0]->isVisible(), true);
+    QVERIFY(boxes.seen().isEmpty());
+  }
+
+  void marksByMouseScoreAndFiveErrorsExplodeThenWContinues() {
+    TForm1& form = Started();
+    QTest::mouseClick(form.DXDraw1, Qt::LeftButton, Qt::NoModifier, SquareCentre(1, 8));
+    QCOMPARE(form.Panel4->caption(), QString("0"));  // disabled before the first game
+    StartGame();
+    const GameState& s = form.game().state();
+    const QPoint figure = HiddenFigure();
+    QVERIFY(!figure.isNull());
+    ClickSquare(figure.x(), figure.y());
+    QCOMPARE(form.Panel5->caption(), QString("1"));
+    QVERIFY(s.Score > 0);
+    QCOMPARE(form.Panel3->caption(), QString::number(s.Score));
+
+    ExplodeByErrors();
+    QCOMPARE(form.Panel4->caption(), QString("5"));
+    QVERIFY(form.SpeedButton6->isEnabled());
+    QVERIFY(!form.SpeedButton1->isEnabled());
+    QVERIFY(!form.DXDraw1->isEnabled());
+    QVERIFY(!form.Timer1.isActive());
+
+    Key(Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(!form.d[0]->isVisible());
+    QVERIFY(form.d[1]->isVisible());
+    QVERIFY(!form.SpeedButton6->isEnabled());
+    QVERIFY(form.SpeedButton1->isEnabled());
+    QCOMPARE(form.Panel4->caption(), QString("0"));
+    QCOMPARE(form.Panel3->caption(), QString::number(s.Score));
+  }
+
+  void pauseShowsThePicturesAndContinueRestoresTheField() {
+    TForm1& form = Started();
+    StartGame();
+    Key(Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(form.DXDraw1->size(), QSize(1, 1));
+    QVERIFY(!form.Timer1.isActive());
+    QVERIFY(form.Weiter1->isEnabled() && !form.Pause1->isEnabled());
+    QVERIFY(!form.SpeedButton1->isEnabled());
+    // The pause picture shows where the field was.
+    QWidget* client = form.centralWidget();
+    QCOMPARE(client->childAt(150, 150), form.Image2);
+    Key(Qt::Key_Left);  // no move while paused
+    QCOMPARE(form.game().state().PlayerCol, 8);
+
+    Key(Qt::Key_W, Qt::ControlModifier);
+    QCOMPARE(form.DXDraw1->size(), QSize(360, 360));
+    QVERIFY(form.Timer1.isActive());
+    QVERIFY(form.Pause1->isEnabled() && !form.Weiter1->isEnabled());
+    QCOMPARE(client->childAt(150, 150), form.DXDraw1);
+  }
+
+  void newPuzzleAsksAndCostsALife() {
+    TForm1& form = Started();
+    StartGame();
+    BoxAnswerer boxes;
+    boxes.Expect("&Nein");
+    boxes.Expect("&Ja");
+    form.NeuesRtsel1->trigger();
+    QVERIFY(form.d[0]->isVisible());
+    form.NeuesRtsel1->trigger();
+    QVERIFY(!form.d[0]->isVisible());
+    QCOMPARE(boxes.seen(), (QStringList{kNewPuzzle, kNewPuzzle}));
+  }
+
+  void optionChangesAskDuringAGameAndKeepTheirMarkOnNo() {
+    TForm1& form = Started();
+    BoxAnswerer boxes;
+    // With no game the options change without a question.
+    form.fig2->trigger();
+    QVERIFY(form.fig2->isChecked() && !form.fig1->isChecked());
+    form.fig1->trigger();
+    QVERIFY(boxes.seen().isEmpty());
+
+    StartGame();
+    boxes.Expect("&Nein");
+    form.gen->trigger();
+    QVERIFY(form.norm->isChecked() && !form.gen->isChecked());
+    boxes.Expect("&Nein");
+    form.gb->trigger();
+    QVERIFY(form.gb->isChecked());
+    boxes.Expect("&Nein");
+    form.fig2->trigger();
+    QVERIFY(form.fig1->isChecked() && !form.fig2->isChecked());
+    QCOMPARE(boxes.seen(), (QStringList{kOptionChange, kOptionChange, kOptionChange}));
+
+    // Yes starts a new game with the option.
+    boxes.Expect("&Ja");
+    form.fgs->trigger();
+    QVERIFY(form.fgs->isChecked() && !form.norm->isChecked());
+    QCOMPARE(form.Panel6->caption(), QString("200"));
+    QVERIFY(form.game().state().GameInProgress);
+    QCOMPARE(boxes.seen().size(), 4);
+  }
+
+  void soundAndFullScreenToggleTheirMarks() {
+    TForm1& form = Started();
+    form.Soundeffekte1->trigger();
+    QVERIFY(!form.Soundeffekte1->isChecked());
+    QVERIFY(!form.game().state().options.Soundeffekte1);
+    form.Soundeffekte1->trigger();
+    QVERIFY(form.game().state().options.Soundeffekte1);
+
+    Key(Qt::Key_F4);
+    QVERIFY(form.OptionFullScreen->isChecked());
+    QVERIFY(form.DXDraw1->IsFullScreen());
+    form.OptionFullScreenClick();
+    QVERIFY(!form.OptionFullScreen->isChecked());
+    QVERIFY(!form.DXDraw1->IsFullScreen());
+    QCOMPARE(form.DXDraw1->parentWidget(), form.centralWidget());
+    QCOMPARE(form.DXDraw1->geometry(), QRect(0, 0, 360, 360));
+  }
+
+  void programInfoOpensOnF2AndClosesWithOk() {
+    TForm1& form = Started();
+    BoxAnswerer boxes;
+    boxes.Expect("OK");
+    Key(Qt::Key_F2);
+    QCOMPARE(boxes.seen(), QStringList{"Programminfo|"});
+    TForm2 info(&form);
+    QCOMPARE(info.size(), QSize(449, 391));
+    QCOMPARE(info.Button1->geometry(), QRect(187, 360, 75, 25));
+    QCOMPARE(info.Image1->geometry(), QRect(0, 0, 449, 328));
+    QVERIFY(!(info.windowFlags() & Qt::WindowCloseButtonHint));
+  }
+
+  void highscoreDialogOpensFromTheMenu() {
+    TForm1& form = Started();
+    BoxAnswerer boxes;
+    boxes.Expect("");  // closed by the test
+    form.Highscoreanzeigen1->trigger();
+    QCOMPARE(boxes.seen().size(), 1);
+    QVERIFY(!boxes.seen().first().startsWith("Fehler|"));
+  }
+
+  void helpStaysOpenBesideTheGameAndClosesWithTheProgram() {
+    TForm1& form = Started();
+    Key(Qt::Key_F1);
+    QPointer<HelpWindow> help = form.helpWindow();
+    QVERIFY(help && help->isVisible());
+    QVERIFY(!help->isModal());
+    const QString text = help->browser()->toPlainText();
+    for (const char* topic : {"Der Hinweis", "Markieren und Punkte", "Optionen", "Tasten", "Highscore"})
+      QVERIFY2(text.contains(QString::fromUtf8(topic)), topic);
+    // The game goes on with the help open.
+    StartGame();
+    QVERIFY(help->isVisible());
+
+    BoxAnswerer boxes;
+    boxes.Expect("&Ja");
+    QVERIFY(form.close());
+    QVERIFY(!help || !help->isVisible());
+    form_.reset();
+  }
+
+  void closingAsksAndOnlyYesCloses() {
+    TForm1& form = Started();
+    StartGame();
+    BoxAnswerer boxes;
+    boxes.Expect("&Nein");
+    QVERIFY(!form.close());
+    QVERIFY(form.isVisible());
+    QVERIFY(form.Timer1.isActive());  // the game goes on as it was
+    boxes.Expect("&Nein");
+    form.Beenden1->trigger();
+    QVERIFY(form.isVisible());
+    boxes.Expect("&Ja");
+    form.Beenden1->trigger();
+    QVERIFY(!form.isVisible());
+    QCOMPARE(boxes.seen(), (QStringList{kQuit, kQuit, kQuit}));
+    form_.reset();
+  }
+
+  void aLostGameOffersTheScoreAndAsksForANewOne() {
+    TForm1& form = Started();
+    StartGame();
+    const GameState& s = form.game().state();
+    // Each round: one right mark, then five wrong ones, then W.
+    BoxAnswerer boxes;
+    for (int round = 0; round < 6; ++round) {
+      const QPoint figure = HiddenFigure();
+      ClickSquare(figure.x(), figure.y());
+      ExplodeByErrors();
+      QVERIFY(form.SpeedButton6->isEnabled());
+      if (round == 5) {
+        QVERIFY(s.Score > 0);
+        boxes.Expect("OK", "Testerin");
+        boxes.Expect("&Ja");
+        boxes.Expect("&Nein");
+      }
+      Key(Qt::Key_W);
+    }
+    QCOMPARE(boxes.seen().size(), 3);
+    QVERIFY(boxes.seen()[0].startsWith("Highscoreeintrag|"));
+    QCOMPARE(boxes.seen()[1], QString("Bestätigung|\"Testerin\" übernehmen?"));
+    QCOMPARE(boxes.seen()[2], QString("Information|Leider haben Sie dieses Spiel verloren. Möchten Sie ein "
+                                      "neues beginnen?"));
+    QFile file(HighscorePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("Testerin"));
+    for (QLabel* life : form.d) QVERIFY(!life->isVisible());
+    QVERIFY(!form.NeuesRtsel1->isEnabled() && !form.Pause1->isEnabled() && !form.DXDraw1->isEnabled());
+    QVERIFY(!form.game().state().GameInProgress);
+  }
+
+  void aHighscoreFailureReachesTheErrorBoxAndEndsTheCommand() {
+    TForm1& form = Started();
+    StartGame();
+    QVERIFY(QFile::remove(HighscorePath()));  // CheckScore then finds no file
+    BoxAnswerer boxes;
+    for (int round = 0; round < 6; ++round) {
+      const QPoint figure = HiddenFigure();
+      ClickSquare(figure.x(), figure.y());
+      ExplodeByErrors();
+      if (round == 5) boxes.Expect("OK");
+      Key(Qt::Key_W);
+    }
+    // Only the error: the game-over question after CheckScore does not come.
+    QCOMPARE(boxes.seen(), QStringList{"Fehler|" + HighscoreError::TextFor(2)});
+    QVERIFY(form.isVisible());
+  }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"
