@@ -159,7 +159,8 @@ class TImageSprite : public TSprite {
   Rect PatternRect() const;
 
  protected:
-  Rect DrawnRect() const override { return GetBoundsRect().United(PatternRect()); }
+  // Only the pattern is ever drawn: the probe, without a picture, changes nothing on screen.
+  Rect DrawnRect() const override { return PatternRect(); }
 
  private:
   const ImageItem* image_ = nullptr;

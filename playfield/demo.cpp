@@ -1,0 +1,106 @@
+// A window with a round on the play field, for measuring what the frame
+// loop costs. The rules are stood in for by a move handler that runs the
+// queen's collision test every frame, as the real one does.
+//
+//   playfield_demo [--animate=lids|none] [--seconds=N] [--fullscreen] [--fixture]
+//
+// --animate=lids opens a lid every 12 frames (0.24 s), so several shrink at
+// once, and deals a new round when all are open; none leaves the round
+// standing with nothing changing. --fixture draws the test pictures instead
+// of the resources. On exit it prints the frames moved and drawn.
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "playfield/fixture_images.h"
+#include "playfield/playfieldwidget.h"
+#include "playfield/resourceimages.h"
+
+namespace {
+
+using namespace quadrilla;
+
+class NoSound final : public SoundPlayer {
+ public:
+  void Play(std::string_view) override {}
+};
+
+void MakeRound(PlayFieldWidget& field, bool first) {
+  if (!first) field.ClearSprites();
+  Board board;
+  board.Fill(kEmpty);
+  const FigureCode kinds[] = {kPawn, kBishop, kKnight, kRook, kQueen, kKing};
+  for (int i = 0; i < 16; ++i) board(1 + (i * 3) % 8, 1 + (i * 5) % 7) = kinds[i % 6];
+  field.MakeDummy();
+  field.DrawChessBoard();
+  field.PlaceFigures(board);
+  field.PlacePlayerSprite();
+  field.CoverChessBoard();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  bool lids = true, fullScreen = false, fixture = false;
+  int seconds = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--animate=none") lids = false;
+    else if (arg == "--animate=lids") lids = true;
+    else if (arg == "--fullscreen") fullScreen = true;
+    else if (arg == "--fixture") fixture = true;
+    else if (arg.rfind("--seconds=", 0) == 0) seconds = std::stoi(arg.substr(10));
+    else {
+      std::fprintf(stderr, "usage: %s [--animate=lids|none] [--seconds=N] [--fullscreen] [--fixture]\n", argv[0]);
+      return 2;
+    }
+  }
+
+  std::shared_ptr<const ImageList> images;
+  if (!fixture) {
+    try {
+      images = LoadImageList();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s: using the test pictures\n", e.what());
+    }
+  }
+  if (!images) images = testing::MakeFixtureImages();
+
+  NoSound sound;
+  GameState state;
+  PlayFieldWidget field(images, sound, &state);
+  field.setWindowTitle(QStringLiteral("Quadrilla play field"));
+  MakeRound(field, true);
+
+  long moves = 0;
+  int nextLid = 0, roundFrames = 0;
+  field.SetPlayerMoveHandler([&] {
+    ++moves;
+    field.PlayerCollisionTest();
+    if (!lids || ++roundFrames % 12 != 0) return;
+    if (nextLid < 63) {
+      const int col = nextLid / 8 + 1, row = nextLid % 8 + 1;
+      field.SetProbePosition((col - 1) * 45 + 20, (row - 1) * 45 + 20);
+      field.ProbeCollisionTest();
+      ++nextLid;
+    } else if (roundFrames > 63 * 12 + 60) {
+      // Not from inside the sprites' own move: the round is dealt afresh after it.
+      QTimer::singleShot(0, &field, [&] {
+        MakeRound(field, false);
+        nextLid = 0;
+        roundFrames = 0;
+      });
+    }
+  });
+
+  field.show();
+  field.activateWindow();  // without a window manager nothing else makes it active
+  if (fullScreen) field.SetFullScreen(true);
+  if (seconds > 0) QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+  const int rc = app.exec();
+  std::printf("frames moved %ld, drawn %d\n", moves, field.FramesDrawn());
+  return rc;
+}

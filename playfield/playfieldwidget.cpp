@@ -1,0 +1,217 @@
+#include "playfield/playfieldwidget.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
+#include <cmath>
+
+#include "playfield/resourceimages.h"
+
+namespace quadrilla {
+
+namespace {
+constexpr int kFrameMilliseconds = 20;
+constexpr int kMoveCount = 16;  // whatever the lag: late frames animate slower, never in bigger steps
+}  // namespace
+
+PlayFieldWidget::PlayFieldWidget(const GameState& state, SoundPlayer& sound, QWidget* parent)
+    : PlayFieldWidget(LoadImageList(), sound, &state, parent) {}
+
+PlayFieldWidget::PlayFieldWidget(SoundPlayer& sound, QWidget* parent)
+    : PlayFieldWidget(LoadImageList(), sound, nullptr, parent) {}
+
+PlayFieldWidget::PlayFieldWidget(std::shared_ptr<const ImageList> images, SoundPlayer& sound,
+                                 const GameState* state, QWidget* parent)
+    : QWidget(parent), PlayFieldSprites(std::move(images), sound, state) {
+  Setup();
+}
+
+PlayFieldWidget::~PlayFieldWidget() {
+  if (fullScreen_ && window() != this) window()->removeEventFilter(this);
+}
+
+void PlayFieldWidget::Setup() {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);         // the probe follows the pointer, button or not
+  setFocusPolicy(Qt::NoFocus);    // keys belong to the main window
+  resize(fieldSize_);
+  timer_.setTimerType(Qt::PreciseTimer);
+  timer_.setInterval(kFrameMilliseconds);
+  connect(&timer_, &QTimer::timeout, this, &PlayFieldWidget::DXTimer1Timer);
+  active_ = QGuiApplication::applicationState() == Qt::ApplicationActive;
+  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+          [this](Qt::ApplicationState state) { SetApplicationActive(state == Qt::ApplicationActive); });
+}
+
+void PlayFieldWidget::UpdateTimer() {
+  if (started_ && active_) {
+    if (!timer_.isActive()) timer_.start();
+  } else {
+    timer_.stop();
+  }
+}
+
+void PlayFieldWidget::SetApplicationActive(bool active) {
+  active_ = active;
+  UpdateTimer();
+}
+
+void PlayFieldWidget::FormPaint() {
+  if (started_) return;
+  started_ = true;
+  UpdateTimer();
+}
+
+void PlayFieldWidget::DXTimer1Timer() {
+  if (!started_) return;
+  Engine().Move(kMoveCount);
+  emit frameMoved();
+  const Rect drawn = Render();
+  if (!drawn.Empty()) update(ToWidget(drawn));
+}
+
+int PlayFieldWidget::Zoom() const {
+  if (!fullScreen_) return 1;
+  return std::max(1, std::min(width(), height()) / kFieldPixels);
+}
+
+QRect PlayFieldWidget::FieldArea() const {
+  if (!fullScreen_) return QRect(QPoint(0, 0), fieldSize_);
+  const int zoom = Zoom();
+  // Centred as the whole field would be, also while it is shrunk for a pause.
+  const QPoint origin((width() - kFieldPixels * zoom) / 2, (height() - kFieldPixels * zoom) / 2);
+  return QRect(origin, fieldSize_ * zoom);
+}
+
+Rect PlayFieldWidget::Render() {
+  // One surface pixel per device pixel when the magnification is whole.
+  const int scale = std::max(1, static_cast<int>(std::ceil(Zoom() * devicePixelRatioF() - 0.01)));
+  if (surface_.Width() != fieldSize_.width() || surface_.Height() != fieldSize_.height() ||
+      surface_.Scale() != scale) {
+    surface_.Resize(fieldSize_.width(), fieldSize_.height(), scale);
+    surfaceStale_ = true;
+  }
+  Rect area = Engine().TakeDamage();
+  if (surfaceStale_) {
+    area = surface_.Bounds();
+    surfaceStale_ = false;
+  }
+  area = area.Intersected(surface_.Bounds());
+  if (area.Empty()) return {};
+  Engine().Draw(surface_, area);
+  ++framesDrawn_;
+  return area;
+}
+
+QRect PlayFieldWidget::ToWidget(const Rect& area) const {
+  const QRect field = FieldArea();
+  const int zoom = Zoom();
+  // One pixel more all round covers rounding at fractional scale factors.
+  return QRect(field.x() + area.left * zoom, field.y() + area.top * zoom, area.Width() * zoom,
+               area.Height() * zoom)
+      .adjusted(-1, -1, 1, 1);
+}
+
+void PlayFieldWidget::paintEvent(QPaintEvent*) {
+  FormPaint();
+  const Rect drawn = Render();
+  if (!drawn.Empty()) update(ToWidget(drawn));  // in case it lies outside this paint's region
+
+  QPainter painter(this);
+  const QRect field = FieldArea();
+  if (field != rect())
+    for (const QRect& r : QRegion(rect()) - QRegion(field)) painter.fillRect(r, Qt::black);
+  if (surface_.PixelWidth() == 0 || surface_.PixelHeight() == 0) return;
+  QImage image(reinterpret_cast<const uchar*>(surface_.Bits()), surface_.PixelWidth(), surface_.PixelHeight(),
+               surface_.PixelWidth() * 4, QImage::Format_RGB32);
+  image.setDevicePixelRatio(static_cast<qreal>(surface_.Scale()) / Zoom());
+  if (!qFuzzyCompare(image.devicePixelRatio(), devicePixelRatioF()))
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);  // a fractional screen scale
+  painter.drawImage(field.topLeft(), image);
+}
+
+std::optional<QPoint> PlayFieldWidget::ToField(const QPointF& pos) const {
+  const QRect field = FieldArea();
+  const int zoom = Zoom();
+  const int x = static_cast<int>(std::floor((pos.x() - field.x()) / zoom));
+  const int y = static_cast<int>(std::floor((pos.y() - field.y()) / zoom));
+  if (x < 0 || y < 0 || x >= fieldSize_.width() || y >= fieldSize_.height()) return std::nullopt;
+  return QPoint(x, y);
+}
+
+void PlayFieldWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (const auto p = ToField(event->position())) DXDraw1MouseMove(p->x(), p->y());
+}
+
+void PlayFieldWidget::mousePressEvent(QMouseEvent* event) {
+  MouseButton button;
+  switch (event->button()) {
+    case Qt::LeftButton: button = MouseButton::Left; break;
+    case Qt::RightButton: button = MouseButton::Right; break;
+    case Qt::MiddleButton: button = MouseButton::Middle; break;
+    default: return;
+  }
+  // Outside the field (the black border in full screen) a press does nothing.
+  const auto p = ToField(event->position());
+  if (!p) return;
+  // The probe must lie under the press even when no move came before it.
+  DXDraw1MouseMove(p->x(), p->y());
+  emit mousePressed(button, p->x(), p->y());
+}
+
+void PlayFieldWidget::resizeEvent(QResizeEvent*) {
+  if (!fullScreen_) fieldSize_ = size();
+}
+
+void PlayFieldWidget::SetFieldSize(int width, int height) {
+  fieldSize_ = QSize(std::max(width, 0), std::max(height, 0));
+  if (fullScreen_) update();
+  else resize(fieldSize_);
+}
+
+bool PlayFieldWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (fullScreen_ && watched == window() && event->type() == QEvent::Resize) setGeometry(window()->rect());
+  return QWidget::eventFilter(watched, event);
+}
+
+void PlayFieldWidget::SetFullScreen(bool on) {
+  if (on == fullScreen_) return;
+  if (on) {
+    QWidget* win = window();
+    windowGeometry_ = win->saveGeometry();
+    fullScreen_ = true;
+    if (win != this) {
+      // The field leaves its place and covers the whole window, menu and
+      // panels included; the window keeps the keyboard and its shortcuts.
+      homeParent_ = parentWidget();
+      homePos_ = pos();
+      setParent(win);
+      setGeometry(win->rect());
+      win->installEventFilter(this);
+      show();
+      raise();
+    }
+    win->showFullScreen();
+  } else {
+    fullScreen_ = false;
+    if (homeParent_) {
+      QWidget* win = window();
+      win->removeEventFilter(this);
+      setParent(homeParent_);
+      setGeometry(QRect(homePos_, fieldSize_));
+      show();
+      homeParent_ = nullptr;
+      win->showNormal();
+      win->restoreGeometry(windowGeometry_);
+    } else {
+      showNormal();
+      restoreGeometry(windowGeometry_);
+      resize(fieldSize_);
+    }
+  }
+  surfaceStale_ = true;
+  update();
+}
+
+}  // namespace quadrilla

@@ -1,0 +1,110 @@
+// The play field DXDraw1: the widget that shows the sprites, runs the frame
+// loop and turns the mouse into play-field pixels.
+#pragma once
+
+#include <QByteArray>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <optional>
+
+#include "game/game.h"
+#include "playfield/playfieldsprites.h"
+
+namespace quadrilla {
+
+// A 360x360 widget that owns the sprite engine and runs the frame loop
+// (DXTimer1Timer on a 20 ms precise timer: move every sprite with count 16,
+// draw what changed, show it). The loop starts with the first paint
+// (FormPaint) and stops while the application is not active, so the
+// process sleeps then; animations resume where they stood. The back surface
+// is drawn at the screen's device pixel ratio with the @2x pictures, so the
+// field is crisp on HiDPI screens; collisions always use the 1x pictures.
+//
+// An expose shows the last frame (the back surface is kept), not a black
+// field until the next frame as on the old display.
+class PlayFieldWidget : public QWidget, public PlayFieldSprites {
+  Q_OBJECT
+
+ public:
+  // Pictures from the resources (:/images).
+  PlayFieldWidget(const GameState& state, SoundPlayer& sound, QWidget* parent = nullptr);
+  // For when the game state does not exist yet: give it with SetGameState();
+  // until then lids open silently.
+  explicit PlayFieldWidget(SoundPlayer& sound, QWidget* parent = nullptr);
+  // With pictures of one's own (tests, the demo).
+  PlayFieldWidget(std::shared_ptr<const ImageList> images, SoundPlayer& sound, const GameState* state,
+                  QWidget* parent = nullptr);
+  ~PlayFieldWidget() override;
+
+  // Full screen on/off (OptionFullScreenClick's display side). On: the
+  // window goes full screen and the play field covers it alone, centred,
+  // enlarged by the largest whole factor that fits, black around. Off: the
+  // window and its placement come back, the field sits in its parent again.
+  // The sprites and the frame loop are untouched.
+  void SetFullScreen(bool on);
+  bool IsFullScreen() const { return fullScreen_; }
+
+  // The play field's size (DXDraw1Width/Height; 1x1 while paused). Use this
+  // rather than resize(): in full screen the widget covers the screen and
+  // only the field shrinks. The back surface follows the size.
+  void SetFieldSize(int width, int height);
+  QSize FieldSize() const { return fieldSize_; }
+
+  // The old 256-colour palette setup: no effect on a true-colour display.
+  void InitDX() {}
+
+  // Frame loop state, for the window and for tests.
+  bool FrameLoopRunning() const { return timer_.isActive(); }
+  int FramesDrawn() const { return framesDrawn_; }
+  const BackSurface& Surface() const { return surface_; }
+  // Where the field lies in the widget (logical pixels) and its magnification.
+  QRect FieldArea() const;
+  int Zoom() const;
+
+ public slots:
+  // The first paint starts the frame loop.
+  void FormPaint();
+  // One frame: moves (queen's handler, collision test, loss check) every
+  // time; drawing and showing only when something on the field changed.
+  void DXTimer1Timer();
+  // Driven by the application's state: no frames while it is not active.
+  void SetApplicationActive(bool active);
+
+ signals:
+  // A mouse press inside the field, in play-field pixels (0..359).
+  void mousePressed(quadrilla::MouseButton button, int x, int y);
+  // After each frame's moves, drawn or not.
+  void frameMoved();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Setup();
+  void UpdateTimer();
+  // Brings the back surface up to date; the field area drawn anew, if any.
+  Rect Render();
+  std::optional<QPoint> ToField(const QPointF& pos) const;
+  QRect ToWidget(const Rect& area) const;
+
+  QTimer timer_;
+  bool started_ = false;
+  bool active_ = false;
+  bool fullScreen_ = false;
+  QSize fieldSize_{kFieldPixels, kFieldPixels};
+  BackSurface surface_;
+  bool surfaceStale_ = true;
+  int framesDrawn_ = 0;
+
+  // Where the field lived before full screen.
+  QPointer<QWidget> homeParent_;
+  QPoint homePos_;
+  QByteArray windowGeometry_;
+};
+
+}  // namespace quadrilla
