@@ -61,12 +61,11 @@ struct FigureMasks {
   Mask solid;       // the black glyph (silhouette less its inner lines)
 };
 
-FigureMasks figureMasks(Piece piece, const QRectF& box1x, int size1x, int scale) {
-  const QRectF box(box1x.x() * scale, box1x.y() * scale, box1x.width() * scale, box1x.height() * scale);
+// The figure fitted into `box` of an n x n picture.
+FigureMasks figureMasks(Piece piece, const QRectF& box, int n) {
   const QTransform t = figurePlacement(piece, box);
   const QPainterPath w = t.map(rawGlyph(whiteGlyph(piece)));
   const QPainterPath b = t.map(rawGlyph(blackGlyph(piece)));
-  const int n = size1x * scale;
   FigureMasks m;
   m.strokes = pathMask(w, n, n);
   m.solid = pathMask(b, n, n);
@@ -75,10 +74,32 @@ FigureMasks figureMasks(Piece piece, const QRectF& box1x, int size1x, int scale)
 }
 
 // Where the figure stands inside its 45 x 45 square.
-const QRectF kFigureBox(3.5, 2.5, 38, 40);
+FigureMasks squareFigure(Piece piece, int scale) {
+  return figureMasks(piece, QRectF(3.5 * scale, 2.5 * scale, 38 * scale, 40 * scale), 45 * scale);
+}
 
 // A light falling from the upper left: t = 0 at the top left of the box, 1 at the bottom right.
 float lightRamp(int x, int y, int n) { return std::clamp(float(x + 2 * y) / float(3 * n), 0.0f, 1.0f); }
+
+const Rgb kBlackOutline = rgb(8, 8, 10);
+const Rgb kWhiteOutline = rgb(20, 16, 12);
+
+// Colours inside a figure: a black one shows the black glyph's cut lines as
+// light lines, a white one the white glyph's strokes as dark lines; both are lit
+// from the upper left.
+std::function<Rgb(int, int)> figureShade(const FigureMasks& m, bool white, int n) {
+  return [&m, white, n](int x, int y) {
+    const float s = m.silhouette.at(x, y);
+    if (white) {
+      const float st = std::min(m.strokes.at(x, y), s);
+      const Rgb body = mix(rgb(255, 252, 240), rgb(206, 196, 176), lightRamp(x, y, n));
+      return s > 0 ? mix(body, kWhiteOutline, st / s) : body;
+    }
+    const float b = std::min(m.solid.at(x, y), s);
+    const Rgb body = mix(rgb(78, 78, 88), rgb(14, 14, 18), lightRamp(x, y, n));
+    return s > 0 ? mix(rgb(170, 170, 180), body, b / s) : body;
+  };
+}
 
 // ---- wood and marble ------------------------------------------------------
 
@@ -179,7 +200,7 @@ void blend(QImage& img, const Mask& coverage, const std::function<Rgb(int, int)>
 // in its inner lines.
 QImage panelFigure(Piece piece, int scale, Rgb bodyTop, Rgb bodyBottom, Rgb lines) {
   const int n = 45 * scale;
-  const FigureMasks m = figureMasks(piece, kFigureBox, 45, scale);
+  const FigureMasks m = squareFigure(piece, scale);
   QImage img = blackCanvas(n, n);
   blend(img, m.silhouette, [&](int x, int y) {
     const float s = m.silhouette.at(x, y), b = m.solid.at(x, y);
@@ -280,27 +301,13 @@ QImage chessBoard(int scale) {
 }
 
 QImage blackFigure(Piece piece, int scale) {
-  const int n = 45 * scale;
-  const FigureMasks m = figureMasks(piece, kFigureBox, 45, scale);
-  const Rgb outline = rgb(8, 8, 10);
-  return keyedImage(m.silhouette, kKeyRed, outline, [&](int x, int y) {
-    const float s = m.silhouette.at(x, y), b = std::min(m.solid.at(x, y), s);
-    const Rgb body = mix(rgb(78, 78, 88), rgb(14, 14, 18), lightRamp(x, y, n));
-    const Rgb lines = rgb(170, 170, 180);
-    // Inside the figure the black glyph's cut lines show as light lines.
-    return s > 0 ? mix(lines, body, b / s) : body;
-  });
+  const FigureMasks m = squareFigure(piece, scale);
+  return keyedImage(m.silhouette, kKeyRed, kBlackOutline, figureShade(m, false, 45 * scale));
 }
 
 QImage whiteQueen(int scale) {
-  const int n = 45 * scale;
-  const FigureMasks m = figureMasks(Piece::Queen, kFigureBox, 45, scale);
-  const Rgb outline = rgb(20, 16, 12);
-  return keyedImage(m.silhouette, kKeyRed, outline, [&](int x, int y) {
-    const float s = m.silhouette.at(x, y), st = std::min(m.strokes.at(x, y), s);
-    const Rgb body = mix(rgb(255, 252, 240), rgb(206, 196, 176), lightRamp(x, y, n));
-    return s > 0 ? mix(body, outline, st / s) : body;
-  });
+  const FigureMasks m = squareFigure(Piece::Queen, scale);
+  return keyedImage(m.silhouette, kKeyRed, kWhiteOutline, figureShade(m, true, 45 * scale));
 }
 
 QImage closedLid(int scale) {
@@ -502,19 +509,12 @@ QImage infoPicture(int scale) {
     const QPointF left = persp.map(QPointF(f.c - 0.5, f.r + 0.3));
     const double size = (foot.x() - left.x()) * 2.3;
     const QRectF box(foot.x() - size / 2, foot.y() - size, size, size);
-    const QPainterPath w = glyphPath(whiteGlyph(f.piece), box);
-    const QPainterPath b = glyphPath(blackGlyph(f.piece), box);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 90));  // shadow on the board
     p.drawEllipse(QPointF(foot.x() + size * 0.08, foot.y() - size * 0.03), size * 0.32, size * 0.08);
-    if (f.white) {
-      QPainterPath solid = b.united(w);
-      p.fillPath(solid, QColor(248, 244, 230));
-      p.fillPath(w, QColor(24, 20, 16));
-    } else {
-      p.fillPath(w, QColor(150, 150, 160));
-      p.fillPath(b, QColor(22, 22, 28));
-    }
+    const int n = int(std::ceil(size)) + 2;
+    const FigureMasks m = figureMasks(f.piece, QRectF(1, 1, n - 2, n - 2), n);
+    p.drawImage(QPointF(box.x() - 1, box.y() - 1), withAlpha(m.silhouette, figureShade(m, f.white, n)));
   }
   // The name across the sky.
   const QPainterPath name =
@@ -608,9 +608,9 @@ QImage applicationIcon(int size) {
   {
     QPainter p(&base);
     p.setRenderHint(QPainter::Antialiasing);
-    const QImage lid = lidAt(int(std::lround(78 * k)));
-    p.drawImage(QPointF(96 * k, 6 * k), lid);
-    const QRectF box(22 * k, 30 * k, 136 * k, 140 * k);
+    const QImage lid = lidAt(int(std::lround(76 * k)));
+    p.drawImage(QPointF(97 * k, 7 * k), lid);
+    const QRectF box(12 * k, 46 * k, 112 * k, 124 * k);
     const QPainterPath w = glyphPath(whiteGlyph(Piece::Queen), box);
     const QPainterPath b = glyphPath(blackGlyph(Piece::Queen), box);
     QPainterPathStroker rim;

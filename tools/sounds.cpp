@@ -98,7 +98,7 @@ void addReverb(Sound& s, double wet) {
     for (std::size_t i = 0; i < s.samples.size(); ++i) {
       const double y = buf[i % d];
       damp = 0.7 * y + 0.3 * damp;
-      buf[i % d] = s.samples[i] + 0.78 * damp;
+      buf[i % d] = s.samples[i] + 0.84 * damp;
       out[i] += y / 4;
     }
   }
@@ -171,7 +171,7 @@ Sound uncoverSound() {
   Sound s = blank(22050, 16, 3.03);
   Rng rng(2207);
   BandPass body(850, 0.9, s.rate), hiss(2600, 1.4, s.rate);
-  LowPass wobble;
+  LowPass wobble, soft1, soft2;
   const double slide = 0.95;  // the lid opens in about a second
   for (std::size_t i = 0; i < s.samples.size(); ++i) {
     const double t = double(i) / s.rate;
@@ -181,12 +181,14 @@ Sound uncoverSound() {
     double env = 0;
     if (t < slide) env = std::min(1.0, t / 0.07);
     if (t > 0.45 && t < slide) env *= 0.5 + 0.5 * std::cos(kPi * (t - 0.45) / (slide - 0.45));
-    double v = env * grain * (body.step(n) + 0.25 * hiss.step(n));
+    // Two low-pass stages take the edge off: wood on wood, not sandpaper.
+    const double rub = soft2.step(soft1.step(body.step(n) + 0.25 * hiss.step(n), 2400, s.rate), 2400, s.rate);
+    double v = env * grain * rub;
     // A soft knock as the lid comes to rest.
     const double k = t - slide;
     if (k >= 0)
-      v += 0.35 * std::exp(-k / 0.045) * std::sin(kTwoPi * 310 * k) + 0.2 * std::exp(-k / 0.022) * std::sin(kTwoPi * 780 * k) +
-           0.08 * std::exp(-k / 0.01) * std::sin(kTwoPi * 1650 * k);
+      v += 0.12 * std::exp(-k / 0.045) * std::sin(kTwoPi * 310 * k) + 0.07 * std::exp(-k / 0.022) * std::sin(kTwoPi * 780 * k) +
+           0.03 * std::exp(-k / 0.01) * std::sin(kTwoPi * 1650 * k);
     s.samples[i] = v;
   }
   finish(s, 0.55);
