@@ -210,6 +210,17 @@ QImage panelFigure(Piece piece, int scale, Rgb bodyTop, Rgb bodyBottom, Rgb line
   return img;
 }
 
+// The path scaled to fit the box, keeping its proportions, centred in it.
+QPainterPath fitCentred(const QPainterPath& path, const QRectF& box) {
+  const QRectF br = path.boundingRect();
+  const double k = std::min(box.width() / br.width(), box.height() / br.height());
+  QTransform t;
+  t.translate(box.center().x(), box.center().y());
+  t.scale(k, k);
+  t.translate(-br.center().x(), -br.center().y());
+  return t.map(path);
+}
+
 QPainterPath handPath(Direction dir, int scale, const QRectF& box1x) {
   // The right-pointing hand, turned for the other directions so all four match.
   const char32_t code = 0x261E;
@@ -222,15 +233,8 @@ QPainterPath handPath(Direction dir, int scale, const QRectF& box1x) {
     case Direction::Up: turn.rotate(-90); break;
     case Direction::Down: turn.rotate(90); break;
   }
-  raw = turn.map(raw);
-  const QRectF br = raw.boundingRect();
   const QRectF box(box1x.x() * scale, box1x.y() * scale, box1x.width() * scale, box1x.height() * scale);
-  const double k = std::min(box.width() / br.width(), box.height() / br.height());
-  QTransform t;
-  t.translate(box.center().x(), box.center().y());
-  t.scale(k, k);
-  t.translate(-br.center().x(), -br.center().y());
-  return t.map(raw);
+  return fitCentred(turn.map(raw), box);
 }
 
 QImage withAlpha(const Mask& coverage, const std::function<Rgb(int, int)>& colour) {
@@ -258,14 +262,7 @@ void paintGold(QPainter& p, const QPainterPath& text, double rim) {
 }
 
 QPainterPath fittedText(const QString& s, const QFont& font, const QRectF& box) {
-  QPainterPath path = textPath(s, font, 0, 0);
-  const QRectF br = path.boundingRect();
-  const double k = std::min(box.width() / br.width(), box.height() / br.height());
-  QTransform t;
-  t.translate(box.center().x(), box.center().y());
-  t.scale(k, k);
-  t.translate(-br.center().x(), -br.center().y());
-  return t.map(path);
+  return fitCentred(textPath(s, font, 0, 0), box);
 }
 
 void stars(QPainter& p, int w, int h, int scale, std::uint64_t seed, int count) {
