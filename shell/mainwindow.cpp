@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QToolButton>
+#include <algorithm>
 #include <exception>
 
 #include "shell/helpwindow.h"
@@ -100,10 +102,6 @@ TForm1::TForm1(QWidget* parent, const QString& highscorePath)
     Run([&] { game_.DXDraw1MouseDown(button, x, y); });
   });
   connect(&field_, &PlayFieldWidget::frameMoved, this, [this] { MirrorState(); });
-  // In full screen the play field is a window of its own: its keys and the
-  // menu's shortcuts must still reach the game.
-  field_.installEventFilter(this);
-  field_.addActions({Neu1, NeuesRtsel1, Pause1, Weiter1, OptionFullScreen, Hilfe2, Programminfo1});
 
   MirrorState(true);
 }
@@ -174,7 +172,12 @@ void TForm1::CreateControls(QWidget* client) {
   auto label = [&](const char* name, int x, int y, int width, const QString& text) {
     auto* l = new QLabel(text, client);
     place(l, name, x, y, width, 13);
-    l->setFont(BoldFont(11));
+    // The labels are as wide as their text was in the original face;
+    // DejaVu Sans is wider, so it is narrowed until the text fits.
+    QFont font = BoldFont(11);
+    const int textWidth = QFontMetrics(font).horizontalAdvance(text);
+    if (textWidth > width) font.setStretch(std::max(50, 100 * width / textWidth));
+    l->setFont(font);
     return l;
   };
   Label7 = label("Label7", 368, 8, 40, "Leben:");
@@ -347,8 +350,8 @@ void TForm1::MirrorState(bool force) {
     SpeedButton4->setEnabled(c.SpeedButton4);
     SpeedButton6->setEnabled(c.SpeedButton6);
     field_.setEnabled(c.DXDraw1);
-    if (!field_.IsFullScreen() && field_.size() != QSize(c.DXDraw1Width, c.DXDraw1Height))
-      field_.resize(c.DXDraw1Width, c.DXDraw1Height);
+    if (field_.FieldSize() != QSize(c.DXDraw1Width, c.DXDraw1Height))
+      field_.SetFieldSize(c.DXDraw1Width, c.DXDraw1Height);
     if (c.Timer1 != Timer1.isActive()) {
       if (c.Timer1)
         Timer1.start();
@@ -400,13 +403,15 @@ void TForm1::Highscoreanzeigen1Click() { ShowHighscoreDialog(this, highscorePath
 void TForm1::OptionFullScreenClick() {
   Options& options = game_.state().options;
   options.OptionFullScreen = !options.OptionFullScreen;
-  field_.SetFullScreen(options.OptionFullScreen);
-  if (!options.OptionFullScreen) {
-    // Back in the window the field takes the size the rules give it.
-    const Controls& c = game_.state().controls;
-    field_.resize(c.DXDraw1Width, c.DXDraw1Height);
-    activateWindow();
+  // The window keeps its fixed size only in its normal state: full screen
+  // must be free to take the whole screen.
+  if (options.OptionFullScreen) {
+    centralWidget()->setMinimumSize(0, 0);
+    centralWidget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   }
+  field_.SetFullScreen(options.OptionFullScreen);
+  if (!options.OptionFullScreen) centralWidget()->setFixedSize(kClientSize);
+  activateWindow();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -436,16 +441,6 @@ void TForm1::keyReleaseEvent(QKeyEvent* event) {
   // A held key repeats as press/release pairs; only the real release counts.
   if (event->isAutoRepeat()) return;
   FormKeyUp(event->key());
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  // Inside the window the field's keys come here by propagation anyway.
-  if (watched == &field_ && field_.isWindow() && event->type() == QEvent::KeyRelease) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (!key->isAutoRepeat()) FormKeyUp(key->key());
-    return true;
-  }
-  return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace quadrilla

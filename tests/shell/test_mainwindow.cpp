@@ -2,6 +2,7 @@
 // start-up and closing, with every modal box answered by the test as a
 // player would answer it.
 #include <QAbstractButton>
+#include <QActionGroup>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -534,7 +536,7 @@ class TestMainWindow : public QObject {
     Key(Qt::Key_F4);
     QVERIFY(form.OptionFullScreen->isChecked());
     QVERIFY(form.DXDraw1->IsFullScreen());
-    form.OptionFullScreenClick();
+    form.OptionFullScreen->trigger();
     QVERIFY(!form.OptionFullScreen->isChecked());
     QVERIFY(!form.DXDraw1->IsFullScreen());
     QCOMPARE(form.DXDraw1->parentWidget(), form.centralWidget());
@@ -627,7 +629,7 @@ class TestMainWindow : public QObject {
                                       "neues beginnen?"));
     QFile file(HighscorePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().startsWith("Testerin"));
+    QVERIFY(file.readAll().startsWith("\x08Testerin"));  // length byte, then the name
     for (QLabel* life : form.d) QVERIFY(!life->isVisible());
     QVERIFY(!form.NeuesRtsel1->isEnabled() && !form.Pause1->isEnabled() && !form.DXDraw1->isEnabled());
     QVERIFY(!form.game().state().GameInProgress);
