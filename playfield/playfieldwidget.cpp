@@ -179,7 +179,7 @@ void PlayFieldWidget::SetFullScreen(bool on) {
   if (on == fullScreen_) return;
   if (on) {
     QWidget* win = window();
-    windowGeometry_ = win->saveGeometry();
+    windowPlacement_ = win->geometry();
     fullScreen_ = true;
     if (win != this) {
       // The field leaves its place and covers the whole window, menu and
@@ -203,10 +203,10 @@ void PlayFieldWidget::SetFullScreen(bool on) {
       show();
       homeParent_ = nullptr;
       win->showNormal();
-      win->restoreGeometry(windowGeometry_);
+      win->setGeometry(windowPlacement_);
     } else {
       showNormal();
-      restoreGeometry(windowGeometry_);
+      setGeometry(windowPlacement_);
       resize(fieldSize_);
     }
   }

@@ -2,7 +2,6 @@
 // loop and turns the mouse into play-field pixels.
 #pragma once
 
-#include <QByteArray>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -104,7 +103,7 @@ class PlayFieldWidget : public QWidget, public PlayFieldSprites {
   // Where the field lived before full screen.
   QPointer<QWidget> homeParent_;
   QPoint homePos_;
-  QByteArray windowGeometry_;
+  QRect windowPlacement_;
 };
 
 }  // namespace quadrilla

@@ -1,0 +1,249 @@
+// The play-field widget: frame loop, skipped frames, painting, mouse, full
+// screen and the pictures from the resources. Run once at scale 1 and once
+// with QT_SCALE_FACTOR=2, where the field must show the @2x pictures.
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "fakes/fake_devices.h"
+#include "playfield/fixture_images.h"
+#include "playfield/playfieldwidget.h"
+#include "playfield/resourceimages.h"
+
+using namespace quadrilla;
+using quadrilla::testing::RecordingSound;
+
+class PlayFieldWidgetTest : public QObject {
+  Q_OBJECT
+
+ private:
+  RecordingSound sound_;
+  GameState state_;
+
+  std::unique_ptr<PlayFieldWidget> MakeField(QWidget* parent = nullptr) {
+    auto field = std::make_unique<PlayFieldWidget>(testing::MakeFixtureImages(), sound_, &state_, parent);
+    Board board;
+    board.Fill(kEmpty);
+    board(1, 1) = kPawn;
+    field->MakeDummy();
+    field->DrawChessBoard();
+    field->PlaceFigures(board);
+    field->PlacePlayerSprite();
+    field->CoverChessBoard();
+    return field;
+  }
+  // The colour at play-field pixel (x, y) of what the widget paints.
+  static QRgb Shown(QWidget& w, int x, int y) {
+    const QImage image = w.grab().toImage();
+    const qreal dpr = image.devicePixelRatio();
+    return image.pixel(qRound(x * dpr), qRound(y * dpr)) & 0xffffff;
+  }
+  // The @2x pictures (odd blue) are drawn at even surface scales.
+  static std::uint32_t Expected(const PlayFieldWidget& w, std::uint32_t colour) {
+    return (w.Surface().Scale() % 2 == 0 ? (colour | 1u) : colour) & 0xffffff;
+  }
+  // Mouse events with exact positions (QTest's go through the screen and
+  // may round differently at scale factor 2).
+  static void Mouse(QWidget& w, QEvent::Type type, Qt::MouseButton button, QPoint pos) {
+    QMouseEvent event(type, QPointF(pos), QPointF(w.mapToGlobal(pos)), button,
+                      type == QEvent::MouseMove ? Qt::NoButton : button, Qt::NoModifier);
+    QApplication::sendEvent(&w, &event);
+  }
+  static void Press(QWidget& w, Qt::MouseButton button, QPoint pos) {
+    Mouse(w, QEvent::MouseButtonPress, button, pos);
+    Mouse(w, QEvent::MouseButtonRelease, button, pos);
+  }
+
+ private slots:
+  void scaleIsAsAsked() {
+    QWidget w;
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) QCOMPARE(w.devicePixelRatioF(), 2.0);
+  }
+
+  void frameLoopRunsOnlyWhileTheApplicationIsActive() {
+    auto field = MakeField();
+    field->show();
+    QVERIFY(QTest::qWaitForWindowExposed(field.get()));
+    QTRY_VERIFY(field->FrameLoopRunning() || QGuiApplication::applicationState() != Qt::ApplicationActive);
+    field->SetApplicationActive(true);
+    QVERIFY(field->FrameLoopRunning());
+    QSignalSpy frames(field.get(), &PlayFieldWidget::frameMoved);
+    field->ExplodePlayer();
+    QTRY_VERIFY(frames.count() >= 3);
+
+    field->SetApplicationActive(false);
+    QVERIFY(!field->FrameLoopRunning());
+    const double pos = field->PlayerSprite()->AnimPos();
+    const auto seen = frames.count();
+    QTest::qWait(100);
+    QCOMPARE(frames.count(), seen);
+    QCOMPARE(field->PlayerSprite()->AnimPos(), pos);  // stood still
+
+    field->SetApplicationActive(true);
+    QTRY_VERIFY(frames.count() > seen);
+    QVERIFY(field->PlayerSprite()->AnimPos() > pos);  // resumed where it stood
+  }
+
+  void framesWithoutChangeMoveButDrawNothing() {
+    auto field = MakeField();
+    field->SetApplicationActive(false);  // frames by hand only
+    field->show();
+    QVERIFY(QTest::qWaitForWindowExposed(field.get()));
+    int moves = 0;
+    field->SetPlayerMoveHandler([&] { ++moves; });
+    const int drawn = field->FramesDrawn();
+    for (int i = 0; i < 5; ++i) field->DXTimer1Timer();
+    QCOMPARE(moves, 5);  // the rules' handler runs every frame
+    QCOMPARE(field->FramesDrawn(), drawn);
+    Mouse(*field, QEvent::MouseMove, Qt::NoButton, QPoint(100, 100));  // the probe shows nothing
+    field->DXTimer1Timer();
+    QCOMPARE(field->FramesDrawn(), drawn);
+
+    field->SetProbePosition(60, 60);
+    field->ProbeCollisionTest();  // the lid of (2, 2) starts to shrink
+    field->DXTimer1Timer();
+    QCOMPARE(field->FramesDrawn(), drawn + 1);
+    for (int i = 0; i < 3; ++i) field->DXTimer1Timer();  // 0.72: still pattern 0
+    QCOMPARE(field->FramesDrawn(), drawn + 1);
+    field->DXTimer1Timer();
+    QCOMPARE(field->FramesDrawn(), drawn + 2);
+
+    // An expose paints the last frame without drawing it again.
+    QCOMPARE(Shown(*field, 45 + 22, 90 + 22), Expected(*field, testing::kLidColour));
+    QCOMPARE(Shown(*field, 315 + 20, 315 + 20), Expected(*field, testing::kQueenColour));
+    QCOMPARE(Shown(*field, 317, 317), Expected(*field, testing::kDarkSquare));
+    QCOMPARE(field->FramesDrawn(), drawn + 2);
+    for (int i = 0; i < 60; ++i) field->DXTimer1Timer();
+    QCOMPARE(Shown(*field, 50, 50), Expected(*field, testing::kDarkSquare));  // (2, 2) is open
+  }
+
+  void mousePositionsArePlayFieldPixels() {
+    auto field = MakeField();
+    field->show();
+    QVERIFY(QTest::qWaitForWindowExposed(field.get()));
+    QSignalSpy presses(field.get(), &PlayFieldWidget::mousePressed);
+    Mouse(*field, QEvent::MouseMove, Qt::NoButton, QPoint(45, 90));
+    QCOMPARE(field->ProbeSprite()->GetBoundsRect(), (Rect{45, 90, 46, 91}));
+    Press(*field, Qt::LeftButton, QPoint(359, 7));
+    Press(*field, Qt::RightButton, QPoint(0, 359));
+    QCOMPARE(presses.count(), 2);
+    QCOMPARE(presses[0][0].value<MouseButton>(), MouseButton::Left);
+    QCOMPARE(presses[0][1].toInt(), 359);
+    QCOMPARE(presses[0][2].toInt(), 7);
+    QCOMPARE(presses[1][0].value<MouseButton>(), MouseButton::Right);
+    // A press puts the probe under it even without a move before.
+    QCOMPARE(field->ProbeSprite()->GetBoundsRect(), (Rect{0, 359, 1, 360}));
+
+    field->setEnabled(false);  // the rules' "DXDraw1 disabled"
+    Press(*field, Qt::LeftButton, QPoint(10, 10));
+    Mouse(*field, QEvent::MouseMove, Qt::NoButton, QPoint(20, 20));
+    QCOMPARE(presses.count(), 2);
+    QCOMPARE(field->ProbeSprite()->GetBoundsRect(), (Rect{0, 359, 1, 360}));
+  }
+
+  void fullScreenShowsTheFieldAloneAndComesBack() {
+    QWidget window;
+    window.resize(639, 480);
+    QWidget panel(&window);  // the field's place in the window
+    panel.setGeometry(0, 20, 400, 400);
+    auto field = MakeField(&panel);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect windowBefore = window.geometry();
+    QSignalSpy presses(field.get(), &PlayFieldWidget::mousePressed);
+
+    field->SetFullScreen(true);
+    QVERIFY(field->IsFullScreen());
+    QTRY_COMPARE(field->geometry(), window.rect());
+    const QRect screen = window.screen()->geometry();
+    QTRY_COMPARE(window.size(), screen.size());
+    const int zoom = std::min(screen.width(), screen.height()) / 360;
+    QCOMPARE(field->Zoom(), zoom);
+    const QPoint origin((screen.width() - 360 * zoom) / 2, (screen.height() - 360 * zoom) / 2);
+    QCOMPARE(field->FieldArea(), QRect(origin, QSize(360 * zoom, 360 * zoom)));
+
+    // Presses on the black border do nothing; inside they map back.
+    Press(*field, Qt::LeftButton, origin - QPoint(1, 0));
+    Press(*field, Qt::LeftButton, origin + QPoint(360 * zoom, 5));
+    Press(*field, Qt::LeftButton, origin + QPoint(5, 360 * zoom));
+    QCOMPARE(presses.count(), 0);
+    Press(*field, Qt::LeftButton, origin + QPoint(360 * zoom - 1, 360 * zoom - 1));
+    Press(*field, Qt::LeftButton, origin);
+    QCOMPARE(presses.count(), 2);
+    QCOMPARE(presses[0][1].toInt(), 359);
+    QCOMPARE(presses[0][2].toInt(), 359);
+    QCOMPARE(presses[1][1].toInt(), 0);
+    QCOMPARE(Shown(*field, origin.x() + 2 * zoom, origin.y() + 2 * zoom), Expected(*field, testing::kLidColour));
+    QCOMPARE(Shown(*field, 0, 0), 0u);  // black around
+
+    // The pause shrinks only the field.
+    field->SetFieldSize(1, 1);
+    QCOMPARE(field->geometry(), window.rect());
+    Press(*field, Qt::LeftButton, origin + QPoint(zoom, 0));
+    QCOMPARE(presses.count(), 2);
+    field->SetFieldSize(360, 360);
+
+    const auto spritesBefore = field->Engine().Count();
+    field->SetFullScreen(false);
+    QVERIFY(!field->IsFullScreen());
+    QCOMPARE(field->parentWidget(), &panel);
+    QCOMPARE(field->geometry(), QRect(0, 0, 360, 360));
+    QTRY_COMPARE(window.geometry(), windowBefore);
+    QCOMPARE(field->Engine().Count(), spritesBefore);
+    QCOMPARE(field->Zoom(), 1);
+  }
+
+  void pauseShrinksTheBackSurface() {
+    auto field = MakeField();
+    field->SetApplicationActive(false);
+    field->show();
+    QVERIFY(QTest::qWaitForWindowExposed(field.get()));
+    field->SetFieldSize(1, 1);
+    QCOMPARE(field->size(), QSize(1, 1));
+    field->DXTimer1Timer();
+    QCOMPARE(field->Surface().Width(), 1);
+    field->SetFieldSize(360, 360);
+    field->DXTimer1Timer();
+    QCOMPARE(field->Surface().Width(), 360);
+    QCOMPARE(Shown(*field, 45 + 22, 22), Expected(*field, testing::kLidColour));
+  }
+
+  void picturesFromImagesDropAlpha() {
+    QImage image(2, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(255, 0, 0, 0));
+    image.setPixel(1, 0, qRgba(1, 2, 3, 255));
+    const Picture p = PictureFromImage(image);
+    QCOMPARE(p.width, 2);
+    QVERIFY(SameRgb(p.At(1, 0), Rgb(1, 2, 3)));
+    QVERIFY(!SameRgb(p.At(0, 0), Rgb(1, 2, 3)));
+  }
+
+  void resourcePicturesFitTheImageList() {
+    if (!QFile::exists(QStringLiteral(":/images/Schachbrett.png"))) QSKIP("the pictures are not built in");
+    const auto images = LoadImageList();
+    struct Case { const char* name; int w, h, count; };
+    const Case cases[] = {{"Schachbrett", 360, 360, 1}, {"Dame_weiss", 45, 45, 1}, {"Turm", 45, 45, 1},
+                          {"Deckel", 45, 45, 1},        {"Deckelweg", 45, 45, 12}, {"Explosion", 48, 32, 5},
+                          {"Weg", 45, 45, 1},           {"leer", 0, 0, 0}};
+    for (const Case& c : cases) {
+      const ImageItem& item = images->Find(c.name);
+      QCOMPARE(item.Width(), c.w);
+      QCOMPARE(item.Height(), c.h);
+      QCOMPARE(item.PatternCount(), c.count);
+      if (c.count) QVERIFY2(item.HasHires(), c.name);
+    }
+    auto opaque = [](const ImageItem& item, int pattern) {
+      int n = 0;
+      for (int y = 0; y < item.Height(); ++y)
+        for (int x = 0; x < item.Width(); ++x) n += item.Opaque(pattern, x, y);
+      return n;
+    };
+    // The pictures keep the promises the engine relies on.
+    QCOMPARE(opaque(images->Find("Schachbrett"), 0), 360 * 360);
+    QCOMPARE(opaque(images->Find("Deckel"), 0), 45 * 45);
+    QCOMPARE(opaque(images->Find("Deckelweg"), 11), 1);
+    QCOMPARE(opaque(images->Find("Explosion"), 4), 0);
+  }
+};
+
+QTEST_MAIN(PlayFieldWidgetTest)
+#include "test_playfield_widget.moc"
