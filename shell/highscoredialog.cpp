@@ -1,8 +1,6 @@
 #include "shell/highscoredialog.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
@@ -54,6 +52,11 @@ TForm6::TForm6(QWidget* parent, const QString& path)
     const QString number = QString::number(i + 1);
     Label[i] = MakeLabel(this, QStringLiteral("Label") + number, number + QLatin1Char('.'),
                          QRect(112, kRowTop[i], 22, kRowHeight), 24, Qt::AlignLeft | Qt::AlignTop);
+    // DejaVu Sans runs wider than the designed face: semi-condensed, "5."
+    // fits the designed 22 pixels at the full 24-pixel height.
+    QFont narrow = Label[i]->font();
+    narrow.setStretch(QFont::SemiCondensed);
+    Label[i]->setFont(narrow);
     QPalette red = Label[i]->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     Label[i]->setPalette(red);
@@ -103,10 +106,7 @@ void TForm6::SpeedButton1Click() { accept(); }
 
 void ShowHighscoreDialog(QWidget* parent, const QString& path) {
   TForm6 form(parent, path);
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    form.move(area.center() - QPoint(kClientSize.width() / 2, kClientSize.height() / 2));
-  }
+  CentreOnScreen(form, parent);
   form.exec();
 }
 

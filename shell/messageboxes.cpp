@@ -31,16 +31,17 @@ void PrepareBox(QMessageBox& box, MessageType type, const QString& text) {
   box.setText(text);
 }
 
+}  // namespace
+
 void CentreOnScreen(QWidget& window, QWidget* parent) {
   QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   window.adjustSize();
+  window.winId();  // the native window knows its frame, so the frame is centred
   QRect frame = window.frameGeometry();
-  frame.moveCenter(screen->geometry().center());
+  frame.moveCenter(screen->availableGeometry().center());
   window.move(frame.topLeft());
 }
-
-}  // namespace
 
 QString MessageTitle(MessageType type) {
   switch (type) {

@@ -34,6 +34,10 @@ inline constexpr int kInputBoxMaxLength = 255;
 // on "Abbrechen", Escape or the close box.
 QString InputBox(QWidget* parent, const QString& caption, const QString& prompt);
 
+// Places a top-level window, frame included, in the middle of the screen
+// (the parent's screen, or the primary one).
+void CentreOnScreen(QWidget& window, QWidget* parent);
+
 // The rules' questions, asked with AskYesNo. The rules hand over UTF-8 text.
 class QtDialogs final : public Dialogs {
  public:

@@ -18,61 +18,15 @@
 #include <QtEndian>
 
 #include "shell/highscore.h"
-#include "test_highscore_boxes.h"
+#include "test_highscore_support.h"
 
 using quadrilla::EncodeWindows1252;
 using quadrilla::DecodeWindows1252;
 using quadrilla::Highscore;
 using quadrilla::HighscoreError;
-using quadrilla::testing::BoxScript;
+using namespace quadrilla::testing;
 
 namespace {
-
-constexpr int kRecord = 260;
-
-// One record: length byte, the name, then `field` (or zeros) for the rest
-// of the 255-byte name field, then the little-endian score.
-QByteArray Record(const QByteArray& name, qint32 score, const QByteArray& field = {}) {
-  QByteArray record(kRecord, '\0');
-  std::memcpy(record.data() + 1, field.constData(), size_t(std::min<qsizetype>(field.size(), 255)));
-  record[0] = char(name.size());
-  std::memcpy(record.data() + 1, name.constData(), size_t(name.size()));
-  qToLittleEndian<qint32>(score, record.data() + 256);
-  return record;
-}
-
-QByteArray DefaultRecord() { return Record("(leer)", 0); }
-QByteArray DefaultFile() { return DefaultRecord().repeated(5); }
-
-// Five places 500 ... 100. Every name field carries remnants of a longer
-// earlier name, so a test sees whether they survive a move and an overwrite.
-QList<QByteArray> RankedRecords() {
-  QList<QByteArray> records;
-  const char* names[] = {"Anna", "Bert", "Carl", "Dora", "Emil"};
-  for (int i = 0; i < 5; ++i) {
-    const QByteArray remnant = QByteArray("xxxxxxxxxxxxxxxxxxxxREST-") + QByteArray::number(i + 1);
-    records << Record(names[i], 500 - 100 * i, remnant);
-  }
-  return records;
-}
-
-QByteArray Join(const QList<QByteArray>& records) {
-  QByteArray all;
-  for (const QByteArray& r : records) all += r;
-  return all;
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadBytes(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return "<missing>";
-  return file.readAll();
-}
 
 // The name question as a player answers it: type the name, OK, then "&Ja".
 QList<BoxScript::Step> EnterName(const QString& name) {

@@ -1,17 +1,21 @@
-// Answers the program's modal boxes from a test, one scripted step per box,
-// and records what each box showed.
+// Support for the high-score tests: records and files byte for byte, and a
+// script that answers the program's modal boxes, one step per box, and
+// records what each box showed.
 //
 // A 10 ms timer looks for the active modal widget; it runs inside the box's
 // own event loop. A box that no step expects, or one left waiting, is
 // closed so that exec() never hangs, and counts as a failure.
 #pragma once
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -19,8 +23,55 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QtEndian>
 
 namespace quadrilla::testing {
+
+constexpr int kRecord = 260;
+
+// One record: length byte, the name, then `field` (or zeros) for the rest
+// of the 255-byte name field, then the little-endian score.
+inline QByteArray Record(const QByteArray& name, qint32 score, const QByteArray& field = {}) {
+  QByteArray record(kRecord, '\0');
+  std::memcpy(record.data() + 1, field.constData(), size_t(std::min<qsizetype>(field.size(), 255)));
+  record[0] = char(name.size());
+  std::memcpy(record.data() + 1, name.constData(), size_t(name.size()));
+  qToLittleEndian<qint32>(score, record.data() + 256);
+  return record;
+}
+
+inline void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+inline QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "<missing>";
+  return file.readAll();
+}
+
+inline QByteArray DefaultRecord() { return Record("(leer)", 0); }
+inline QByteArray DefaultFile() { return DefaultRecord().repeated(5); }
+
+// Five places 500 ... 100. Every name field carries remnants of a longer
+// earlier name, so a test sees whether they survive a move and an overwrite.
+inline QList<QByteArray> RankedRecords() {
+  QList<QByteArray> records;
+  const char* names[] = {"Anna", "Bert", "Carl", "Dora", "Emil"};
+  for (int i = 0; i < 5; ++i) {
+    const QByteArray remnant = QByteArray("xxxxxxxxxxxxxxxxxxxxREST-") + QByteArray::number(i + 1);
+    records << Record(names[i], 500 - 100 * i, remnant);
+  }
+  return records;
+}
+
+inline QByteArray Join(const QList<QByteArray>& records) {
+  QByteArray all;
+  for (const QByteArray& r : records) all += r;
+  return all;
+}
 
 // What one box showed.
 struct SeenBox {
@@ -31,6 +82,7 @@ struct SeenBox {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QString fieldText;  // input box: the field as it opened
   int maxLength = -1;  // input box: the field's limit
+  QRect frame;         // where the box stood, frame included
 };
 
 // Types text as key presses: QTest::keyClicks handles only Latin-1.
@@ -134,6 +186,7 @@ class BoxScript : public QObject {
     SeenBox record;
     record.title = box->windowTitle();
     record.buttons = ButtonTexts(box);
+    record.frame = box->frameGeometry();
     if (next_ == steps_.size()) {
       record.kind = QStringLiteral("unexpected");
       seen << record;
