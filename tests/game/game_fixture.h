@@ -80,12 +80,30 @@ inline std::string FlowMismatch(const GameState& s, Flow flow) {
   return out;
 }
 
+// Whether the state shows exactly the row of `flow` (FlowMismatch without the words).
+inline bool MatchesFlow(const GameState& s, Flow flow) {
+  const Controls& c = s.controls;
+  const FlowRow row = RowOf(flow);
+  int visible = 0;
+  for (bool life : c.lives) visible += life;
+  const bool livesOk = flow == Flow::NoGame     ? visible == 6
+                       : flow == Flow::GameOver ? visible == 0
+                                                : c.lives[5];
+  return livesOk && c.NeuesRtsel1 == row.NeuesRtsel1 && c.Pause1 == row.Pause1 &&
+         c.Weiter1 == row.Weiter1 && c.SpeedButton1 == row.arrows &&
+         c.SpeedButton2 == row.arrows && c.SpeedButton3 == row.arrows &&
+         c.SpeedButton4 == row.arrows && c.SpeedButton6 == row.W && c.DXDraw1 == row.DXDraw1 &&
+         c.DXDraw1Width == row.fieldSize && c.DXDraw1Height == row.fieldSize &&
+         c.Timer1 == row.Timer1 && s.GameInProgress == row.active && s.GameActive == row.active &&
+         s.RoundWon == row.RoundWon;
+}
+
 // The one state whose row the controls match, if any.
 inline std::optional<Flow> ClassifyFlow(const GameState& s) {
   std::optional<Flow> found;
   for (Flow flow : {Flow::NoGame, Flow::Running, Flow::Paused, Flow::Exploded, Flow::RoundWon,
                     Flow::GameOver}) {
-    if (FlowMismatch(s, flow).empty()) {
+    if (MatchesFlow(s, flow)) {
       if (found) return std::nullopt;
       found = flow;
     }

@@ -5,7 +5,7 @@
 // step checks what the rules promise about the state.
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <string>
 
 #include "game_fixture.h"
 
@@ -143,7 +143,8 @@ class Autoplayer {
       const GameKey key = kArrows[Roll(4)];
       action = "arrow";
       const bool enabled = c().SpeedButton1;
-      const GameState before = s();
+      std::optional<GameState> before;
+      if (!enabled) before = s();
       switch (Roll(2)) {
         case 0: game.FormKeyUp(key); break;
         default:
@@ -152,7 +153,7 @@ class Autoplayer {
           if (key == GameKey::Right) game.SpeedButton3Click();
           if (key == GameKey::Left) game.SpeedButton4Click();
       }
-      if (!enabled && !SameState(before, s())) action += " CHANGED STATE WHILE DISABLED";
+      if (before && !SameState(*before, s())) action += " CHANGED STATE WHILE DISABLED";
     } else if (roll < 600) {
       action = Press();
     } else if (roll < 750) {
@@ -214,9 +215,9 @@ class Autoplayer {
     const GameState& st = s();
     const Controls& ct = st.controls;
     const FakeSpriteField& field = rig_.field;
-    std::ostringstream out;
+    std::string out;
     auto expect = [&out](bool ok, const char* what) {
-      if (!ok) out << what << "; ";
+      if (!ok) out += std::string(what) + "; ";
     };
 
     const std::optional<Flow> flow = ClassifyFlow(st);
@@ -235,7 +236,7 @@ class Autoplayer {
     if (!rig_.highscores.offered.empty()) {
       expect(rig_.highscores.offered.back() == scoreAtGameOver_, "CheckScore got another score");
     }
-    if (*flow == Flow::NoGame) return out.str();
+    if (*flow == Flow::NoGame) return out;
     expect(st.UncoverSoundOn, "UncoverSoundOn left false");
     expect(field.queen && field.QueenCol() == st.PlayerCol && field.QueenRow() == st.PlayerRow,
            "queen sprite and square disagree");
@@ -251,7 +252,7 @@ class Autoplayer {
     expect(static_cast<int>(field.marks.size()) == st.FoundCount, "cross-outs differ from FoundCount");
     expect(ct.Panel5 == st.FoundCount, "Panel5 differs from FoundCount");
 
-    if (*flow == Flow::GameOver) return out.str();
+    if (*flow == Flow::GameOver) return out;
     expect(placed == Target(), "round not dealt with the current number of sets");
 
     switch (*flow) {
@@ -295,7 +296,7 @@ class Autoplayer {
         break;
       default: break;
     }
-    return out.str();
+    return out;
   }
 
   SeededRandom dice_;
@@ -313,7 +314,11 @@ class Autoplayer {
 
 TEST(Soak, ThousandsOfGamesKeepEveryPromise) {
   constexpr int kPlayers = 8;
+#ifdef __SANITIZE_ADDRESS__
+  constexpr int kGamesEach = 75;  // the sanitizer build runs unoptimized and instrumented
+#else
   constexpr int kGamesEach = 250;
+#endif
   SoakStats stats;
   for (std::uint64_t seed = 1; seed <= kPlayers; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
