@@ -38,9 +38,11 @@ fail() {
 step() { echo "e2e: $*"; }
 
 # --- X server ----------------------------------------------------------
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+# The server picks a free display number itself and tells it.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
 xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.05; done
+display=:$(head -1 "$out/display")
 app_pid=
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
@@ -139,8 +141,17 @@ click $((cx + 30)) $((cy + 12))
 sleep 0.6
 shot 4-newgame
 # The queen stands on the start square, bottom right, and the time is lime.
-queen=$(count_pixels 4-newgame $((cx + 315)) $((cy + 315)) 45 45 'r>0.85 && g>0.85 && b>0.85')
-[ "$queen" -gt 40 ] || fail "no white queen on the start square ($queen light pixels)"
+# A queen's square: its lid is open (hardly any brown wood) and the queen's
+# near-black outline shows; a closed lid is all wood, an open square has
+# no black.
+queen_on() {  # shot col row
+  local x=$((cx + ($2 - 1) * 45)) y=$((cy + ($3 - 1) * 45)) dark wood
+  dark=$(count_pixels "$1" "$x" "$y" 45 45 'r<0.15 && g<0.15 && b<0.15')
+  wood=$(count_pixels "$1" "$x" "$y" 45 45 'r>g+0.12 && g>b+0.05')
+  [ "$dark" -gt 100 ] && [ "$wood" -lt 500 ]
+}
+queen_on 4-newgame 8 8 || fail "no white queen on the start square"
+queen_on 4-newgame 7 8 && fail "a queen on a covered square"
 lime=$(count_pixels 4-newgame $((cx + 430)) $((cy + 68)) 83 33 'r<0.1 && g>0.95 && b<0.1')
 [ "$lime" -gt 20 ] || fail "the time is not shown in lime ($lime pixels)"
 # The arrow buttons came on: the up glyph has its yellow hand.
@@ -151,8 +162,8 @@ yellow=$(count_pixels 4-newgame $((cx + 50)) $((cy + 366)) 18 18 'r>0.8 && g>0.7
 key Left Left Left
 sleep 0.5
 shot 5-moved
-queen=$(count_pixels 5-moved $((cx + 180)) $((cy + 315)) 45 45 'r>0.85 && g>0.85 && b>0.85')
-[ "$queen" -gt 40 ] || fail "the queen did not reach square (5, 8) by the arrow keys"
+queen_on 5-moved 5 8 || fail "the queen did not reach square (5, 8) by the arrow keys"
+queen_on 5-moved 8 8 && fail "the queen is still on the start square"
 key shift+Right
 sleep 0.3
 
