@@ -74,9 +74,8 @@ class HighscoreTest : public QObject {
 
  private slots:
   void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    path_ = dir_->filePath(QStringLiteral("Highscore.qdl"));
+    path_ = FreshHighscorePath(dir_);
+    QVERIFY(!path_.isEmpty());
   }
 
   void windows1252_data() {
@@ -218,12 +217,8 @@ class HighscoreTest : public QObject {
 
     QList<QByteArray> expected = before;
     if (place != 0) {
-      expected.insert(place - 1, before[place - 1]);
+      expected.insert(place - 1, Overwritten(before[place - 1], "Zoe", score));
       expected.removeLast();
-      QByteArray& entered = expected[place - 1];
-      entered[0] = char(3);
-      entered.replace(1, 3, "Zoe");
-      qToLittleEndian<qint32>(score, entered.data() + 256);
     }
     QCOMPARE(ReadBytes(path_), Join(expected));
   }
@@ -287,11 +282,9 @@ class HighscoreTest : public QObject {
     QCOMPARE(RunCheckScore(list, 1000), 0);
     QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
     QCOMPARE(script.seen[1].text, QStringLiteral("\"\" übernehmen?"));
-    const QByteArray bytes = ReadBytes(path_);
-    QCOMPARE(bytes[0], '\0');
-    QCOMPARE(bytes.mid(1, 4), QByteArray("Anna"));  // remnant of the old first place
-    QCOMPARE(qFromLittleEndian<qint32>(bytes.constData() + 256), 1000);
-    QCOMPARE(bytes.mid(kRecord, kRecord), RankedRecords()[0]);
+    // Length 0; "Anna" and the rest stay behind in the field.
+    const QList<QByteArray> ranked = RankedRecords();
+    QCOMPARE(ReadBytes(path_), Overwritten(ranked[0], "", 1000) + ranked[0] + ranked[1] + ranked[2] + ranked[3]);
   }
 
   void longNameIsCutTo255AndItsRemnantsStay() {
@@ -337,10 +330,7 @@ class HighscoreTest : public QObject {
     BoxScript script(EnterName(QStringLiteral("Ida")));
     QCOMPARE(RunCheckScore(list, 350), 0);
     QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
-    QByteArray entered = ranked[2];
-    entered[0] = char(3);
-    entered.replace(1, 3, "Ida");
-    qToLittleEndian<qint32>(350, entered.data() + 256);
+    const QByteArray entered = Overwritten(ranked[2], "Ida", 350);
     QCOMPARE(ReadBytes(path_), ranked[0] + ranked[1] + entered + ranked[2] + DefaultRecord());
   }
 
@@ -352,10 +342,7 @@ class HighscoreTest : public QObject {
     BoxScript script(EnterName(QStringLiteral("Ugo")));
     QCOMPARE(RunCheckScore(list, 150), 0);
     QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
-    QByteArray entered = ranked[4];
-    entered[0] = char(3);
-    entered.replace(1, 3, "Ugo");
-    qToLittleEndian<qint32>(150, entered.data() + 256);
+    const QByteArray entered = Overwritten(ranked[4], "Ugo", 150);
     QCOMPARE(ReadBytes(path_), ranked[0] + ranked[1] + ranked[2] + ranked[3] + entered);
   }
 

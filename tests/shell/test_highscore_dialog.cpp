@@ -44,9 +44,8 @@ class HighscoreDialogTest : public QObject {
 
  private slots:
   void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    path_ = dir_->filePath(QStringLiteral("Highscore.qdl"));
+    path_ = FreshHighscorePath(dir_);
+    QVERIFY(!path_.isEmpty());
   }
 
   void layout() {

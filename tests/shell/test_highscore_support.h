@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QtEndian>
@@ -50,6 +52,21 @@ inline QByteArray ReadBytes(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return "<missing>";
   return file.readAll();
+}
+
+// `record` with a name stored over it as the program stores one: the length
+// byte and the name's bytes change, the rest of the field stays.
+inline QByteArray Overwritten(QByteArray record, const QByteArray& name, qint32 score) {
+  record[0] = char(name.size());
+  record.replace(1, name.size(), name);
+  qToLittleEndian<qint32>(score, record.data() + 256);
+  return record;
+}
+
+// A fresh folder for one test; gives the path of "Highscore.qdl" in it.
+inline QString FreshHighscorePath(std::unique_ptr<QTemporaryDir>& dir) {
+  dir = std::make_unique<QTemporaryDir>();
+  return dir->isValid() ? dir->filePath(QStringLiteral("Highscore.qdl")) : QString();
 }
 
 inline QByteArray DefaultRecord() { return Record("(leer)", 0); }
