@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# What the play field's frame loop costs: runs a real window with a round on
+# the play field (playfield_demo) under Xvfb and reports the CPU use of the
+# program and of the X server, in percent of one core.
+#
+#   scripts/measure_cpu.sh [--build DIR] [--seconds N] [--fullscreen] [MODE...]
+#
+# MODE is "lids" (lids opening all the time) or "none" (a round standing
+# with nothing changing); both by default. The program's start-up (first
+# 2 s) is left out of the measurement.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build
+seconds=20
+extra=()
+modes=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --build) build=$2; shift 2 ;;
+    --seconds) seconds=$2; shift 2 ;;
+    --fullscreen) extra+=(--fullscreen); shift ;;
+    lids|none) modes+=("$1"); shift ;;
+    *) echo "usage: $0 [--build DIR] [--seconds N] [--fullscreen] [lids|none ...]" >&2; exit 2 ;;
+  esac
+done
+[ ${#modes[@]} -eq 0 ] && modes=(lids none)
+
+demo=$build/playfield/playfield_demo
+if [ ! -x "$demo" ]; then
+  cmake -S . -B "$build" -G Ninja >/dev/null
+  cmake --build "$build" --target playfield_demo
+fi
+
+# A display number nobody uses.
+n=90
+while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
+Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
+
+# CPU time of a process in nanoseconds (scheduler statistics when the
+# kernel has them, else clock ticks).
+cpu_ns() {
+  if [ -r /proc/$1/schedstat ]; then
+    awk '{print $1}' /proc/$1/schedstat
+  else
+    awk -v hz="$(getconf CLK_TCK)" '{printf "%.0f\n", ($14 + $15) * 1e9 / hz}' /proc/$1/stat
+  fi
+}
+now_ns() { date +%s%N; }
+
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+for mode in "${modes[@]}"; do
+  out=$(mktemp)
+  DISPLAY=:$n SDL_AUDIODRIVER=dummy "$demo" --animate="$mode" --seconds=$((seconds + 4)) "${extra[@]}" >"$out" 2>/dev/null &
+  pid=$!
+  sleep 2
+  p0=$(cpu_ns $pid); x0=$(cpu_ns $xvfb); t0=$(now_ns)
+  sleep "$seconds"
+  p1=$(cpu_ns $pid); x1=$(cpu_ns $xvfb); t1=$(now_ns)
+  wait $pid
+  awk -v m="$mode" -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v t=$((t1 - t0)) -v frames="$(cat "$out")" \
+    'BEGIN { printf "%-5s program %5.2f %%  Xvfb %5.2f %%  of one core over %.1f s  (%s)\n", m, 100 * p / t, 100 * x / t, t / 1e9, frames }'
+  rm -f "$out"
+done
