@@ -57,6 +57,8 @@ class HighscoreDialogTest : public QObject {
     QVERIFY(form.windowFlags() & Qt::WindowTitleHint);
     QVERIFY(!(form.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
     QCOMPARE(form.Image1->geometry(), QRect(0, 0, 481, 363));
+    const QPixmap background = form.Image1->pixmap();
+    QCOMPARE(background.deviceIndependentSize().toSize(), QSize(480, 360));
 
     const int tops[] = {136, 176, 216, 256, 296};
     for (int i = 0; i < 5; ++i) {
