@@ -13,13 +13,16 @@
 //    there: a won round costs no life, an explosion one, and the new round
 //    is fully playable (play field and Pause enabled).
 //  - New puzzle on the last life runs the game-over sequence; on No the
-//    game stays over with no round started behind it.
+//    game stays over with no round started behind it. The abandoned round's
+//    clock and arrows stop first, so it cannot explode under the question
+//    and re-enable W in a lost game.
 //  - New game clears RoundWon, so a won round of an abandoned game never
 //    makes a later explosion free.
 //  - New game, New puzzle and a restarting option change end a pause: the
 //    play field is 360x360 again and Pause/Continue are as in a running round.
 //  - A press outside the play field's current size (beyond pixel 359, or
 //    beyond pixel 0 while paused) is ignored and never reaches the board.
+//  - The score saturates at the 32-bit limits instead of overflowing.
 #include "game/game.h"
 
 #include <algorithm>
@@ -49,22 +52,20 @@ constexpr std::int32_t kRedFrom = 20;     // ... and red
 // that is 25 pixels right of and below its top-left corner.
 constexpr int kRevealInset = 20;
 
-constexpr std::int32_t RoundSeconds(RoundDuration duration) {
-  switch (duration) {
-    case RoundDuration::norm: return 300;
-    case RoundDuration::fgs: return 200;
-    case RoundDuration::gen: return 150;
-  }
-  return 300;
-}
+// What the round-duration radio group decides: the seconds of a round and
+// the bonus for winning it.
+struct DurationRule {
+  std::int32_t seconds;
+  std::int32_t victoryBonus;
+};
 
-constexpr std::int32_t VictoryBonus(RoundDuration duration) {
+constexpr DurationRule RuleOf(RoundDuration duration) {
   switch (duration) {
-    case RoundDuration::norm: return 1000;
-    case RoundDuration::fgs: return 2500;
-    case RoundDuration::gen: return 5000;
+    case RoundDuration::norm: return {300, 1000};
+    case RoundDuration::fgs: return {200, 2500};
+    case RoundDuration::gen: return {150, 5000};
   }
-  return 1000;
+  return {300, 1000};
 }
 
 constexpr std::int32_t FiguresToFind(FigureSets sets) {
@@ -106,7 +107,7 @@ void Game::ResetValues(bool newGame) {
   c.Panel4 = 0;
   s.FoundCount = 0;
   c.Panel5 = 0;
-  s.TimeLeft = RoundSeconds(s.options.duration);
+  s.TimeLeft = RuleOf(s.options.duration).seconds;
   s.LastTick = devices_.ticks.Now();
   c.Timer1 = true;
   c.Panel6Colour = TimeColour::Lime;
@@ -301,7 +302,7 @@ void Game::JudgeMark(int x, int y, int x0, int y0) {
   // The round is won: the mark's own points first, then the bonus.
   c.Timer1 = false;
   PlaySound("Victory");
-  AddPoints(VictoryBonus(s.options.duration));
+  AddPoints(RuleOf(s.options.duration).victoryBonus);
   c.Panel3 = s.Score;
   devices_.field.Durchstreichen(x0, y0);
   SetEndangeredSquares();

@@ -56,13 +56,16 @@ class Game {
   // frame; arrow commands: once).
   void PlayerMoveHandler();
   void Explode();
-  // A mouse press on the play field at play-field pixel (x, y).
+  // A mouse press on the play field at play-field pixel (x, y). Ignored
+  // while controls.DXDraw1 is off and outside the field's current size.
   void DXDraw1MouseDown(MouseButton button, int x, int y);
 
-  // The round clock's 20 ms timer event.
+  // The round clock's 20 ms timer event; ignored while controls.Timer1 is
+  // off, so the shell may either mirror Timer1 or send every event.
   void Timer1Timer();
 
-  // Game flow.
+  // Game flow. A command whose control is disabled in GameState::controls
+  // does nothing, as the disabled widget would never have sent it.
   void Neu1Click();
   void NeuesRtsel1Click();
   void SpeedButton6Click();  // W
