@@ -29,15 +29,7 @@ class NoSound final : public SoundPlayer {
 
 void MakeRound(PlayFieldWidget& field, bool first) {
   if (!first) field.ClearSprites();
-  Board board;
-  board.Fill(kEmpty);
-  const FigureCode kinds[] = {kPawn, kBishop, kKnight, kRook, kQueen, kKing};
-  for (int i = 0; i < 16; ++i) board(1 + (i * 3) % 8, 1 + (i * 5) % 7) = kinds[i % 6];
-  field.MakeDummy();
-  field.DrawChessBoard();
-  field.PlaceFigures(board);
-  field.PlacePlayerSprite();
-  field.CoverChessBoard();
+  testing::MakeRoundSprites(field, testing::SampleBoard());
 }
 
 }  // namespace

@@ -21,15 +21,7 @@ struct BenchRound {
   PlayFieldSprites field{testing::MakeFixtureImages(), sound, &state};
 
   BenchRound() {
-    Board board;
-    board.Fill(kEmpty);
-    const FigureCode kinds[] = {kPawn, kBishop, kKnight, kRook, kQueen, kKing};
-    for (int i = 0; i < 16; ++i) board(1 + (i * 3) % 8, 1 + (i * 5) % 7) = kinds[i % 6];
-    field.MakeDummy();
-    field.DrawChessBoard();
-    field.PlaceFigures(board);
-    field.PlacePlayerSprite();
-    field.CoverChessBoard();
+    testing::MakeRoundSprites(field, testing::SampleBoard());
     field.SetPlayerMoveHandler([this] { field.PlayerCollisionTest(); });
   }
 };

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "game/devices.h"
 #include "playfield/images.h"
 
 namespace quadrilla::testing {
@@ -104,6 +105,24 @@ inline std::shared_ptr<ImageList> MakeFixtureImages(bool withHires = true) {
                                           spec.patternHeight, spec.transparentColor, std::move(hires)));
   }
   return list;
+}
+
+// Sixteen figures of every kind spread over the board.
+inline Board SampleBoard() {
+  Board board;
+  board.Fill(kEmpty);
+  const FigureCode kinds[] = {kPawn, kBishop, kKnight, kRook, kQueen, kKing};
+  for (int i = 0; i < 16; ++i) board(1 + (i * 3) % 8, 1 + (i * 5) % 7) = kinds[i % 6];
+  return board;
+}
+
+// A round's sprites in the order the round reset makes them.
+inline void MakeRoundSprites(SpriteField& field, const Board& board) {
+  field.MakeDummy();
+  field.DrawChessBoard();
+  field.PlaceFigures(board);
+  field.PlacePlayerSprite();
+  field.CoverChessBoard();
 }
 
 }  // namespace quadrilla::testing

@@ -25,11 +25,7 @@ struct Round {
     for (const auto& [col, row, code] : figures) board(col, row) = code;
     state.options.Soundeffekte1 = true;
     state.UncoverSoundOn = true;
-    field.MakeDummy();
-    field.DrawChessBoard();
-    field.PlaceFigures(board);
-    field.PlacePlayerSprite();
-    field.CoverChessBoard();
+    testing::MakeRoundSprites(field, board);
   }
 
   template <typename T>

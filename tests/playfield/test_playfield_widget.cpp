@@ -24,11 +24,7 @@ class PlayFieldWidgetTest : public QObject {
     Board board;
     board.Fill(kEmpty);
     board(1, 1) = kPawn;
-    field->MakeDummy();
-    field->DrawChessBoard();
-    field->PlaceFigures(board);
-    field->PlacePlayerSprite();
-    field->CoverChessBoard();
+    testing::MakeRoundSprites(*field, board);
     return field;
   }
   // The colour at play-field pixel (x, y) of what the widget paints.
