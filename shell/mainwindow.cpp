@@ -73,6 +73,12 @@ TForm1::TForm1(QWidget* parent, const QString& highscorePath)
   setObjectName("Form1");
   setWindowTitle("Quadrilla V1.11");
   setFocusPolicy(Qt::StrongFocus);
+  // Black also beyond the client area when the window is made larger; the
+  // menu bar keeps the desktop's colours.
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::black);
+  setPalette(pal);
+  menuBar()->setPalette(QGuiApplication::palette());
 
   auto* client = new QWidget(this);
   client->setObjectName("ClientArea");
@@ -403,14 +409,7 @@ void TForm1::Highscoreanzeigen1Click() { ShowHighscoreDialog(this, highscorePath
 void TForm1::OptionFullScreenClick() {
   Options& options = game_.state().options;
   options.OptionFullScreen = !options.OptionFullScreen;
-  // The window keeps its fixed size only in its normal state: full screen
-  // must be free to take the whole screen.
-  if (options.OptionFullScreen) {
-    centralWidget()->setMinimumSize(0, 0);
-    centralWidget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  }
   field_.SetFullScreen(options.OptionFullScreen);
-  if (!options.OptionFullScreen) centralWidget()->setFixedSize(kClientSize);
   activateWindow();
 }
 

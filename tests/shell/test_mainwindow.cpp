@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -536,11 +537,15 @@ class TestMainWindow : public QObject {
     Key(Qt::Key_F4);
     QVERIFY(form.OptionFullScreen->isChecked());
     QVERIFY(form.DXDraw1->IsFullScreen());
+    // The fixed window gives way: the field covers the whole screen.
+    QTRY_COMPARE(form.size(), form.screen()->size());
+    QTRY_COMPARE(form.DXDraw1->size(), form.screen()->size());
     form.OptionFullScreen->trigger();
     QVERIFY(!form.OptionFullScreen->isChecked());
     QVERIFY(!form.DXDraw1->IsFullScreen());
     QCOMPARE(form.DXDraw1->parentWidget(), form.centralWidget());
     QCOMPARE(form.DXDraw1->geometry(), QRect(0, 0, 360, 360));
+    QTRY_COMPARE(form.centralWidget()->size(), TForm1::kClientSize);
   }
 
   void programInfoOpensOnF2AndClosesWithOk() {
