@@ -39,15 +39,23 @@ void BM_FrameFullRedraw(benchmark::State& st) {
 }
 BENCHMARK(BM_FrameFullRedraw)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-// Lids opening one after another (a new one every 12 frames), drawing only
-// what changed, as the play field does.
+// Lids opening one after another (a new one every 12 frames, so four or
+// five shrink at once), drawing only what changed, as the play field does.
 void BM_FrameLidsOpening(benchmark::State& st) {
   BenchRound round;
   BackSurface surface(kFieldPixels, kFieldPixels, static_cast<int>(st.range(0)));
   int frame = 0;
   for (auto _ : st) {
     if (++frame % 12 == 0) {
-      const int square = (frame / 12) % 63;
+      const int square = frame / 12 - 1;
+      if (square == 63) {  // all open: a new round, not timed
+        st.PauseTiming();
+        round.field.ClearSprites();
+        testing::MakeRoundSprites(round.field, testing::SampleBoard());
+        frame = 0;
+        st.ResumeTiming();
+        continue;
+      }
       round.field.SetProbePosition(square / 8 * 45 + 20, square % 8 * 45 + 20);
       round.field.ProbeCollisionTest();
     }
