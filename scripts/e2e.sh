@@ -126,6 +126,9 @@ for y in 64 136 208 280; do  # the four dark green counter panels
   expect_pixel 2-nogame $((cx + 426 + 6)) $((cy + y + 6)) 0,64,0 "counter panel at y=$y"
 done
 expect_pixel 2-nogame $((cx + 10)) $((cy + 420)) 0,0,0 "black window"
+# The menu bar keeps the desktop's light colours on the black window.
+light=$(count_pixels 2-nogame "$cx" "$Y" 631 "$menu_height" 'r>0.7 && g>0.7 && b>0.7')
+[ "$light" -gt $((631 * menu_height / 2)) ] || fail "the menu bar is not light ($light pixels)"
 
 # Two sets of figures (the options menu by its access keys), then
 # "Spiel" > "Neu" with the mouse.
@@ -170,14 +173,18 @@ sleep 0.3
 # --- mark squares round after round until the game is lost -------------
 rss_kb=
 cpu=
+xcpu=
 for round in 1 2 3 4 5 6 7 8 9 10 11 12; do
   if [ "$round" = 1 ]; then
     # Measured while the first round runs.
     rss_kb=$(awk '/VmRSS/ {print $2}' "/proc/$app_pid/status")
     t0=$(awk '{print $14 + $15}' "/proc/$app_pid/stat")
+    x0=$(awk '{print $14 + $15}' "/proc/$xvfb_pid/stat")
     sleep 5
     t1=$(awk '{print $14 + $15}' "/proc/$app_pid/stat")
+    x1=$(awk '{print $14 + $15}' "/proc/$xvfb_pid/stat")
     cpu=$(echo "scale=1; ($t1 - $t0) * 100 / $(getconf CLK_TCK) / 5" | bc)
+    xcpu=$(echo "scale=1; ($x1 - $x0) * 100 / $(getconf CLK_TCK) / 5" | bc)
   fi
   # Left clicks on every square of rows 1 to 7, top left first. Each hits a
   # figure (crossed out, points) or is an error; the fifth error explodes
@@ -249,6 +256,6 @@ app_pid=
 
 echo "e2e: start to program info on screen: ${startup_ms} ms"
 echo "e2e: resident memory during a round: $((rss_kb / 1024)) MB (${rss_kb} kB VmRSS)"
-echo "e2e: CPU during a running round: ${cpu} % of one core (5 s of /proc/PID/stat)"
+echo "e2e: CPU during a running round: ${cpu} % of one core, Xvfb ${xcpu} % (5 s of /proc/PID/stat)"
 echo "e2e: screenshots in $out"
 echo "e2e: 1 passed, 0 failed"

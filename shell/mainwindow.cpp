@@ -73,16 +73,11 @@ TForm1::TForm1(QWidget* parent, const QString& highscorePath)
   setObjectName("Form1");
   setWindowTitle("Quadrilla V1.11");
   setFocusPolicy(Qt::StrongFocus);
-  // Black also beyond the client area when the window is made larger; the
-  // menu bar keeps the desktop's colours.
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::black);
-  setPalette(pal);
-  menuBar()->setPalette(QGuiApplication::palette());
 
   auto* client = new QWidget(this);
   client->setObjectName("ClientArea");
-  client->setFixedSize(kClientSize);
+  // The controls keep their places; a window made larger grows black.
+  client->setMinimumSize(kClientSize);
   client->setAutoFillBackground(true);
   QPalette black = client->palette();
   black.setColor(QPalette::Window, Qt::black);
