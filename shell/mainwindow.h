@@ -33,7 +33,8 @@ class BevelPanel;
 class TForm1 : public QMainWindow {
   Q_OBJECT
  public:
-  // The client area below the menu bar, in which every control has its place.
+  // The client area below the menu bar, in which every control has its place
+  // (its normal size; a window made larger only adds black).
   static constexpr QSize kClientSize{631, 434};
 
   // Builds the window and its controls; runs no start-up step yet.
