@@ -68,8 +68,9 @@ TForm1::TForm1(QWidget* parent, const QString& highscorePath)
       dialogs_(this),
       highscore_(this, highscorePath),
       highscorePath_(highscorePath),
-      game_(Game::Devices{field_, sound_, dialogs_, highscore_, ticks_, random_}),
-      field_(game_.state(), sound_) {
+      field_(sound_),
+      game_(Game::Devices{field_, sound_, dialogs_, highscore_, ticks_, random_}) {
+  field_.SetGameState(&game_.state());
   setObjectName("Form1");
   setWindowTitle("Quadrilla V1.11");
   setFocusPolicy(Qt::StrongFocus);
@@ -300,7 +301,9 @@ bool TForm1::FormCreate(QSize screen) {
     return true;
   }
   ShowProgramInfo(this);
-  random_ = SeededRandom(SeededRandom::VaryingSeed());
+  // The generator was seeded once, from a varying source, when the window
+  // was built: before this point, so that a start-up cut short by a
+  // high-score file error still deals varied puzzles.
   Run([this] { game_.MakeEmptyBoard(); });
   return true;
 }

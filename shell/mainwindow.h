@@ -132,12 +132,11 @@ class TForm1 : public QMainWindow {
   QtDialogs dialogs_;
   Highscore highscore_;
   QString highscorePath_;
-  // The game keeps a reference to the play field as its sprite field, and
-  // the play field one to the game's state: the game is made first with a
-  // reference to the field's storage, which it does not use before
-  // MakeEmptyBoard; the field follows with the state.
-  Game game_;
+  // The game keeps a reference to the play field as its sprite field, so
+  // the field is made first; it is given the game's state (for the lids'
+  // sound) once the game exists.
   PlayFieldWidget field_;
+  Game game_;
   std::array<QPixmap, 6> threatIcons_;  // ibauer .. ikoenig, by kind
 
   QPointer<HelpWindow> help_;
