@@ -45,11 +45,13 @@ void PlayFieldWidget::Setup() {
 }
 
 void PlayFieldWidget::UpdateTimer() {
-  if (started_ && active_) {
-    if (!timer_.isActive()) timer_.start();
-  } else {
+  const bool run = started_ && active_;
+  if (run == timer_.isActive()) return;
+  if (run)
+    timer_.start();
+  else
     timer_.stop();
-  }
+  emit frameLoopChanged(run);
 }
 
 void PlayFieldWidget::SetApplicationActive(bool active) {

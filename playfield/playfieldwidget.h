@@ -75,6 +75,8 @@ class PlayFieldWidget : public QWidget, public PlayFieldSprites {
   void mousePressed(quadrilla::MouseButton button, int x, int y);
   // After each frame's moves, drawn or not.
   void frameMoved();
+  // The frame loop started (first paint, application activated) or stopped.
+  void frameLoopChanged(bool running);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -36,34 +36,53 @@ std::vector<SdlSound::Wave> ResourceWaves() {
 SdlSound::SdlSound() : SdlSound(ResourceWaves()) {}
 
 SdlSound::SdlSound(std::vector<Wave> waves) {
-  Open();
-  for (Wave& wave : waves) {
-    Item item{std::move(wave.name), nullptr};
-    // A wave the device cannot take stays silent, like a missing device.
-    if (open_ && !wave.riff.empty())
-      item.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.riff.data(), static_cast<int>(wave.riff.size())), 1);
-    items_.push_back(std::move(item));
-  }
-}
-
-void SdlSound::Open() {
+  for (Wave& wave : waves) items_.push_back({std::move(wave.name), std::move(wave.riff), nullptr});
   // The application handles its own signals; SDL must not take SIGINT/SIGTERM.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+  if (!OpenDevice()) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  Mix_AllocateChannels(kFirstChannels);
   open_ = true;
+  LoadChunks();
+}
+
+bool SdlSound::OpenDevice() {
+  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kBufferFrames) != 0) return false;
+  Mix_AllocateChannels(kFirstChannels);
+  held_ = true;
+  return true;
+}
+
+void SdlSound::LoadChunks() {
+  Mix_QuerySpec(&frequency_, &format_, &channels_);
+  for (Item& item : items_) {
+    // A wave the device cannot take stays silent, like a missing device.
+    if (!item.riff.empty())
+      item.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(item.riff.data(), static_cast<int>(item.riff.size())), 1);
+  }
+}
+
+void SdlSound::FreeChunks() {
+  for (Item& item : items_) {
+    if (item.chunk) Mix_FreeChunk(item.chunk);
+    item.chunk = nullptr;
+  }
+}
+
+bool SdlSound::ReleaseDeviceIfIdle() {
+  if (!held_ || Mix_Playing(-1) > 0) return false;
+  Mix_CloseAudio();
+  held_ = false;
+  return true;
 }
 
 SdlSound::~SdlSound() {
   if (!open_) return;
-  Mix_HaltChannel(-1);
-  for (Item& item : items_)
-    if (item.chunk) Mix_FreeChunk(item.chunk);
-  Mix_CloseAudio();
+  if (held_) Mix_HaltChannel(-1);
+  FreeChunks();
+  if (held_) Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -77,7 +96,18 @@ void SdlSound::Play(std::string_view name) {
       break;
     }
   if (!found) throw std::runtime_error("Wave '" + std::string(name) + "' not found");
-  if (!open_ || !found->chunk) return;
+  if (!open_ || found->riff.empty()) return;
+  if (!held_) {
+    if (!OpenDevice()) return;  // the device went away: silent, as without one
+    int frequency = 0, channels = 0;
+    std::uint16_t format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    if (frequency != frequency_ || format != format_ || channels != channels_) {
+      FreeChunks();
+      LoadChunks();
+    }
+  }
+  if (!found->chunk) return;
   if (Mix_PlayChannel(-1, found->chunk, 0) >= 0) return;
   // Every channel is busy: add as many again and play on one of the new ones.
   Mix_AllocateChannels(Mix_AllocateChannels(-1) * 2);

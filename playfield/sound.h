@@ -34,20 +34,36 @@ class SdlSound final : public SoundPlayer {
   // Looks the name up without regard to letter case; an unknown name
   // throws std::runtime_error("Wave '<name>' not found").
   void Play(std::string_view name) override;
-  // Whether a sound device is open.
+  // Whether a sound device could be opened (the program is not silent).
   bool IsOpen() const { return open_; }
+  // Whether the device is held open right now.
+  bool DeviceHeld() const { return held_; }
   // Mixing channels allocated so far (grows with overlapping plays).
   int Channels() const;
+
+  // An open device streams silence to the sound server many times a second
+  // even when nothing plays, which costs more than the whole idle game.
+  // While no sound plays, this lets the device go; the next Play takes it up
+  // again (a few milliseconds). Returns whether it let the device go.
+  bool ReleaseDeviceIfIdle();
 
  private:
   struct Item {
     std::string name;
+    std::vector<std::uint8_t> riff;
     Mix_Chunk* chunk = nullptr;  // null when silent
   };
-  void Open();
+  bool OpenDevice();
+  void LoadChunks();
+  void FreeChunks();
 
   std::vector<Item> items_;
   bool open_ = false;
+  bool held_ = false;
+  // The device format the chunks were converted for.
+  int frequency_ = 0;
+  int channels_ = 0;
+  std::uint16_t format_ = 0;
 };
 
 // The names of the game's waves, in the resources as :/sounds/<name>.wav.

@@ -98,12 +98,20 @@ TForm1::TForm1(QWidget* parent, const QString& highscorePath)
     Guarded([this] { game_.Timer1Timer(); });
     MirrorState();
   });
+  connect(&field_, &PlayFieldWidget::frameLoopChanged, this, [this] { UpdateRoundClock(); });
+  soundIdle_.setInterval(5000);
+  soundIdle_.setTimerType(Qt::VeryCoarseTimer);
+  connect(&soundIdle_, &QTimer::timeout, this, [this] { sound_.ReleaseDeviceIfIdle(); });
+  soundIdle_.start();
 
   field_.SetPlayerMoveHandler([this] { Guarded([this] { game_.PlayerMoveHandler(); }); });
   connect(&field_, &PlayFieldWidget::mousePressed, this, [this](MouseButton button, int x, int y) {
     Run([&] { game_.DXDraw1MouseDown(button, x, y); });
   });
-  connect(&field_, &PlayFieldWidget::frameMoved, this, [this] { MirrorState(); });
+  connect(&field_, &PlayFieldWidget::frameMoved, this, [this] {
+    if (game_.state().controls.Timer1 && !Timer1.isActive()) Guarded([this] { game_.Timer1Timer(); });
+    MirrorState();
+  });
 
   MirrorState(true);
 }
@@ -339,6 +347,23 @@ void TForm1::Run(const std::function<void()>& command) {
   MirrorState(true);
 }
 
+// The round clock's 20 ms events ride on the frame loop's wake-ups while
+// that runs: one wake-up of the process instead of two every 20 ms. The
+// clock measures whole seconds on the tick counter, so which 20 ms event
+// counts a second makes no difference. While the frame loop stands still
+// (another application is active) the clock's own timer takes over, so the
+// round time goes on as before.
+void TForm1::UpdateRoundClock() {
+  const bool ownTimer = game_.state().controls.Timer1 && !field_.FrameLoopRunning();
+  if (ownTimer == Timer1.isActive()) return;
+  if (ownTimer)
+    Timer1.start();
+  else
+    Timer1.stop();
+}
+
+bool TForm1::RoundClockRunning() const { return game_.state().controls.Timer1; }
+
 void TForm1::ShowError(const QString& text) { ShowMessage(this, MessageType::Error, text); }
 
 void TForm1::MirrorState(bool force) {
@@ -356,12 +381,7 @@ void TForm1::MirrorState(bool force) {
     field_.setEnabled(c.DXDraw1);
     if (field_.FieldSize() != QSize(c.DXDraw1Width, c.DXDraw1Height))
       field_.SetFieldSize(c.DXDraw1Width, c.DXDraw1Height);
-    if (c.Timer1 != Timer1.isActive()) {
-      if (c.Timer1)
-        Timer1.start();
-      else
-        Timer1.stop();
-    }
+    UpdateRoundClock();
     for (int i = 0; i < 6; ++i) d[i]->setVisible(c.lives[i]);
     Panel3->setCaption(QString::number(c.Panel3));
     Panel4->setCaption(QString::number(c.Panel4));

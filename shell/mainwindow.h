@@ -79,6 +79,8 @@ class TForm1 : public QMainWindow {
   std::array<QLabel*, 6> d{};  // life icons d1..d6
   std::array<QLabel*, 6> b{};  // threat slots b1..b6
   QTimer Timer1;
+  // Lets the sound device go while nothing plays (see SdlSound).
+  QTimer soundIdle_;
 
   // Menu items.
   QAction* Neu1 = nullptr;
@@ -108,6 +110,9 @@ class TForm1 : public QMainWindow {
   // Copies the rules' controls and options into the widgets; without
   // `force` only when they differ from the copy made last time.
   void MirrorState(bool force = false);
+  // Whether the round clock is counting (its events come from the frame
+  // loop or, while that stands still, from Timer1).
+  bool RoundClockRunning() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -123,6 +128,7 @@ class TForm1 : public QMainWindow {
   bool Guarded(const std::function<void()>& command);
   void FormKeyUp(int key);
   void ShowError(const QString& text);
+  void UpdateRoundClock();
 
   // The devices the rules use; declared before the game, which keeps
   // references to them.

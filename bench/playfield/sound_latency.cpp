@@ -77,7 +77,10 @@ int main(int argc, char** argv) {
   const int plays = 6;
   std::vector<Clock::time_point> starts;
   std::vector<double> callMicros;
+  std::vector<bool> reopened;
   for (int i = 0; i < plays; ++i) {
+    // Every second play finds the device let go while idle, as in the game.
+    reopened.push_back(i % 2 == 1 && sound.ReleaseDeviceIfIdle());
     const auto t0 = Clock::now();
     sound.Play("Uncover");
     const auto t1 = Clock::now();
@@ -110,8 +113,8 @@ int main(int argc, char** argv) {
     }
     const double latency = Ms(SampleTime(capture, first) - starts[i]);
     latencies.push_back(latency);
-    std::printf("%4d  %8.0f us  %10.1f ms  %6.2f s\n", i + 1, callMicros[i], latency,
-                static_cast<double>(last - first) / kRate);
+    std::printf("%4d  %8.0f us  %10.1f ms  %6.2f s%s\n", i + 1, callMicros[i], latency,
+                static_cast<double>(last - first) / kRate, reopened[i] ? "  (device taken up again)" : "");
   }
   if (latencies.empty()) return 1;
   std::sort(latencies.begin(), latencies.end());

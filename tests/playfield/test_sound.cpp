@@ -90,5 +90,23 @@ TEST_F(SoundTest, AWaveTheDeviceCannotReadStaysSilent) {
   EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
+TEST_F(SoundTest, LetsTheDeviceGoOnlyWhileSilentAndTakesItUpAgainOnPlay) {
+  SdlSound sound({{"Fehler", ToneWave(22050, 16, 0.05)}, {"Uncover", ToneWave(22050, 16, 3.03)}});
+  ASSERT_TRUE(sound.DeviceHeld());
+  sound.Play("Uncover");
+  EXPECT_FALSE(sound.ReleaseDeviceIfIdle());  // a sound is playing
+  EXPECT_TRUE(sound.DeviceHeld());
+  Mix_HaltChannel(-1);
+  EXPECT_TRUE(sound.ReleaseDeviceIfIdle());
+  EXPECT_FALSE(sound.DeviceHeld());
+  EXPECT_TRUE(sound.IsOpen());  // not silent: the next play takes the device up
+
+  sound.Play("fehler");
+  EXPECT_TRUE(sound.DeviceHeld());
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  for (int i = 0; i < 20; ++i) sound.Play("Uncover");  // overlapping copies still grow
+  EXPECT_EQ(Mix_Playing(-1), 21);
+}
+
 }  // namespace
 }  // namespace quadrilla

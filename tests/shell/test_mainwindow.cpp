@@ -197,7 +197,7 @@ class TestMainWindow : public QObject {
 
     QCOMPARE(form.windowTitle(), QString("Quadrilla V1.11"));
     QVERIFY(!form.DXDraw1->isEnabled());
-    QVERIFY(!form.Timer1.isActive());
+    QVERIFY(!form.RoundClockRunning());
     for (QToolButton* button : {form.SpeedButton1, form.SpeedButton2, form.SpeedButton3, form.SpeedButton4,
                                 form.SpeedButton6})
       QVERIFY(!button->isEnabled());
@@ -364,7 +364,7 @@ class TestMainWindow : public QObject {
     StartGame();
     QVERIFY(boxes.seen().isEmpty());
     QVERIFY(form.DXDraw1->isEnabled());
-    QVERIFY(form.Timer1.isActive());
+    QVERIFY(form.RoundClockRunning());
     QCOMPARE(form.Timer1.interval(), 20);
     QCOMPARE(form.Timer1.timerType(), Qt::PreciseTimer);
     for (QToolButton* arrow : {form.SpeedButton1, form.SpeedButton2, form.SpeedButton3, form.SpeedButton4})
@@ -451,7 +451,7 @@ class TestMainWindow : public QObject {
     QVERIFY(form.SpeedButton6->isEnabled());
     QVERIFY(!form.SpeedButton1->isEnabled());
     QVERIFY(!form.DXDraw1->isEnabled());
-    QVERIFY(!form.Timer1.isActive());
+    QVERIFY(!form.RoundClockRunning());
 
     Key(Qt::Key_W, Qt::ControlModifier);
     QVERIFY(!form.d[0]->isVisible());
@@ -467,7 +467,7 @@ class TestMainWindow : public QObject {
     StartGame();
     Key(Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(form.DXDraw1->size(), QSize(1, 1));
-    QVERIFY(!form.Timer1.isActive());
+    QVERIFY(!form.RoundClockRunning());
     QVERIFY(form.Weiter1->isEnabled() && !form.Pause1->isEnabled());
     QVERIFY(!form.SpeedButton1->isEnabled());
     // The pause picture shows where the field was.
@@ -478,9 +478,35 @@ class TestMainWindow : public QObject {
 
     Key(Qt::Key_W, Qt::ControlModifier);
     QCOMPARE(form.DXDraw1->size(), QSize(360, 360));
-    QVERIFY(form.Timer1.isActive());
+    QVERIFY(form.RoundClockRunning());
     QVERIFY(form.Pause1->isEnabled() && !form.Weiter1->isEnabled());
     QCOMPARE(client->childAt(150, 150), form.DXDraw1);
+  }
+
+  // The clock counts on the frame loop's wake-ups while that runs, and on
+  // its own timer while the application is inactive and the frames stand still.
+  void roundClockCountsWithAndWithoutTheFrameLoop() {
+    TForm1& form = Started();
+    StartGame();
+    PlayFieldWidget* field = form.DXDraw1;
+    field->SetApplicationActive(true);
+    field->FormPaint();
+    QVERIFY(field->FrameLoopRunning());
+    QVERIFY(form.RoundClockRunning());
+    QVERIFY(!form.Timer1.isActive());  // one wake-up serves both
+    QTRY_COMPARE_WITH_TIMEOUT(form.Panel6->caption(), QString("299"), 3000);
+
+    field->SetApplicationActive(false);
+    QVERIFY(!field->FrameLoopRunning());
+    QVERIFY(form.Timer1.isActive());
+    QTRY_COMPARE_WITH_TIMEOUT(form.Panel6->caption(), QString("298"), 3000);
+
+    Key(Qt::Key_P, Qt::ControlModifier);  // a pause stops both sources
+    QVERIFY(!form.Timer1.isActive());
+    field->SetApplicationActive(true);
+    QVERIFY(!form.Timer1.isActive());
+    QTest::qWait(1200);
+    QCOMPARE(form.Panel6->caption(), QString("298"));
   }
 
   void newPuzzleAsksAndCostsALife() {
@@ -597,7 +623,7 @@ class TestMainWindow : public QObject {
     boxes.Expect("&Nein");
     QVERIFY(!form.close());
     QVERIFY(form.isVisible());
-    QVERIFY(form.Timer1.isActive());  // the game goes on as it was
+    QVERIFY(form.RoundClockRunning());  // the game goes on as it was
     boxes.Expect("&Nein");
     form.Beenden1->trigger();
     QVERIFY(form.isVisible());
