@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "shell/messageboxes.h"
+#include "shell/pictures.h"
 
 namespace quadrilla {
 namespace {
@@ -46,7 +47,7 @@ TForm6::TForm6(QWidget* parent, const QString& path)
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(QRect(QPoint(0, 0), kClientSize));
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/highscore.png")));  // none yet: the plain form
+  Image1->setPixmap(LoadPicture(QStringLiteral(":/pictures/highscore.png")));  // none yet: the plain form
 
   for (int i = 0; i < kHighscorePlaces; ++i) {
     const QString number = QString::number(i + 1);

@@ -16,6 +16,7 @@
 
 #include "shell/helpwindow.h"
 #include "shell/panels.h"
+#include "shell/pictures.h"
 #include "shell/programinfo.h"
 
 namespace quadrilla {
@@ -131,7 +132,7 @@ void TForm1::CreateControls(QWidget* client) {
   // The pause picture lies under the play field and shows while the field is 1x1.
   Image2 = new QLabel(client);
   place(Image2, "Image2", 56, 56, 250, 250);
-  Image2->setPixmap(QPixmap(":/pictures/pause.png"));
+  Image2->setPixmap(LoadPicture(":/pictures/pause.png"));
 
   DXDraw1 = &field_;
   field_.setParent(client);
@@ -141,7 +142,7 @@ void TForm1::CreateControls(QWidget* client) {
 
   Image1 = new QLabel(client);
   place(Image1, "Image1", 277, 364, 350, 64);
-  Image1->setPixmap(QPixmap(":/pictures/title.png"));
+  Image1->setPixmap(LoadPicture(":/pictures/title.png"));
 
   auto arrow = [&](const char* name, int x, int y, const QString& picture) {
     auto* button = new QToolButton(client);
@@ -205,7 +206,7 @@ void TForm1::CreateControls(QWidget* client) {
   };
   Panel1 = column("Panel1", 368);
   Panel2 = column("Panel2", 522);
-  const QPixmap life(":/pictures/life.png");
+  const QPixmap life = LoadPicture(":/pictures/life.png");
   for (int i = 0; i < 6; ++i) {
     d[i] = new QLabel(Panel1);
     d[i]->setObjectName(QString("d%1").arg(i + 1));
@@ -215,7 +216,7 @@ void TForm1::CreateControls(QWidget* client) {
     b[i]->setObjectName(QString("b%1").arg(i + 1));
     b[i]->setGeometry(SlotRect(i));
   }
-  for (Kind kind : kKindsInDisplayOrder) threatIcons_[static_cast<int>(kind)] = QPixmap(ThreatPicture(kind));
+  for (Kind kind : kKindsInDisplayOrder) threatIcons_[static_cast<int>(kind)] = LoadPicture(ThreatPicture(kind));
 
   auto counter = [&](const char* name, int y) {
     auto* panel = new BevelPanel(client);

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "shell/pictures.h"
+
 namespace quadrilla {
 
 namespace {
@@ -26,7 +28,7 @@ TForm2::TForm2(QWidget* parent)
   Image1->setObjectName("Image1");
   Image1->setGeometry(0, 0, kClientSize.width(), 328);
   Image1->setAlignment(Qt::AlignCenter);
-  Image1->setPixmap(QPixmap(":/pictures/programminfo.png"));
+  Image1->setPixmap(LoadPicture(":/pictures/programminfo.png"));
 
   Button1 = new QPushButton("OK", this);
   Button1->setObjectName("Button1");
