@@ -183,7 +183,7 @@ void TForm1::CreateControls(QWidget* client) {
   auto label = [&](const char* name, int x, int y, int width, const QString& text) {
     auto* l = new QLabel(text, client);
     place(l, name, x, y, width, 13);
-    // The labels are as wide as their text was in the original face;
+    // The labels are as wide as their text in MS Sans Serif;
     // DejaVu Sans is wider, so it is narrowed until the text fits.
     QFont font = BoldFont(11);
     const int textWidth = QFontMetrics(font).horizontalAdvance(text);
