@@ -117,14 +117,14 @@ class ImageList {
 };
 
 // The thirteen items of the game, their pattern layout and colour keys.
-struct ImageSpec {
+struct ImageLayout {
   const char* name;
   int patternWidth;
   int patternHeight;
   std::uint32_t transparentColor;
   bool hasPicture;  // "leer" is an item without a picture
 };
-inline constexpr std::array<ImageSpec, 13> kImageSpecs = {{
+inline constexpr std::array<ImageLayout, 13> kImageLayouts = {{
     {"Schachbrett", 0, 0, kClBlack, true},
     {"Dame_weiss", 0, 0, kClRed, true},
     {"Dame", 0, 0, kClRed, true},

@@ -18,18 +18,18 @@ Picture PictureFromImage(const QImage& image) {
 
 std::shared_ptr<ImageList> LoadImageList(const QString& dir) {
   auto list = std::make_shared<ImageList>();
-  for (const ImageSpec& spec : kImageSpecs) {
+  for (const ImageLayout& layout : kImageLayouts) {
     Picture picture, hires;
-    if (spec.hasPicture) {
-      const QString base = dir + QLatin1Char('/') + QLatin1String(spec.name);
+    if (layout.hasPicture) {
+      const QString base = dir + QLatin1Char('/') + QLatin1String(layout.name);
       const QImage image(base + QStringLiteral(".png"));
       if (image.isNull())
         throw std::runtime_error("Picture '" + (base + QStringLiteral(".png")).toStdString() + "' missing");
       picture = PictureFromImage(image);
       if (QFile::exists(base + QStringLiteral("@2x.png"))) hires = PictureFromImage(QImage(base + QStringLiteral("@2x.png")));
     }
-    list->Add(std::make_unique<ImageItem>(spec.name, std::move(picture), spec.patternWidth, spec.patternHeight,
-                                          spec.transparentColor, std::move(hires)));
+    list->Add(std::make_unique<ImageItem>(layout.name, std::move(picture), layout.patternWidth, layout.patternHeight,
+                                          layout.transparentColor, std::move(hires)));
   }
   return list;
 }

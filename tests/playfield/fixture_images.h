@@ -98,11 +98,11 @@ inline Picture FixturePicture(std::string_view name) {
 // The game's thirteen items; withHires adds the "@2x" pictures.
 inline std::shared_ptr<ImageList> MakeFixtureImages(bool withHires = true) {
   auto list = std::make_shared<ImageList>();
-  for (const ImageSpec& spec : kImageSpecs) {
-    Picture picture = FixturePicture(spec.name);
-    Picture hires = withHires && spec.hasPicture ? Hires(picture, spec.transparentColor) : Picture();
-    list->Add(std::make_unique<ImageItem>(spec.name, std::move(picture), spec.patternWidth,
-                                          spec.patternHeight, spec.transparentColor, std::move(hires)));
+  for (const ImageLayout& layout : kImageLayouts) {
+    Picture picture = FixturePicture(layout.name);
+    Picture hires = withHires && layout.hasPicture ? Hires(picture, layout.transparentColor) : Picture();
+    list->Add(std::make_unique<ImageItem>(layout.name, std::move(picture), layout.patternWidth,
+                                          layout.patternHeight, layout.transparentColor, std::move(hires)));
   }
   return list;
 }
