@@ -77,4 +77,19 @@ void BM_FrameNothingChanges(benchmark::State& st) {
 }
 BENCHMARK(BM_FrameNothingChanges)->Unit(benchmark::kMicrosecond);
 
+// The usual case in play: the queen stands on a square whose lid has opened,
+// so every frame's collision test compares her pixels with the open lid's.
+void BM_FrameQueenOnOpenedSquare(benchmark::State& st) {
+  BenchRound round;
+  round.field.SetPlayerSquare(7, 8);
+  round.field.PlayerCollisionTest();
+  for (int i = 0; i < 60; ++i) round.field.Engine().Move(16);  // the lid has shrunk away
+  round.field.Engine().TakeDamage();
+  for (auto _ : st) {
+    round.field.Engine().Move(16);
+    benchmark::DoNotOptimize(round.field.Engine().TakeDamage());
+  }
+}
+BENCHMARK(BM_FrameQueenOnOpenedSquare)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
