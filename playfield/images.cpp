@@ -28,11 +28,11 @@ ImageItem::ImageItem(std::string name, Picture picture, int patternWidth, int pa
     opaque_[i] = SameRgb(picture_.pixels[i], transparentColor_) ? 0 : 1;
 }
 
-bool ImageItem::Opaque(int pattern, int x, int y) const {
-  const int px = (pattern % patternsPerRow_) * patternWidth_ + x;
+const std::uint8_t* ImageItem::OpaqueRow(int pattern, int y) const {
+  const int px = (pattern % patternsPerRow_) * patternWidth_;
   const int py = (pattern / patternsPerRow_) * patternHeight_ + y;
-  return opaque_[static_cast<std::size_t>(py) * static_cast<std::size_t>(picture_.width) +
-                 static_cast<std::size_t>(px)] != 0;
+  return opaque_.data() + static_cast<std::size_t>(py) * static_cast<std::size_t>(picture_.width) +
+         static_cast<std::size_t>(px);
 }
 
 const ScaledImage& ImageItem::AtScale(int scale) const {

@@ -85,7 +85,9 @@ class ImageItem {
 
   // Whether pixel (x, y) of the pattern is not the transparent colour.
   // The pattern must exist and (x, y) lie inside it.
-  bool Opaque(int pattern, int x, int y) const;
+  bool Opaque(int pattern, int x, int y) const { return OpaqueRow(pattern, y)[x] != 0; }
+  // Row y of the pattern, one byte a pixel: non-zero where it is opaque.
+  const std::uint8_t* OpaqueRow(int pattern, int y) const;
 
   // The patterns prepared for drawing at this scale (made once, then kept).
   const ScaledImage& AtScale(int scale) const;

@@ -49,12 +49,12 @@ void TPlayerSprite::DoMove(int moveCount) {
   field_.RunMoveHandler();
 }
 
-void TPlayerSprite::StartExplosion() { StartAnimation(*this, field_.Images().Find("Explosion")); }
+void TPlayerSprite::StartExplosion() { StartAnimation(*this, field_.explosion_); }
 
 void TCoverSprite::Uncover() {
   // Compared as items, not by name: a lid opens once.
-  if (Image() != &field_.Images().Find("Deckel")) return;
-  StartAnimation(*this, field_.Images().Find("DeckelWeg"));
+  if (Image() != &field_.lid_) return;
+  StartAnimation(*this, field_.lidOpening_);
   const GameState* state = field_.State();
   if (state && state->options.Soundeffekte1 && state->UncoverSoundOn) field_.Sound().Play("Uncover");
 }
@@ -63,7 +63,13 @@ void TDummySprite::DoCollision(TSprite& hit, bool&) { UncoverIfCover(hit); }
 
 PlayFieldSprites::PlayFieldSprites(std::shared_ptr<const ImageList> images, SoundPlayer& sound,
                                    const GameState* state)
-    : images_(std::move(images)), sound_(sound), state_(state) {}
+    : images_(std::move(images)),
+      lid_(images_->Find("Deckel")),
+      lidOpening_(images_->Find("DeckelWeg")),
+      explosion_(images_->Find("Explosion")),
+      queen_(images_->Find("dame_weiss")),
+      sound_(sound),
+      state_(state) {}
 
 PlayFieldSprites::~PlayFieldSprites() = default;
 
@@ -102,7 +108,7 @@ void PlayFieldSprites::PlaceFigures(const Board& board) {
 
 void PlayFieldSprites::PlacePlayerSprite() {
   auto& player = engine_.Make<TPlayerSprite>(*this);
-  SetImageAndSize(player, images_->Find("dame_weiss"));
+  SetImageAndSize(player, queen_);
   player.SetZ(0);
   player.SetPosition(Corner(kStartCol), Corner(kStartRow));
   player.SetPixelCheck(true);
@@ -110,12 +116,11 @@ void PlayFieldSprites::PlacePlayerSprite() {
 }
 
 void PlayFieldSprites::CoverChessBoard() {
-  const ImageItem& lid = images_->Find("Deckel");
   for (int col = 1; col <= kBoardSize; ++col)
     for (int row = 1; row <= kBoardSize; ++row) {
       if (col == kStartCol && row == kStartRow) continue;  // the queen's square stays open
       auto& cover = engine_.Make<TCoverSprite>(*this);
-      SetImageAndSize(cover, lid);
+      SetImageAndSize(cover, lid_);
       cover.SetPosition(Corner(col), Corner(row));
     }
 }
@@ -134,7 +139,7 @@ void PlayFieldSprites::SetPlayerSquare(int col, int row) {
   if (!player_) return;
   // One jump of a whole square; no position in between is ever drawn.
   player_->SetPosition(Corner(col), Corner(row));
-  player_->SetImage(&images_->Find("dame_weiss"));
+  player_->SetImage(&queen_);
 }
 
 void PlayFieldSprites::PlayerCollisionTest() {

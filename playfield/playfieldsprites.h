@@ -103,11 +103,19 @@ class PlayFieldSprites : public SpriteField {
 
  private:
   friend class TPlayerSprite;
+  friend class TCoverSprite;
   void RunMoveHandler() {
     if (moveHandler_) moveHandler_();
   }
 
   std::shared_ptr<const ImageList> images_;
+  // The items the queen's handler and the lids ask for while a round runs,
+  // found once: the list never changes, and the queen's collision test
+  // reaches a lid's Uncover on every frame.
+  const ImageItem& lid_;
+  const ImageItem& lidOpening_;
+  const ImageItem& explosion_;
+  const ImageItem& queen_;
   SoundPlayer& sound_;
   const GameState* state_;
   std::function<void()> moveHandler_;

@@ -160,10 +160,12 @@ bool TImageSprite::TestCollision(const TSprite& other) const {
   if (both.Empty()) return false;  // an item without a picture has no opaque pixel
   const int pa = PatternIndex();
   const int pb = b->PatternIndex();
-  for (int y = both.top; y < both.bottom; ++y)
+  for (int y = both.top; y < both.bottom; ++y) {
+    const std::uint8_t* rowA = image_->OpaqueRow(pa, y - ra.top);
+    const std::uint8_t* rowB = b->image_->OpaqueRow(pb, y - rb.top);
     for (int x = both.left; x < both.right; ++x)
-      if (image_->Opaque(pa, x - ra.left, y - ra.top) && b->image_->Opaque(pb, x - rb.left, y - rb.top))
-        return true;
+      if (rowA[x - ra.left] && rowB[x - rb.left]) return true;
+  }
   return false;
 }
 
