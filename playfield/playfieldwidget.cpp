@@ -15,23 +15,12 @@ constexpr int kFrameMilliseconds = 20;
 constexpr int kMoveCount = 16;  // whatever the lag: late frames animate slower, never in bigger steps
 }  // namespace
 
-PlayFieldWidget::PlayFieldWidget(const GameState& state, SoundPlayer& sound, QWidget* parent)
-    : PlayFieldWidget(LoadImageList(), sound, &state, parent) {}
-
 PlayFieldWidget::PlayFieldWidget(SoundPlayer& sound, QWidget* parent)
     : PlayFieldWidget(LoadImageList(), sound, nullptr, parent) {}
 
 PlayFieldWidget::PlayFieldWidget(std::shared_ptr<const ImageList> images, SoundPlayer& sound,
                                  const GameState* state, QWidget* parent)
     : QWidget(parent), PlayFieldSprites(std::move(images), sound, state) {
-  Setup();
-}
-
-PlayFieldWidget::~PlayFieldWidget() {
-  if (fullScreen_ && window() != this) window()->removeEventFilter(this);
-}
-
-void PlayFieldWidget::Setup() {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);         // the probe follows the pointer, button or not
   setFocusPolicy(Qt::NoFocus);    // keys belong to the main window
@@ -42,6 +31,10 @@ void PlayFieldWidget::Setup() {
   active_ = QGuiApplication::applicationState() == Qt::ApplicationActive;
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
           [this](Qt::ApplicationState state) { SetApplicationActive(state == Qt::ApplicationActive); });
+}
+
+PlayFieldWidget::~PlayFieldWidget() {
+  if (fullScreen_ && window() != this) window()->removeEventFilter(this);
 }
 
 void PlayFieldWidget::UpdateTimer() {

@@ -20,16 +20,14 @@ namespace quadrilla {
 // is drawn at the screen's device pixel ratio with the @2x pictures, so the
 // field is crisp on HiDPI screens; collisions always use the 1x pictures.
 //
-// An expose shows the last frame (the back surface is kept), not a black
-// field until the next frame as on the old display.
+// An expose shows the last frame (the back surface is kept) rather than a
+// black field until the next frame.
 class PlayFieldWidget : public QWidget, public PlayFieldSprites {
   Q_OBJECT
 
  public:
-  // Pictures from the resources (:/images).
-  PlayFieldWidget(const GameState& state, SoundPlayer& sound, QWidget* parent = nullptr);
-  // For when the game state does not exist yet: give it with SetGameState();
-  // until then lids open silently.
+  // Pictures from the resources (:/images). The game state is given with
+  // SetGameState() once it exists; until then lids open silently.
   explicit PlayFieldWidget(SoundPlayer& sound, QWidget* parent = nullptr);
   // With pictures of one's own (tests, the demo).
   PlayFieldWidget(std::shared_ptr<const ImageList> images, SoundPlayer& sound, const GameState* state,
@@ -86,7 +84,6 @@ class PlayFieldWidget : public QWidget, public PlayFieldSprites {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Setup();
   void UpdateTimer();
   // Brings the back surface up to date; the field area drawn anew, if any.
   Rect Render();
