@@ -7,7 +7,7 @@
 // command whose control is disabled does nothing, as the disabled widget
 // would never have sent it.
 //
-// Where the classic flow of commands left a round unplayable or inconsistent,
+// Where a sequence of commands would leave a round unplayable or inconsistent,
 // the player's expectation decides; each such place says so below:
 //  - New puzzle while the round has exploded or been won acts as W does
 //    there: a won round costs no life, an explosion one, and the new round
@@ -460,9 +460,7 @@ void Game::Weiter1Click() {
   Controls& c = state_.controls;
   if (!c.Weiter1) return;
   c.Pause1 = true;
-  c.DXDraw1Height = kFieldPixels;
-  c.DXDraw1Width = kFieldPixels;
-  c.Weiter1 = false;
+  EndPause();
   SetArrowButtons(true);
   // LastTick stays: after a pause of a second or more the first event
   // counts one second at once.

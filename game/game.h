@@ -2,9 +2,6 @@
 // events below. The game keeps its one GameState and reaches the play
 // field, the sounds, the questions, the high-score list, the tick counter
 // and the random generator through the interfaces of game/devices.h.
-//
-// (Contract written first so that the play field and the shell can be
-// built against it; the rules behind it live in game.cpp.)
 #pragma once
 
 #include <cstdint>

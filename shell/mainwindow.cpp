@@ -335,9 +335,7 @@ bool TForm1::Guarded(const std::function<void()>& command) {
   try {
     command();
     return true;
-  } catch (const HighscoreError& e) {
-    ShowError(QString::fromUtf8(e.what()));
-  } catch (const std::exception& e) {
+  } catch (const std::exception& e) {  // HighscoreError among them
     ShowError(QString::fromUtf8(e.what()));
   }
   return false;
