@@ -11,6 +11,8 @@ PACKAGES=(
   xvfb xauth x11-apps x11-utils xdotool bc imagemagick
   pulseaudio pulseaudio-utils sox
   fonts-dejavu-core
+  weston qt6-wayland
+  dpkg-dev lintian appstream desktop-file-utils
 )
 
 missing=()
