@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QScreen>
 
+#include "shell/commandline.h"
 #include "shell/mainwindow.h"
 #include "shell/translation.h"
 
@@ -11,8 +12,11 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quadrilla");
   QApplication::setApplicationVersion("1.11");
-  QApplication::setDesktopFileName("quadrilla");
+  // The name of the installed desktop file: on Wayland it links the window
+  // to its menu entry and icon.
+  QApplication::setDesktopFileName("io.github.quadrilla.Quadrilla");
   quadrilla::InstallGermanTranslation(app);
+  quadrilla::ProcessCommandLine(app);
   QIcon icon(":/pictures/quadrilla.png");
   icon.addFile(":/pictures/quadrilla-48.png");
   QApplication::setWindowIcon(icon);
