@@ -90,6 +90,7 @@ Game::Game(Devices devices) : devices_(devices) {
 void Game::MakeEmptyBoard() {
   devices_.field.DrawChessBoard();
   devices_.field.MakeDummy();
+  emptyBoardMade_ = true;
 }
 
 // ---------------------------------------------------------------------------
@@ -118,9 +119,15 @@ void Game::ResetValues(bool newGame) {
   s.CoveredSquares(kStartCol, kStartRow) = false;
 
   // The first round keeps the board background and probe made at start-up;
-  // every later one frees all sprites of the previous round first.
+  // every later one frees all sprites of the previous round first. A
+  // start-up cut short by a high-score file error made neither: the first
+  // round makes them then, or its open squares stay black and a mark,
+  // without the probe, opens no lid. (Made at start-up before the file is
+  // written, they would open such a start's window on the board, where it
+  // shows a black field until the first game.)
   if (s.FirstRound) {
     s.FirstRound = false;
+    if (!emptyBoardMade_) MakeEmptyBoard();
   } else {
     devices_.field.ClearSprites();
     devices_.field.MakeDummy();

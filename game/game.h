@@ -34,7 +34,8 @@ class Game {
   const GameState& state() const { return state_; }
 
   // Start-up: the board background and the probe, so the play field shows
-  // the empty board (DrawChessBoard, then MakeDummy).
+  // the empty board (DrawChessBoard, then MakeDummy). When start-up ends
+  // before this, the first round reset makes them.
   void MakeEmptyBoard();
 
   // Round reset.
@@ -96,6 +97,7 @@ class Game {
 
   Devices devices_;
   GameState state_;
+  bool emptyBoardMade_ = false;  // by MakeEmptyBoard at start-up
 };
 
 }  // namespace quadrilla

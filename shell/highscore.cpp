@@ -210,8 +210,12 @@ void Highscore::WriteTable() {
   data.reserve(kHighscoreFileSize);
   for (const THighscoreEntry& entry : table_) data += entry.toRecord();
 
-  // A new file replaces the old one only once it is complete.
+  // A new file replaces the old one only once it is complete. A folder that
+  // takes no new file beside it (read-only, the file itself writable) gets
+  // the file rewritten in place instead: the entry is kept, though a write
+  // failing there leaves the file cut short.
   QSaveFile file(path_);
+  file.setDirectWriteFallback(true);
   errno = 0;
   if (!file.open(QIODevice::WriteOnly)) ThrowIo(errno, IoStep::Open, path_);
   errno = 0;

@@ -12,7 +12,9 @@
 // Two things differ from a plain "truncate and write" of the file:
 //  - Every write goes to a new file that then replaces the old one
 //    (QSaveFile), so a failed write (full disk, ...) leaves the previous
-//    file whole instead of a truncated one.
+//    file whole instead of a truncated one. Only where the folder refuses
+//    the new file but the file itself may be written is it rewritten in
+//    place, so a read-only folder still keeps its scores.
 //  - A file of more than five records (put there by hand) is read as its
 //    first five; the rest is ignored and dropped at the next write.
 #pragma once

@@ -33,6 +33,32 @@ TEST_F(RoundReset, FirstRoundKeepsStartSpritesLaterRoundsRemakeThem) {
   EXPECT_EQ(rig.field.figures, s.board);  // the figure sprites show the new puzzle
 }
 
+// A start-up that a high-score file error cut short made no board and no
+// probe: the first round makes them, so its open squares show the board and
+// a right mark opens its lid like in any other round.
+TEST(RoundResetAfterShortStartUp, FirstRoundMakesTheBoardAndProbe) {
+  SeededRandom random{20240601};
+  GameRig rig{random};
+  rig.game.Neu1Click();
+  EXPECT_EQ(rig.field.calls, (Calls{"DrawChessBoard", "MakeDummy", "PlaceFigures", "PlacePlayerSprite",
+                                    "CoverChessBoard"}));
+  ASSERT_TRUE(rig.field.background && rig.field.probe);
+
+  const GameState& s = rig.game.state();
+  int col = 0, row = 0;  // a square with a figure
+  for (int c = 1; c <= 8; ++c)
+    for (int r = 1; r <= 8; ++r)
+      if (s.board(c, r) != kEmpty) col = c, row = r;
+  rig.game.DXDraw1MouseDown(MouseButton::Left, (col - 1) * kSquarePixels + 22, (row - 1) * kSquarePixels + 22);
+  EXPECT_EQ(s.FoundCount, 1);
+  EXPECT_EQ(rig.field.lids(col, row), Lid::Opening);
+
+  rig.field.calls.clear();
+  rig.game.ResetValues(false);  // later rounds as always: one board, one probe
+  EXPECT_EQ(rig.field.calls, (Calls{"ClearSprites", "MakeDummy", "DrawChessBoard", "PlaceFigures",
+                                    "PlacePlayerSprite", "CoverChessBoard"}));
+}
+
 TEST_F(RoundReset, LeavesAFreshRoundWhateverCameBefore) {
   StartGame();
   // Dirty everything a round touches.

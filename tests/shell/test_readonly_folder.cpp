@@ -1,0 +1,231 @@
+// The game in a folder the player may not write to: start-up without a
+// high-score file, and a score entered when only the file is writable.
+//
+// Folder permissions bind every user but root, so ctest runs this program as
+// "nobody" when it runs as root (run_unprivileged.sh). Every case first
+// proves that its folder really refuses a new file, and fails otherwise.
+#include <sys/resource.h>
+
+#include <csignal>
+#include <memory>
+#include <optional>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "shell/highscore.h"
+#include "shell/mainwindow.h"
+#include "shell/translation.h"
+#include "test_highscore_support.h"
+
+using namespace quadrilla;
+using namespace quadrilla::testing;
+
+namespace {
+
+constexpr char kNotRefused[] =
+    "the folder takes new files: folder permissions bind every user but root, so run this "
+    "program as another user (ctest does)";
+
+// Makes a folder read-only (entering and listing still allowed) for as long
+// as it lives, and writable again afterwards so that it can be removed.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(QString path) : path_(std::move(path)) {
+    QFile::setPermissions(path_, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                     QFile::ReadOther | QFile::ExeOther);
+  }
+  ~ReadOnlyFolder() { QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }
+
+  bool RefusesNewFiles() const {
+    QFile probe(path_ + QStringLiteral("/probe"));
+    if (!probe.open(QIODevice::WriteOnly)) return true;
+    probe.remove();
+    return false;
+  }
+
+ private:
+  QString path_;
+};
+
+// Files of this process may grow to `bytes` at most while it lives: a
+// write beyond stops short, as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = bytes;
+    ok_ = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  void (*oldHandler_)(int);
+  rlimit saved_{};
+  bool ok_ = false;
+};
+
+// The name question as a player answers it.
+QList<BoxScript::Step> EnterName(const QString& name) {
+  return {BoxScript::Input(name), BoxScript::Answer(QStringLiteral("&Ja"))};
+}
+
+QPoint SquareCentre(int col, int row) { return QPoint((col - 1) * 45 + 22, (row - 1) * 45 + 22); }
+
+// The lid over a square, if there is one.
+const TCoverSprite* LidAt(const PlayFieldSprites& field, int col, int row) {
+  const SpriteEngine& engine = field.Engine();
+  for (std::size_t i = 0; i < engine.Count(); ++i) {
+    const auto* lid = dynamic_cast<const TCoverSprite*>(&engine.At(i));
+    if (lid && lid->X() == (col - 1) * 45 && lid->Y() == (row - 1) * 45) return lid;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class TestReadOnlyFolder : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+  QString path_;
+
+ private slots:
+  void initTestCase() { QVERIFY(InstallGermanTranslation(*qApp)); }
+
+  void init() {
+    path_ = FreshHighscorePath(dir_);
+    QVERIFY(!path_.isEmpty());
+  }
+
+  // No default file can be made: start-up reports it and ends before the
+  // board is drawn, the window opening on a black field. The first game
+  // still shows the board on its open squares, and a right mark opens its lid.
+  void firstGameAfterAStartUpWithoutTheFilePlaysAsAnyOther() {
+    ReadOnlyFolder folder(dir_->path());
+    QVERIFY2(folder.RefusesNewFiles(), kNotRefused);
+    TForm1 form(nullptr, path_);
+    PlayFieldWidget& field = *form.DXDraw1;
+    {
+      BoxScript boxes({BoxScript::Answer(QStringLiteral("OK"))});
+      QVERIFY(form.FormCreate(QSize(1024, 768)));
+      QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
+      QCOMPARE(boxes.seen.first().title, QStringLiteral("Fehler"));
+      QCOMPARE(boxes.seen.first().text, QStringLiteral("Dateizugriff verweigert"));
+    }
+    QVERIFY(field.BackgroundSprite() == nullptr);
+    form.ShowCentred();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    form.Neu1->trigger();
+    const GameState& s = form.game().state();
+    QVERIFY(s.GameInProgress);
+    QVERIFY(field.BackgroundSprite() != nullptr && field.ProbeSprite() != nullptr);
+
+    QPoint figure;
+    for (int col = 1; col <= 8; ++col)
+      for (int row = 1; row <= 8; ++row)
+        if (s.board(col, row) != kEmpty) figure = QPoint(col, row);
+    QTest::mouseClick(&field, Qt::LeftButton, Qt::NoModifier, SquareCentre(figure.x(), figure.y()));
+    QCOMPARE(s.FoundCount, 1);
+    const TCoverSprite* lid = LidAt(field, figure.x(), figure.y());
+    QVERIFY(lid != nullptr);
+    QCOMPARE(lid->Image(), &field.Images().Find("DeckelWeg"));
+
+    // The queen leaves its start square along the protected bottom row; the
+    // square it left shows the board.
+    QTest::mouseClick(form.SpeedButton4, Qt::LeftButton);
+    QCOMPARE(s.PlayerCol, 7);
+    for (int frame = 0; frame < 5; ++frame) field.DXTimer1Timer();
+    const BackSurface& surface = field.Surface();
+    QCOMPARE(surface.Scale(), 1);
+    const Picture& board = field.Images().Find("schachbrett").Pixels();
+    for (const QPoint p : {QPoint(316, 316), QPoint(337, 337), QPoint(358, 330)})
+      QCOMPARE(surface.FieldPixel(p.x(), p.y()) & 0xffffffu, board.At(p.x(), p.y()) & 0xffffffu);
+  }
+
+  // Only the file may be written: it is rewritten in place, with the new
+  // entry, and a hand-made sixth record dropped as by every write.
+  void aRankingScoreIsWrittenInPlaceWhenOnlyTheFileIsWritable() {
+    const QList<QByteArray> before = RankedRecords();
+    WriteBytes(path_, Join(before) + Record("Sechs", 50));
+    ReadOnlyFolder folder(dir_->path());
+    QVERIFY2(folder.RefusesNewFiles(), kNotRefused);
+
+    Highscore list(nullptr, path_);
+    BoxScript script(EnterName(QStringLiteral("Vera")));
+    try {
+      list.CheckScore(450);
+    } catch (const HighscoreError& e) {
+      QFAIL(e.what());
+    }
+    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
+    QCOMPARE(ReadBytes(path_),
+             Join({before[0], Overwritten(before[1], "Vera", 450), before[1], before[2], before[3]}));
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"Highscore.qdl"});
+  }
+
+  // In a read-only folder every failure still reaches the player in German.
+  // Where the file is rewritten in place, a write that stops short leaves it
+  // cut short: no new file could have kept the old one.
+  void failuresInAReadOnlyFolder_data() {
+    QTest::addColumn<QByteArray>("file");  // empty: none
+    QTest::addColumn<bool>("fileWritable");
+    QTest::addColumn<int>("sizeLimit");  // 0: none
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("after");  // empty: not checked
+    const QByteArray ranked = Join(RankedRecords());
+    QTest::newRow("no default file can be made")
+        << QByteArray() << true << 0 << 5 << QStringLiteral("Dateizugriff verweigert") << QByteArray("<missing>");
+    QTest::newRow("read-only file, no name asked")
+        << ranked << false << 0 << 5 << QStringLiteral("Dateizugriff verweigert") << ranked;
+    QTest::newRow("rewrite in place stops short")
+        << ranked << true << 1000 << 101 << QStringLiteral("Zu wenig Speicherplatz") << QByteArray();
+  }
+  void failuresInAReadOnlyFolder() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, fileWritable);
+    QFETCH(int, sizeLimit);
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, after);
+    if (!file.isEmpty()) WriteBytes(path_, file);
+    if (!fileWritable) QVERIFY(QFile::setPermissions(path_, QFile::ReadOwner));
+    ReadOnlyFolder folder(dir_->path());
+    QVERIFY2(folder.RefusesNewFiles(), kNotRefused);
+
+    Highscore list(nullptr, path_);
+    const bool asksName = fileWritable && !file.isEmpty();
+    BoxScript script(asksName ? EnterName(QStringLiteral("Vera")) : QList<BoxScript::Step>{});
+    int gotCode = 0;
+    QString shown;
+    {
+      std::optional<FileSizeLimit> limit;
+      if (sizeLimit > 0) QVERIFY(limit.emplace(rlim_t(sizeLimit)).ok());
+      try {
+        if (file.isEmpty()) list.WriteDefaultFileIfMissing();
+        else list.CheckScore(450);
+      } catch (const HighscoreError& e) {
+        gotCode = e.code();
+        shown = QString::fromUtf8(e.what());
+      }
+    }
+    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
+    QCOMPARE(gotCode, code);
+    QCOMPARE(shown, text);
+    if (!after.isEmpty()) QCOMPARE(ReadBytes(path_), after);
+  }
+};
+
+QTEST_MAIN(TestReadOnlyFolder)
+#include "test_readonly_folder.moc"
