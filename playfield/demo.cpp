@@ -51,15 +51,14 @@ int main(int argc, char** argv) {
     }
   }
 
+  // A measurement is only worth its pictures: without the real ones it stops.
   std::shared_ptr<const ImageList> images;
-  if (!fixture) {
-    try {
-      images = LoadImageList();
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "%s: using the test pictures\n", e.what());
-    }
+  try {
+    images = fixture ? testing::MakeFixtureImages() : LoadImageList();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
   }
-  if (!images) images = testing::MakeFixtureImages();
 
   NoSound sound;
   GameState state;

@@ -54,13 +54,22 @@ now_ns() { date +%s%N; }
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 for mode in "${modes[@]}"; do
   out=$(mktemp)
-  DISPLAY=:$n SDL_AUDIODRIVER=dummy "$demo" --animate="$mode" --seconds=$((seconds + 4)) "${extra[@]}" >"$out" 2>/dev/null &
+  # The demo's warnings go to the terminal: a figure measured with the
+  # wrong pictures or a broken display must not pass unnoticed.
+  DISPLAY=:$n SDL_AUDIODRIVER=dummy "$demo" --animate="$mode" --seconds=$((seconds + 4)) "${extra[@]}" >"$out" &
   pid=$!
   sleep 2
+  if ! kill -0 $pid 2>/dev/null; then
+    echo "$mode: playfield_demo stopped during start-up" >&2
+    exit 1
+  fi
   p0=$(cpu_ns $pid); x0=$(cpu_ns $xvfb); t0=$(now_ns)
   sleep "$seconds"
   p1=$(cpu_ns $pid); x1=$(cpu_ns $xvfb); t1=$(now_ns)
-  wait $pid
+  if ! wait $pid; then
+    echo "$mode: playfield_demo failed" >&2
+    exit 1
+  fi
   awk -v m="$mode" -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v t=$((t1 - t0)) -v frames="$(cat "$out")" \
     'BEGIN { printf "%-5s program %5.2f %%  Xvfb %5.2f %%  of one core over %.1f s  (%s)\n", m, 100 * p / t, 100 * x / t, t / 1e9, frames }'
   rm -f "$out"

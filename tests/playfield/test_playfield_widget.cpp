@@ -214,7 +214,7 @@ class PlayFieldWidgetTest : public QObject {
   }
 
   void resourcePicturesFitTheImageList() {
-    if (!QFile::exists(QStringLiteral(":/images/Schachbrett.png"))) QSKIP("the pictures are not built in");
+    QVERIFY2(QFile::exists(QStringLiteral(":/images/Schachbrett.png")), "the pictures are not built in");
     const auto images = LoadImageList();
     struct Case { const char* name; int w, h, count; };
     const Case cases[] = {{"Schachbrett", 360, 360, 1}, {"Dame_weiss", 45, 45, 1}, {"Turm", 45, 45, 1},

@@ -450,13 +450,12 @@ class HighscoreTest : public QObject {
   }
 
   // The same on a really full disk: a 4 KiB tmpfs that the old file fills.
-  // Mounting needs root (CAP_SYS_ADMIN); elsewhere the test is skipped.
+  // Mounting needs root (CAP_SYS_ADMIN), as the tests run in CI.
   void fullDiskKeepsTheOldFile() {
     const QString mountPoint = dir_->filePath(QStringLiteral("tiny"));
     QVERIFY(QDir().mkpath(mountPoint));
-    if (::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=4k") != 0) {
-      QSKIP("cannot mount a tmpfs here");
-    }
+    QVERIFY2(::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=4k") == 0,
+             "mounting a tmpfs needs root with CAP_SYS_ADMIN");
     struct Unmount {
       QByteArray at;
       ~Unmount() { ::umount(at.constData()); }
