@@ -1,18 +1,48 @@
 #include "shell/helpwindow.h"
 
-#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quadrilla {
 
 namespace {
 const QUrl kContents("qrc:/help/quadrilla_help.html");
+
+// The size the help takes where there is room, and the least it is
+// narrowed or shortened to.
+constexpr int kWidth = 440, kHeight = 560;
+constexpr int kMinWidth = 300, kMinHeight = 120;
+// Space left between the help and the main window.
+constexpr int kGap = 8;
+// The logo's top left corner, counted back from the bottom right corner of
+// the main window's client area (631×434, the logo at 277, 364).
+constexpr int kLogoFromRight = 631 - 277, kLogoFromBottom = 434 - 364;
+}  // namespace
+
+QRect HelpWindowPlace(const QRect& screen, const QRect& main) {
+  const int height = std::min(std::max(kHeight, main.height()), screen.height());
+  // Level with the main window, moved up as far as the screen's bottom needs.
+  const int top = std::clamp(main.top(), screen.top(), screen.bottom() + 1 - height);
+  const int freeRight = screen.right() - main.right() - kGap;
+  if (freeRight >= kMinWidth) return QRect(main.right() + 1 + kGap, top, std::min(kWidth, freeRight), height);
+  const int freeLeft = main.left() - screen.left() - kGap;
+  if (freeLeft >= kMinWidth) {
+    const int width = std::min(kWidth, freeLeft);
+    return QRect(main.left() - kGap - width, top, width, height);
+  }
+  // No room beside it: from the logo's top to the screen's bottom right.
+  QRect over(QPoint(main.right() + 1 - kLogoFromRight, main.bottom() + 1 - kLogoFromBottom),
+             screen.bottomRight());
+  over.setLeft(std::clamp(over.left(), screen.right() + 1 - kWidth, screen.right() + 1 - kMinWidth));
+  over.setTop(std::min(over.top(), screen.bottom() + 1 - kMinHeight));
+  return over.intersected(screen);
 }
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
   setObjectName("HelpWindow");
   setWindowTitle("Quadrilla - Hilfe");
   // The help never keeps the program alive on its own.
@@ -21,26 +51,41 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->setContentsMargins(0, 0, 0, 0);
   browser_ = new QTextBrowser(this);
   browser_->setOpenExternalLinks(false);
+  browser_->setLineWrapMode(QTextEdit::WidgetWidth);
   layout->addWidget(browser_);
-  resize(440, 520);
+  resize(kWidth, kHeight);
 }
 
 void HelpWindow::ShowContents(const QWidget* mainWindow) {
   browser_->setSource(kContents);
   if (!placed_ && mainWindow) {
     placed_ = true;
-    const QRect main = mainWindow->frameGeometry();
-    QRect area(QPoint(0, 0), size());
-    if (QScreen* screen = mainWindow->screen()) area = screen->availableGeometry();
-    // Right of the game if there is room, else left of it, else where it fits.
-    int x = main.right() + 8;
-    if (x + width() > area.right()) x = main.left() - 8 - width();
-    if (x < area.left()) x = area.right() - width();
-    move(qMax(area.left(), x), qMax(area.top(), main.top()));
+    PlaceBeside(*mainWindow);
   }
   show();
   raise();
   activateWindow();
+}
+
+void HelpWindow::PlaceBeside(const QWidget& mainWindow) {
+  const QScreen* screen = mainWindow.screen();
+  if (!screen) return;
+  const QRect mainFrame = mainWindow.frameGeometry();
+  const QRect frame = HelpWindowPlace(screen->availableGeometry(), mainFrame);
+  // The window manager frames the help as it framed the main window; the
+  // size set here is the one inside that frame, the place the frame's own.
+  const QRect mainInside = mainWindow.geometry();
+  const QMargins border(mainInside.left() - mainFrame.left(), mainInside.top() - mainFrame.top(),
+                        mainFrame.right() - mainInside.right(), mainFrame.bottom() - mainInside.bottom());
+  resize(frame.size().shrunkBy(border));
+  move(frame.topLeft());
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape)
+    close();
+  else
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace quadrilla

@@ -415,7 +415,7 @@ void TForm1::MirrorState(bool force) {
 void TForm1::Beenden1Click() { close(); }
 
 void TForm1::Hilfe2Click() {
-  if (!help_) help_ = new HelpWindow(this);
+  if (!help_) help_ = new HelpWindow();
   help_->ShowContents(this);
 }
 

@@ -31,6 +31,21 @@ void PrepareBox(QMessageBox& box, MessageType type, const QString& text) {
   box.setText(text);
 }
 
+// Before the main window is placed (a start-up that fails) a box would be
+// centred on where that window happens to lie; it goes to the screen's
+// middle instead. A message box takes its final size only as it shows.
+class Box final : public QMessageBox {
+ public:
+  explicit Box(QWidget* parent) : QMessageBox(parent) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    QWidget* parent = parentWidget();
+    if (parent == nullptr || !parent->window()->isVisible()) CentreOnScreen(*this, parent);
+  }
+};
+
 }  // namespace
 
 void CentreOnScreen(QWidget& window, QWidget* parent) {
@@ -54,7 +69,7 @@ QString MessageTitle(MessageType type) {
 }
 
 bool AskYesNo(QWidget* parent, MessageType type, const QString& text) {
-  QMessageBox box(parent);
+  Box box(parent);
   PrepareBox(box, type, text);
   QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
@@ -65,7 +80,7 @@ bool AskYesNo(QWidget* parent, MessageType type, const QString& text) {
 }
 
 void ShowMessage(QWidget* parent, MessageType type, const QString& text) {
-  QMessageBox box(parent);
+  Box box(parent);
   PrepareBox(box, type, text);
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);

@@ -602,6 +602,7 @@ class TestMainWindow : public QObject {
     QPointer<HelpWindow> help = form.helpWindow();
     QVERIFY(help && help->isVisible());
     QVERIFY(!help->isModal());
+    QVERIFY(!help->parentWidget());  // a window of its own, with its own taskbar entry
     const QString text = help->browser()->toPlainText();
     for (const char* topic : {"Der Hinweis", "Markieren und Punkte", "Optionen", "Tasten", "Highscore"})
       QVERIFY2(text.contains(QString::fromUtf8(topic)), topic);

@@ -193,6 +193,34 @@ class MessageBoxesTest : public QObject {
     }
   }
 
+  // A box shown before the main window is placed (a start-up that fails)
+  // stands in the middle of the screen, not over where that window lies.
+  void boxBeforeTheMainWindowIsPlacedIsCentred_data() {
+    QTest::addColumn<bool>("withParent");
+    QTest::addColumn<bool>("question");
+    QTest::newRow("message, no parent") << false << false;
+    QTest::newRow("message, main window not shown") << true << false;
+    QTest::newRow("question, main window not shown") << true << true;
+  }
+  void boxBeforeTheMainWindowIsPlacedIsCentred() {
+    QFETCH(bool, withParent);
+    QFETCH(bool, question);
+    QWidget mainWindow;
+    mainWindow.setGeometry(0, 0, 631, 434);
+    QWidget* parent = withParent ? &mainWindow : nullptr;
+    BoxScript script({BoxScript::Answer(question ? QStringLiteral("&Nein") : QStringLiteral("OK"))});
+    const QString text = QStringLiteral("Dieses Programm benötigt zur Ausführung eine Bildschirmauflösung von "
+                                        "mindestens 800 x 600 Pixel.");
+    if (question)
+      AskYesNo(parent, MessageType::Confirmation, text);
+    else
+      ShowMessage(parent, MessageType::Error, text);
+    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
+    const QPoint offCentre =
+        script.seen[0].frame.center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+  }
+
   // The round clock and the frame loop are timers: they go on while a box
   // waits in its own event loop.
   void timersTickWhileABoxWaits() {
