@@ -5,10 +5,10 @@ set -euo pipefail
 
 PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libxcb-xkb-dev
   libsdl2-mixer-dev
   libbenchmark-dev libgtest-dev
-  xvfb xauth x11-apps x11-utils xdotool bc imagemagick
+  xvfb xauth x11-apps x11-utils xdotool bc imagemagick openbox
   pulseaudio pulseaudio-utils sox
   fonts-dejavu-core
   weston qt6-wayland

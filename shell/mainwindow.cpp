@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +14,7 @@
 #include <exception>
 
 #include "shell/helpwindow.h"
+#include "shell/keyrelease.h"
 #include "shell/panels.h"
 #include "shell/pictures.h"
 #include "shell/programinfo.h"
@@ -75,6 +75,9 @@ TForm1::TForm1(QWidget* parent, const QString& highscorePath)
   setObjectName("Form1");
   setWindowTitle("Quadrilla V1.11");
   setFocusPolicy(Qt::StrongFocus);
+  // A held key acts once, on its real release.
+  RequestDetectableAutoRepeat();
+  new KeyReleaseFilter(this, [this](int key) { FormKeyUp(key); });
 
   auto* client = new QWidget(this);
   client->setObjectName("ClientArea");
@@ -451,12 +454,6 @@ void TForm1::FormKeyUp(int key) {
     default: return;
   }
   Run([&] { game_.FormKeyUp(gameKey); });
-}
-
-void TForm1::keyReleaseEvent(QKeyEvent* event) {
-  // A held key repeats as press/release pairs; only the real release counts.
-  if (event->isAutoRepeat()) return;
-  FormKeyUp(event->key());
 }
 
 }  // namespace quadrilla

@@ -116,7 +116,6 @@ class TForm1 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   void CreateControls(QWidget* client);

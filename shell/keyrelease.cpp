@@ -1,0 +1,81 @@
+#include "shell/keyrelease.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <algorithm>
+#include <cstdlib>
+
+#ifdef QUADRILLA_XCB_XKB
+// The XKB header names a field "explicit", which C++ reserves.
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
+#endif
+
+namespace quadrilla {
+
+KeyReleaseFilter::KeyReleaseFilter(QObject* window, Handler onRelease)
+    : QObject(window), onRelease_(std::move(onRelease)) {
+  window->installEventFilter(this);
+}
+
+bool KeyReleaseFilter::eventFilter(QObject* /*watched*/, QEvent* event) {
+  switch (event->type()) {
+    // A key that is a menu shortcut (Ctrl+W) may never arrive as a press:
+    // its shortcut override comes first, with the same timestamp.
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+      Pressed(static_cast<const QKeyEvent&>(*event));
+      return false;
+    case QEvent::KeyRelease:
+      Released(static_cast<const QKeyEvent&>(*event));
+      return true;
+    default:
+      return false;
+  }
+}
+
+void KeyReleaseFilter::Pressed(const QKeyEvent& event) {
+  std::erase_if(held_, [&](const HeldRelease& held) {
+    return held.key == event.key() && held.timestamp == event.timestamp();
+  });
+}
+
+void KeyReleaseFilter::Released(const QKeyEvent& event) {
+  if (event.isAutoRepeat()) return;
+  held_.push_back({event.key(), event.timestamp()});
+  if (deliveryQueued_) return;
+  deliveryQueued_ = true;
+  QTimer::singleShot(0, this, [this] { DeliverHeldReleases(); });
+}
+
+void KeyReleaseFilter::DeliverHeldReleases() {
+  deliveryQueued_ = false;
+  // A handler may open a modal box, whose event loop brings new releases.
+  std::vector<HeldRelease> releases;
+  releases.swap(held_);
+  for (const HeldRelease& release : releases) onRelease_(release.key);
+}
+
+bool RequestDetectableAutoRepeat() {
+#ifdef QUADRILLA_XCB_XKB
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection) return false;
+  // Qt's connection has already switched XKB on, which this request needs.
+  const uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
+  const auto cookie =
+      xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0);
+  xcb_generic_error_t* error = nullptr;
+  xcb_xkb_per_client_flags_reply_t* reply = xcb_xkb_per_client_flags_reply(connection, cookie, &error);
+  const bool detectable = reply && (reply->value & flag);
+  std::free(reply);
+  std::free(error);
+  return detectable;
+#else
+  return false;
+#endif
+}
+
+}  // namespace quadrilla
