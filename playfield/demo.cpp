@@ -9,7 +9,9 @@
 // standing with nothing changing. --fixture draws the test pictures instead
 // of the resources. On exit it prints the frames moved and drawn.
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
 
   NoSound sound;
   GameState state;
+  QWidget screen;  // the full screen's black, made first so that it outlives the field
   PlayFieldWidget field(images, sound, &state);
   field.setWindowTitle(QStringLiteral("Quadrilla play field"));
   MakeRound(field, true);
@@ -87,9 +90,22 @@ int main(int argc, char** argv) {
     }
   });
 
-  field.show();
-  field.activateWindow();  // without a window manager nothing else makes it active
-  if (fullScreen) field.SetFullScreen(true);
+  // Full screen: the field on a black screen, enlarged by the largest whole
+  // factor that fits, centred.
+  if (fullScreen) {
+    QPalette black = screen.palette();
+    black.setColor(QPalette::Window, Qt::black);
+    screen.setPalette(black);
+    screen.setAutoFillBackground(true);
+    field.setParent(&screen);
+    const QSize size = field.screen()->size();
+    field.SetZoom(std::min(size.width(), size.height()) / kFieldPixels);
+    field.move((size.width() - field.width()) / 2, (size.height() - field.height()) / 2);
+    screen.showFullScreen();
+  } else {
+    field.show();
+  }
+  field.window()->activateWindow();  // without a window manager nothing else makes it active
   if (seconds > 0) QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
   const int rc = app.exec();
   std::printf("frames moved %ld, drawn %d\n", moves, field.FramesDrawn());

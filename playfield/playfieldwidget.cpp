@@ -33,9 +33,7 @@ PlayFieldWidget::PlayFieldWidget(std::shared_ptr<const ImageList> images, SoundP
           [this](Qt::ApplicationState state) { SetApplicationActive(state == Qt::ApplicationActive); });
 }
 
-PlayFieldWidget::~PlayFieldWidget() {
-  if (fullScreen_ && window() != this) window()->removeEventFilter(this);
-}
+PlayFieldWidget::~PlayFieldWidget() = default;
 
 void PlayFieldWidget::UpdateTimer() {
   const bool run = started_ && active_;
@@ -66,18 +64,7 @@ void PlayFieldWidget::DXTimer1Timer() {
   if (!drawn.Empty()) update(ToWidget(drawn));
 }
 
-int PlayFieldWidget::Zoom() const {
-  if (!fullScreen_) return 1;
-  return std::max(1, std::min(width(), height()) / kFieldPixels);
-}
-
-QRect PlayFieldWidget::FieldArea() const {
-  if (!fullScreen_) return QRect(QPoint(0, 0), fieldSize_);
-  const int zoom = Zoom();
-  // Centred as the whole field would be, also while it is shrunk for a pause.
-  const QPoint origin((width() - kFieldPixels * zoom) / 2, (height() - kFieldPixels * zoom) / 2);
-  return QRect(origin, fieldSize_ * zoom);
-}
+QRect PlayFieldWidget::FieldArea() const { return QRect(QPoint(0, 0), fieldSize_ * zoom_); }
 
 Rect PlayFieldWidget::Render() {
   // One surface pixel per device pixel when the magnification is whole.
@@ -147,7 +134,7 @@ void PlayFieldWidget::mousePressEvent(QMouseEvent* event) {
     case Qt::MiddleButton: button = MouseButton::Middle; break;
     default: return;
   }
-  // Outside the field (the black border in full screen) a press does nothing.
+  // Outside the field (a top-level widget made larger) a press does nothing.
   const auto p = ToField(event->position());
   if (!p) return;
   // The probe must lie under the press even when no move came before it.
@@ -155,57 +142,17 @@ void PlayFieldWidget::mousePressEvent(QMouseEvent* event) {
   emit mousePressed(button, p->x(), p->y());
 }
 
-void PlayFieldWidget::resizeEvent(QResizeEvent*) {
-  if (!fullScreen_) fieldSize_ = size();
-}
-
 void PlayFieldWidget::SetFieldSize(int width, int height) {
   fieldSize_ = QSize(std::max(width, 0), std::max(height, 0));
-  if (fullScreen_) update();
-  else resize(fieldSize_);
+  resize(fieldSize_ * zoom_);
 }
 
-bool PlayFieldWidget::eventFilter(QObject* watched, QEvent* event) {
-  if (fullScreen_ && watched == window() && event->type() == QEvent::Resize) setGeometry(window()->rect());
-  return QWidget::eventFilter(watched, event);
-}
-
-void PlayFieldWidget::SetFullScreen(bool on) {
-  if (on == fullScreen_) return;
-  if (on) {
-    QWidget* win = window();
-    windowPlacement_ = win->geometry();
-    fullScreen_ = true;
-    if (win != this) {
-      // The field leaves its place and covers the whole window, menu and
-      // panels included; the window keeps the keyboard and its shortcuts.
-      homeParent_ = parentWidget();
-      homePos_ = pos();
-      setParent(win);
-      setGeometry(win->rect());
-      win->installEventFilter(this);
-      show();
-      raise();
-    }
-    win->showFullScreen();
-  } else {
-    fullScreen_ = false;
-    if (homeParent_) {
-      QWidget* win = window();
-      win->removeEventFilter(this);
-      setParent(homeParent_);
-      setGeometry(QRect(homePos_, fieldSize_));
-      show();
-      homeParent_ = nullptr;
-      win->showNormal();
-      win->setGeometry(windowPlacement_);
-    } else {
-      showNormal();
-      setGeometry(windowPlacement_);
-      resize(fieldSize_);
-    }
-  }
-  surfaceStale_ = true;
+void PlayFieldWidget::SetZoom(int zoom) {
+  zoom = std::max(zoom, 1);
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  resize(fieldSize_ * zoom_);
+  surfaceStale_ = true;  // drawn anew at the new resolution
   update();
 }
 

@@ -2,7 +2,6 @@
 // loop and turns the mouse into play-field pixels.
 #pragma once
 
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <optional>
@@ -12,13 +11,14 @@
 
 namespace quadrilla {
 
-// A 360x360 widget that owns the sprite engine and runs the frame loop
+// A 360x360 widget (times its zoom) that owns the sprite engine and runs the frame loop
 // (DXTimer1Timer on a 20 ms precise timer: move every sprite with count 16,
 // draw what changed, show it). The loop starts with the first paint
 // (FormPaint) and stops while the application is not active, so the
 // process sleeps then; animations resume where they stood. The back surface
-// is drawn at the screen's device pixel ratio with the @2x pictures, so the
-// field is crisp on HiDPI screens; collisions always use the 1x pictures.
+// is drawn at the zoom times the screen's device pixel ratio, with the @2x
+// pictures at even scales, so the field is crisp on HiDPI screens and when
+// enlarged; collisions always use the 1x pictures.
 //
 // An expose shows the last frame (the back surface is kept) rather than a
 // black field until the next frame.
@@ -34,17 +34,15 @@ class PlayFieldWidget : public QWidget, public PlayFieldSprites {
                   QWidget* parent = nullptr);
   ~PlayFieldWidget() override;
 
-  // Full screen on/off (OptionFullScreenClick's display side). On: the
-  // window goes full screen and the play field covers it alone, centred,
-  // enlarged by the largest whole factor that fits, black around. Off: the
-  // window and its placement come back, the field sits in its parent again.
-  // The sprites and the frame loop are untouched.
-  void SetFullScreen(bool on);
-  bool IsFullScreen() const { return fullScreen_; }
+  // The field's magnification: shown at zoom x zoom logical pixels per
+  // play-field pixel, drawn at that resolution (the @2x pictures at even
+  // zooms), so it stays crisp. Whole factors only; presses still come out in
+  // play-field pixels. The widget's size is the field's size times the zoom.
+  void SetZoom(int zoom);
+  int Zoom() const { return zoom_; }
 
-  // The play field's size (DXDraw1Width/Height; 1x1 while paused). Use this
-  // rather than resize(): in full screen the widget covers the screen and
-  // only the field shrinks. The back surface follows the size.
+  // The play field's size (DXDraw1Width/Height; 1x1 while paused). The
+  // widget and the back surface follow it.
   void SetFieldSize(int width, int height);
   QSize FieldSize() const { return fieldSize_; }
 
@@ -55,9 +53,8 @@ class PlayFieldWidget : public QWidget, public PlayFieldSprites {
   bool FrameLoopRunning() const { return timer_.isActive(); }
   int FramesDrawn() const { return framesDrawn_; }
   const BackSurface& Surface() const { return surface_; }
-  // Where the field lies in the widget (logical pixels) and its magnification.
+  // Where the field lies in the widget (logical pixels).
   QRect FieldArea() const;
-  int Zoom() const;
 
  public slots:
   // The first paint starts the frame loop.
@@ -80,8 +77,6 @@ class PlayFieldWidget : public QWidget, public PlayFieldSprites {
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void UpdateTimer();
@@ -93,16 +88,11 @@ class PlayFieldWidget : public QWidget, public PlayFieldSprites {
   QTimer timer_;
   bool started_ = false;
   bool active_ = false;
-  bool fullScreen_ = false;
+  int zoom_ = 1;
   QSize fieldSize_{kFieldPixels, kFieldPixels};
   BackSurface surface_;
   bool surfaceStale_ = true;
   int framesDrawn_ = 0;
-
-  // Where the field lived before full screen.
-  QPointer<QWidget> homeParent_;
-  QPoint homePos_;
-  QRect windowPlacement_;
 };
 
 }  // namespace quadrilla

@@ -56,8 +56,65 @@ const char* ThreatPicture(Kind kind) {
   return "";
 }
 
+// The labels are as wide as their text in MS Sans Serif; DejaVu Sans is
+// wider, so the font is narrowed until the text fits (measured at each
+// size: glyph widths round differently at every pixel height).
+void NarrowToFit(QFont& font, const QString& text, int width) {
+  for (int stretch = 99; stretch >= 50 && QFontMetrics(font).horizontalAdvance(text) > width; --stretch)
+    font.setStretch(stretch);
+}
+
 // The slots of the life and threat columns: left 4, 48 pixels apart.
 QRect SlotRect(int i) { return QRect(4, 4 + 48 * i, 45, 45); }
+
+// Each control's place in the client area at the normal size, its text's
+// pixel height (0: the window's) and its picture, if it shows one. Full
+// screen lays out the same table enlarged.
+struct ControlPlace {
+  const char* name;
+  QRect rect;
+  int fontPixels;
+  const char* picture;
+};
+const ControlPlace kControlPlaces[] = {
+    {"Image2", {56, 56, 250, 250}, 0, ":/pictures/pause.png"},
+    {"DXDraw1", {0, 0, kFieldPixels, kFieldPixels}, 0, nullptr},
+    {"Image1", {277, 364, 350, 64}, 0, ":/pictures/title.png"},
+    {"SpeedButton1", {48, 364, 22, 22}, 0, nullptr},
+    {"SpeedButton4", {26, 386, 22, 22}, 0, nullptr},
+    {"SpeedButton6", {48, 386, 22, 22}, 11, nullptr},
+    {"SpeedButton3", {70, 386, 22, 22}, 0, nullptr},
+    {"SpeedButton2", {48, 408, 22, 22}, 0, nullptr},
+    {"Label7", {368, 8, 40, 13}, 11, nullptr},
+    {"Panel1", {368, 24, 53, 297}, 0, nullptr},
+    {"Label5", {426, 48, 27, 13}, 11, nullptr},
+    {"Panel6", {426, 64, 91, 41}, 21, nullptr},
+    {"Label4", {426, 120, 60, 13}, 11, nullptr},
+    {"Panel5", {426, 136, 91, 41}, 21, nullptr},
+    {"Label3", {426, 192, 40, 13}, 11, nullptr},
+    {"Panel4", {426, 208, 91, 41}, 21, nullptr},
+    {"Label2", {426, 264, 45, 13}, 11, nullptr},
+    {"Panel3", {426, 280, 91, 41}, 21, nullptr},
+    {"Label6", {522, 8, 49, 13}, 11, nullptr},
+    {"Panel2", {522, 24, 53, 297}, 0, nullptr},
+};
+constexpr QSize kGlyphSize{18, 18};  // the arrows' hands
+
+// Calls `onResize` after every resize of the widget it watches.
+class ResizeWatcher : public QObject {
+ public:
+  ResizeWatcher(QWidget* watched, std::function<void()> onResize)
+      : QObject(watched), onResize_(std::move(onResize)) {
+    watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) onResize_();
+    return false;
+  }
+
+ private:
+  std::function<void()> onResize_;
+};
 
 }  // namespace
 
@@ -126,46 +183,43 @@ TForm1::~TForm1() {
 }
 
 void TForm1::CreateControls(QWidget* client) {
-  auto place = [](QWidget* w, const char* name, int x, int y, int width, int height) {
+  auto named = [](QWidget* w, const char* name) {
     w->setObjectName(name);
-    w->setGeometry(x, y, width, height);
     w->setFocusPolicy(Qt::NoFocus);
   };
 
   // The pause picture lies under the play field and shows while the field is 1x1.
   Image2 = new QLabel(client);
-  place(Image2, "Image2", 56, 56, 250, 250);
-  Image2->setPixmap(LoadPicture(":/pictures/pause.png"));
-
+  named(Image2, "Image2");
   DXDraw1 = &field_;
   field_.setParent(client);
-  place(DXDraw1, "DXDraw1", 0, 0, kFieldPixels, kFieldPixels);
+  named(DXDraw1, "DXDraw1");
   field_.show();  // a new parent hides a widget
   field_.raise();
-
   Image1 = new QLabel(client);
-  place(Image1, "Image1", 277, 364, 350, 64);
-  Image1->setPixmap(LoadPicture(":/pictures/title.png"));
+  named(Image1, "Image1");
 
-  auto arrow = [&](const char* name, int x, int y, const QString& picture) {
+  auto arrow = [&](const char* name, const QString& picture) {
     auto* button = new QToolButton(client);
-    place(button, name, x, y, 22, 22);
+    named(button, name);
+    // Both sizes of each glyph, so that an enlarged button shows the fine one.
     QIcon icon;
-    icon.addFile(":/pictures/" + picture + ".png", QSize(), QIcon::Normal);
-    icon.addFile(":/pictures/" + picture + "_disabled.png", QSize(), QIcon::Disabled);
+    for (const QString& file : {":/pictures/" + picture + ".png", ":/pictures/" + picture + "_disabled.png"}) {
+      const QIcon::Mode mode = file.endsWith("_disabled.png") ? QIcon::Disabled : QIcon::Normal;
+      icon.addFile(file, QSize(), mode);
+      icon.addFile(HiresPath(file), QSize(), mode);
+    }
     button->setIcon(icon);
-    button->setIconSize(QSize(18, 18));
     button->setEnabled(false);
     return button;
   };
-  SpeedButton1 = arrow("SpeedButton1", 48, 364, "arrow_up");
-  SpeedButton4 = arrow("SpeedButton4", 26, 386, "arrow_left");
-  SpeedButton3 = arrow("SpeedButton3", 70, 386, "arrow_right");
-  SpeedButton2 = arrow("SpeedButton2", 48, 408, "arrow_down");
+  SpeedButton1 = arrow("SpeedButton1", "arrow_up");
+  SpeedButton4 = arrow("SpeedButton4", "arrow_left");
+  SpeedButton3 = arrow("SpeedButton3", "arrow_right");
+  SpeedButton2 = arrow("SpeedButton2", "arrow_down");
   SpeedButton6 = new QToolButton(client);
-  place(SpeedButton6, "SpeedButton6", 48, 386, 22, 22);
+  named(SpeedButton6, "SpeedButton6");
   SpeedButton6->setText("W");
-  SpeedButton6->setFont(BoldFont(11));
   SpeedButton6->setEnabled(false);
   for (QToolButton* button : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton6}) {
     // A light button face on the black window; the W in red while enabled.
@@ -183,57 +237,112 @@ void TForm1::CreateControls(QWidget* client) {
   connect(SpeedButton4, &QToolButton::clicked, this, [this] { Run([this] { game_.SpeedButton4Click(); }); });
   connect(SpeedButton6, &QToolButton::clicked, this, [this] { Run([this] { game_.SpeedButton6Click(); }); });
 
-  auto label = [&](const char* name, int x, int y, int width, const QString& text) {
+  auto label = [&](const char* name, const QString& text) {
     auto* l = new QLabel(text, client);
-    place(l, name, x, y, width, 13);
-    // The labels are as wide as their text in MS Sans Serif;
-    // DejaVu Sans is wider, so it is narrowed until the text fits.
-    QFont font = BoldFont(11);
-    const int textWidth = QFontMetrics(font).horizontalAdvance(text);
-    if (textWidth > width) font.setStretch(std::max(50, 100 * width / textWidth));
-    l->setFont(font);
+    named(l, name);
     return l;
   };
-  Label7 = label("Label7", 368, 8, 40, "Leben:");
-  Label5 = label("Label5", 426, 48, 27, "Zeit:");
-  Label4 = label("Label4", 426, 120, 60, "Gefunden:");
-  Label3 = label("Label3", 426, 192, 40, "Fehler:");
-  Label2 = label("Label2", 426, 264, 45, "Punkte:");
-  Label6 = label("Label6", 522, 8, 49, "Bedroht:");
+  Label7 = label("Label7", "Leben:");
+  Label5 = label("Label5", "Zeit:");
+  Label4 = label("Label4", "Gefunden:");
+  Label3 = label("Label3", "Fehler:");
+  Label2 = label("Label2", "Punkte:");
+  Label6 = label("Label6", "Bedroht:");
 
-  auto column = [&](const char* name, int x) {
+  auto column = [&](const char* name) {
     auto* panel = new BevelPanel(client);
-    place(panel, name, x, 24, 53, 297);
+    named(panel, name);
     panel->setColor(Qt::black);
     return panel;
   };
-  Panel1 = column("Panel1", 368);
-  Panel2 = column("Panel2", 522);
-  const QPixmap life = LoadPicture(":/pictures/life.png");
+  Panel1 = column("Panel1");
+  Panel2 = column("Panel2");
   for (int i = 0; i < 6; ++i) {
     d[i] = new QLabel(Panel1);
     d[i]->setObjectName(QString("d%1").arg(i + 1));
-    d[i]->setGeometry(SlotRect(i));
-    d[i]->setPixmap(life);
     b[i] = new QLabel(Panel2);
     b[i]->setObjectName(QString("b%1").arg(i + 1));
-    b[i]->setGeometry(SlotRect(i));
   }
-  for (Kind kind : kKindsInDisplayOrder) threatIcons_[static_cast<int>(kind)] = LoadPicture(ThreatPicture(kind));
 
-  auto counter = [&](const char* name, int y) {
+  auto counter = [&](const char* name) {
     auto* panel = new BevelPanel(client);
-    place(panel, name, 426, y, 91, 41);
+    named(panel, name);
     panel->setColor(QColor(0, 64, 0));
     panel->setTextColor(QColor(0, 255, 0));
-    panel->setFont(BoldFont(21));
     panel->setCaption("0");
     return panel;
   };
-  Panel6 = counter("Panel6", 64);
-  Panel5 = counter("Panel5", 136);
-  Panel4 = counter("Panel4", 208);
-  Panel3 = counter("Panel3", 280);
+  Panel6 = counter("Panel6");
+  Panel5 = counter("Panel5");
+  Panel4 = counter("Panel4");
+  Panel3 = counter("Panel3");
+
+  PlaceControls(1, QPoint(0, 0));
+  // Full screen lays the controls out anew whenever the client area's size changes.
+  new ResizeWatcher(client, [this] { LayOutControls(); });
+}
+
+void TForm1::PlaceControls(int scale, QPoint origin) {
+  QWidget* client = centralWidget();
+  for (const ControlPlace& place : kControlPlaces) {
+    auto* w = client->findChild<QWidget*>(place.name, Qt::FindDirectChildrenOnly);
+    const QRect rect(origin + place.rect.topLeft() * scale, place.rect.size() * scale);
+    if (w == DXDraw1) {
+      // The field's own size follows the rules (1x1 while paused); only its zoom is the layout's.
+      field_.SetZoom(scale);
+      field_.move(rect.topLeft());
+      continue;
+    }
+    w->setGeometry(rect);
+    if (place.fontPixels > 0) {
+      QFont font = BoldFont(place.fontPixels * scale);
+      if (auto* label = qobject_cast<QLabel*>(w)) NarrowToFit(font, label->text(), rect.width());
+      w->setFont(font);
+    }
+    if (place.picture) static_cast<QLabel*>(w)->setPixmap(LoadPicture(place.picture, scale));
+    if (auto* button = qobject_cast<QToolButton*>(w)) button->setIconSize(kGlyphSize * scale);
+    if (auto* panel = qobject_cast<BevelPanel*>(w)) panel->setScale(scale);
+  }
+
+  const QPixmap life = LoadPicture(":/pictures/life.png", scale);
+  for (int i = 0; i < 6; ++i) {
+    const QRect slot = SlotRect(i);
+    d[i]->setGeometry(QRect(slot.topLeft() * scale, slot.size() * scale));
+    d[i]->setPixmap(life);
+    b[i]->setGeometry(d[i]->geometry());
+  }
+  for (Kind kind : kKindsInDisplayOrder)
+    threatIcons_[static_cast<int>(kind)] = LoadPicture(ThreatPicture(kind), scale);
+  ShowThreatSlots(game_.state().controls.threatSlots);
+  scale_ = scale;
+  origin_ = origin;
+}
+
+void TForm1::LayOutControls() {
+  const QSize area = centralWidget()->size();
+  const bool full = game_.state().options.OptionFullScreen;
+  const int scale = full ? FullScreenScale(area) : 1;
+  const QPoint origin = full ? FullScreenPlacement(area).topLeft() : QPoint(0, 0);
+  if (scale != scale_ || origin != origin_) PlaceControls(scale, origin);
+}
+
+int TForm1::FullScreenScale(QSize area) {
+  return std::max(1, std::min(area.width() / kClientSize.width(), area.height() / kClientSize.height()));
+}
+
+QRect TForm1::FullScreenPlacement(QSize area) {
+  const QSize size = kClientSize * FullScreenScale(area);
+  const QSize spare = area - size;
+  return QRect(QPoint(std::max(0, spare.width() / 2), std::max(0, spare.height() / 2)), size);
+}
+
+void TForm1::ShowThreatSlots(const KindList& threats) {
+  for (int i = 0; i < 6; ++i) {
+    if (i < threats.count)
+      b[i]->setPixmap(threatIcons_[static_cast<int>(threats.kinds[i])]);
+    else
+      b[i]->clear();
+  }
 }
 
 void TForm1::CreateMenu() {
@@ -288,6 +397,12 @@ void TForm1::CreateMenu() {
   OptionFullScreen = item(optionen, "OptionFullScreen", "&Vollbild", [this] { OptionFullScreenClick(); },
                           QKeySequence(Qt::Key_F4));
   for (QAction* a : {gb, Soundeffekte1, OptionFullScreen}) a->setCheckable(true);
+  // Esc leaves full screen too, as everywhere else on the desktop.
+  leaveFullScreen_ = new QAction(this);
+  leaveFullScreen_->setObjectName("LeaveFullScreen");
+  leaveFullScreen_->setShortcut(QKeySequence(Qt::Key_Escape));
+  connect(leaveFullScreen_, &QAction::triggered, this, [this] { Run([this] { OptionFullScreenClick(); }); });
+  addAction(leaveFullScreen_);
 
   QMenu* hilfe = bar->addMenu("&Hilfe");
   hilfe->setObjectName("Hilfe1");
@@ -390,12 +505,7 @@ void TForm1::MirrorState(bool force) {
     Panel5->setCaption(QString::number(c.Panel5));
     Panel6->setCaption(QString::number(c.Panel6));
     Panel6->setTextColor(TimeColourOf(c.Panel6Colour));
-    for (int i = 0; i < 6; ++i) {
-      if (i < c.threatSlots.count)
-        b[i]->setPixmap(threatIcons_[static_cast<int>(c.threatSlots.kinds[i])]);
-      else
-        b[i]->clear();
-    }
+    ShowThreatSlots(c.threatSlots);
     lastControls_ = c;
   }
   // Forced after every command: a menu click has already moved Qt's own
@@ -410,6 +520,7 @@ void TForm1::MirrorState(bool force) {
     gb->setChecked(o.gb);
     Soundeffekte1->setChecked(o.Soundeffekte1);
     OptionFullScreen->setChecked(o.OptionFullScreen);
+    leaveFullScreen_->setEnabled(o.OptionFullScreen);
     lastOptions_ = o;
   }
   mirrored_ = true;
@@ -429,7 +540,16 @@ void TForm1::Highscoreanzeigen1Click() { ShowHighscoreDialog(this, highscorePath
 void TForm1::OptionFullScreenClick() {
   Options& options = game_.state().options;
   options.OptionFullScreen = !options.OptionFullScreen;
-  field_.SetFullScreen(options.OptionFullScreen);
+  // The round, the sprites and the frame loop go on untouched; the window
+  // only changes size, and the controls are laid out anew when it has.
+  if (options.OptionFullScreen) {
+    windowGeometry_ = saveGeometry();
+    showFullScreen();
+  } else {
+    showNormal();
+    restoreGeometry(windowGeometry_);
+  }
+  LayOutControls();
   activateWindow();
 }
 

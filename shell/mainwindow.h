@@ -37,6 +37,16 @@ class TForm1 : public QMainWindow {
   // (its normal size; a window made larger only adds black).
   static constexpr QSize kClientSize{631, 434};
 
+  // Full screen shows the client area as one picture enlarged by the largest
+  // whole factor that fits in `area` (the screen below the menu bar), at
+  // least 1, centred, black around. Whole factors keep every picture, every
+  // text and the play field crisp: each control is laid out at that factor,
+  // its fonts rendered at that size, its pictures taken from the @2x files.
+  static int FullScreenScale(QSize area);
+  static QRect FullScreenPlacement(QSize area);
+  // The factor the controls are laid out at now (1 in the window).
+  int LayoutScale() const { return scale_; }
+
   // Builds the window and its controls; runs no start-up step yet.
   // `highscorePath` is the high-score file, by default in the working directory.
   explicit TForm1(QWidget* parent = nullptr, const QString& highscorePath = "Highscore.qdl");
@@ -119,6 +129,12 @@ class TForm1 : public QMainWindow {
 
  private:
   void CreateControls(QWidget* client);
+  // Every control at its place from the layout table, enlarged by `scale`
+  // from `origin` on; the field zoomed alike.
+  void PlaceControls(int scale, QPoint origin);
+  // The layout the window's mode and the client area's size ask for.
+  void LayOutControls();
+  void ShowThreatSlots(const KindList& threats);
   void CreateMenu();
   // Runs one command of the rules or the shell under the general error
   // handler, then mirrors the state into the widgets.
@@ -145,6 +161,10 @@ class TForm1 : public QMainWindow {
   std::array<QPixmap, 6> threatIcons_;  // ibauer .. ikoenig, by kind
 
   QPointer<HelpWindow> help_;
+  QAction* leaveFullScreen_ = nullptr;  // Esc, while in full screen
+  QByteArray windowGeometry_;           // the window's placement before full screen
+  int scale_ = 0;                       // the layout's factor and origin
+  QPoint origin_;
   QActionGroup* durationGroup_ = nullptr;
   QActionGroup* setsGroup_ = nullptr;
 

@@ -1,6 +1,7 @@
 #include "shell/panels.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace quadrilla {
 
@@ -47,12 +48,26 @@ void BevelPanel::setTextColor(const QColor& color) {
   update();
 }
 
+void BevelPanel::setScale(int scale) {
+  scale = std::max(scale, 1);
+  if (scale_ == scale) return;
+  scale_ = scale;
+  update();
+}
+
 void BevelPanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), color_);
-  DrawBevel(p, rect(), kBevelWidth, kHighlight, kShadow);  // raised outer
-  DrawBevel(p, rect().adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth), kBevelWidth,
-            kShadow, kHighlight);  // lowered inner
+  {
+    // The bevels at the normal size, each pixel enlarged to scale x scale.
+    p.save();
+    p.scale(scale_, scale_);
+    const QRect normal(0, 0, width() / scale_, height() / scale_);
+    DrawBevel(p, normal, kBevelWidth, kHighlight, kShadow);  // raised outer
+    DrawBevel(p, normal.adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth), kBevelWidth, kShadow,
+              kHighlight);  // lowered inner
+    p.restore();
+  }
   if (!caption_.isEmpty()) {
     p.setPen(textColor_);
     p.setFont(font());

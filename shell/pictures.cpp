@@ -1,16 +1,29 @@
 #include "shell/pictures.h"
 
+#include <QFile>
 #include <QGuiApplication>
-#include <QIcon>
+#include <QImage>
 #include <QImageReader>
 
 namespace quadrilla {
 
-QPixmap LoadPicture(const QString& path) {
+QString HiresPath(const QString& path) {
+  const qsizetype dot = path.lastIndexOf('.');
+  return dot < 0 ? path + "@2x" : path.left(dot) + "@2x" + path.mid(dot);
+}
+
+QPixmap LoadPicture(const QString& path, int scale) {
   const QSize size = QImageReader(path).size();
   if (!size.isValid()) return {};
   // The highest ratio of all screens: the window may move to the finest one.
-  return QIcon(path).pixmap(size, qApp->devicePixelRatio());
+  const qreal ratio = qApp->devicePixelRatio();
+  const QSize pixels = (QSizeF(size) * (scale * ratio)).toSize();
+  const QString hires = HiresPath(path);
+  QImage image(pixels.width() > size.width() && QFile::exists(hires) ? hires : path);
+  if (image.size() != pixels) image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QPixmap picture = QPixmap::fromImage(image);
+  picture.setDevicePixelRatio(ratio);
+  return picture;
 }
 
 }  // namespace quadrilla

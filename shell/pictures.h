@@ -1,4 +1,4 @@
-// The window's built-in pictures, sharp on scaled screens too.
+// The window's built-in pictures, sharp on scaled screens and when enlarged.
 #pragma once
 
 #include <QPixmap>
@@ -6,10 +6,15 @@
 
 namespace quadrilla {
 
-// Loads a picture from the resources together with its "@2x" version, so a
-// screen scaled by 150% or more shows the finer one. (A plain QPixmap reads
-// only the named file; QIcon also finds the "@2x" file beside it.) The
-// result has the 1x picture's logical size; an unknown path gives a null pixmap.
-QPixmap LoadPicture(const QString& path);
+// Loads a picture from the resources to be shown `scale` times its own size.
+// Wherever that needs more than one device pixel per picture pixel (a screen
+// scaled by more than 100%, or an enlarged window), the "@2x" version beside
+// it is taken, shown as it is at 2 device pixels per picture pixel and
+// smoothly resampled otherwise. The result's logical size is the 1x
+// picture's size times `scale`; an unknown path gives a null pixmap.
+QPixmap LoadPicture(const QString& path, int scale = 1);
+
+// The "@2x" file name beside `path` ("a/b.png" -> "a/b@2x.png").
+QString HiresPath(const QString& path);
 
 }  // namespace quadrilla

@@ -1,5 +1,5 @@
-// The play-field widget: frame loop, skipped frames, painting, mouse, full
-// screen and the pictures from the resources. Run once at scale 1 and once
+// The play-field widget: frame loop, skipped frames, painting, mouse, zoom
+// and the pictures from the resources. Run once at scale 1 and once
 // with QT_SCALE_FACTOR=2, where the field must show the @2x pictures.
 #include <QSignalSpy>
 #include <QtTest>
@@ -136,56 +136,58 @@ class PlayFieldWidgetTest : public QObject {
     QCOMPARE(field->ProbeSprite()->GetBoundsRect(), (Rect{0, 359, 1, 360}));
   }
 
-  void fullScreenShowsTheFieldAloneAndComesBack() {
+  // Full screen enlarges the field by a whole factor: the widget grows with
+  // it, draws at the finer resolution and still reports play-field pixels.
+  void zoomEnlargesTheFieldAndMapsPressesBack() {
     QWidget window;
-    window.resize(639, 480);
-    QWidget panel(&window);  // the field's place in the window
-    panel.setGeometry(0, 20, 400, 400);
-    auto field = MakeField(&panel);
+    auto field = MakeField(&window);
+    field->move(10, 20);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QRect windowBefore = window.geometry();
     QSignalSpy presses(field.get(), &PlayFieldWidget::mousePressed);
+    const auto spritesBefore = field->Engine().Count();
 
-    field->SetFullScreen(true);
-    QVERIFY(field->IsFullScreen());
-    QTRY_COMPARE(field->geometry(), window.rect());
-    const QRect screen = window.screen()->geometry();
-    QTRY_COMPARE(window.size(), screen.size());
-    const int zoom = std::min(screen.width(), screen.height()) / 360;
-    QCOMPARE(field->Zoom(), zoom);
-    const QPoint origin((screen.width() - 360 * zoom) / 2, (screen.height() - 360 * zoom) / 2);
-    QCOMPARE(field->FieldArea(), QRect(origin, QSize(360 * zoom, 360 * zoom)));
+    field->SetZoom(2);
+    QCOMPARE(field->Zoom(), 2);
+    QCOMPARE(field->geometry(), QRect(10, 20, 720, 720));
+    QCOMPARE(field->FieldArea(), QRect(0, 0, 720, 720));
+    field->DXTimer1Timer();
+    QCOMPARE(field->Surface().Scale(), 2 * qRound(field->devicePixelRatioF()));
+    QCOMPARE(field->Surface().Width(), 360);  // still play-field pixels
+    // Every play-field pixel shows as 2x2: the queen's square (8, 8) starts at 315.
+    QCOMPARE(Shown(*field, 2 * (315 + 20), 2 * (315 + 20)), Expected(*field, testing::kQueenColour));
+    QCOMPARE(Shown(*field, 2 * 317, 2 * 317), Expected(*field, testing::kDarkSquare));
 
-    // Presses on the black border do nothing; inside they map back.
-    Press(*field, Qt::LeftButton, origin - QPoint(1, 0));
-    Press(*field, Qt::LeftButton, origin + QPoint(360 * zoom, 5));
-    Press(*field, Qt::LeftButton, origin + QPoint(5, 360 * zoom));
-    QCOMPARE(presses.count(), 0);
-    Press(*field, Qt::LeftButton, origin + QPoint(360 * zoom - 1, 360 * zoom - 1));
-    Press(*field, Qt::LeftButton, origin);
-    QCOMPARE(presses.count(), 2);
+    // Presses map back: the last widget pixel of a field pixel is still that pixel.
+    Press(*field, Qt::LeftButton, QPoint(719, 719));
+    Press(*field, Qt::RightButton, QPoint(2 * 45 + 1, 2 * 90 + 1));
+    Press(*field, Qt::LeftButton, QPoint(0, 0));
+    QCOMPARE(presses.count(), 3);
     QCOMPARE(presses[0][1].toInt(), 359);
     QCOMPARE(presses[0][2].toInt(), 359);
-    QCOMPARE(presses[1][1].toInt(), 0);
-    QCOMPARE(Shown(*field, origin.x() + 2 * zoom, origin.y() + 2 * zoom), Expected(*field, testing::kLidColour));
-    QCOMPARE(Shown(*field, 0, 0), 0u);  // black around
+    QCOMPARE(presses[1][1].toInt(), 45);
+    QCOMPARE(presses[1][2].toInt(), 90);
+    QCOMPARE(presses[2][1].toInt(), 0);
+    QCOMPARE(field->ProbeSprite()->GetBoundsRect(), (Rect{0, 0, 1, 1}));
 
-    // The pause shrinks only the field.
+    // A pause shrinks the field to 1x1 field pixels, enlarged alike; presses
+    // beside it reach nothing.
     field->SetFieldSize(1, 1);
-    QCOMPARE(field->geometry(), window.rect());
-    Press(*field, Qt::LeftButton, origin + QPoint(zoom, 0));
-    QCOMPARE(presses.count(), 2);
+    QCOMPARE(field->size(), QSize(2, 2));
+    Press(*field, Qt::LeftButton, QPoint(1, 1));
+    QCOMPARE(presses.count(), 4);
     field->SetFieldSize(360, 360);
+    QCOMPARE(field->size(), QSize(720, 720));
 
-    const auto spritesBefore = field->Engine().Count();
-    field->SetFullScreen(false);
-    QVERIFY(!field->IsFullScreen());
-    QCOMPARE(field->parentWidget(), &panel);
-    QCOMPARE(field->geometry(), QRect(0, 0, 360, 360));
-    QTRY_COMPARE(window.geometry(), windowBefore);
-    QCOMPARE(field->Engine().Count(), spritesBefore);
+    field->SetZoom(3);
+    QCOMPARE(field->size(), QSize(1080, 1080));
+    field->SetZoom(0);  // never smaller than the field itself
     QCOMPARE(field->Zoom(), 1);
+    QCOMPARE(field->geometry(), QRect(10, 20, 360, 360));
+    QCOMPARE(field->Engine().Count(), spritesBefore);
+    field->DXTimer1Timer();
+    QCOMPARE(field->Surface().Scale(), qRound(field->devicePixelRatioF()));
+    QCOMPARE(Shown(*field, 45 + 2, 2), Expected(*field, testing::kLidColour));
   }
 
   void pauseShrinksTheBackSurface() {

@@ -97,6 +97,34 @@ const QString kQuit = "Bestätigung|Programm beenden?";
 
 QPoint SquareCentre(int col, int row) { return QPoint((col - 1) * 45 + 22, (row - 1) * 45 + 22); }
 
+// Every control's place in the client area at the normal size.
+const QList<std::pair<const char*, QRect>> kPlaces = {
+    {"DXDraw1", {0, 0, 360, 360}},       {"Image2", {56, 56, 250, 250}},
+    {"Image1", {277, 364, 350, 64}},     {"SpeedButton1", {48, 364, 22, 22}},
+    {"SpeedButton4", {26, 386, 22, 22}}, {"SpeedButton6", {48, 386, 22, 22}},
+    {"SpeedButton3", {70, 386, 22, 22}}, {"SpeedButton2", {48, 408, 22, 22}},
+    {"Label7", {368, 8, 40, 13}},        {"Panel1", {368, 24, 53, 297}},
+    {"Label5", {426, 48, 27, 13}},       {"Panel6", {426, 64, 91, 41}},
+    {"Label4", {426, 120, 60, 13}},      {"Panel5", {426, 136, 91, 41}},
+    {"Label3", {426, 192, 40, 13}},      {"Panel4", {426, 208, 91, 41}},
+    {"Label2", {426, 264, 45, 13}},      {"Panel3", {426, 280, 91, 41}},
+    {"Label6", {522, 8, 49, 13}},        {"Panel2", {522, 24, 53, 297}},
+};
+
+// The full-screen scale for the screens the tests run on (ctest runs the
+// full-screen tests again on larger offscreen screens).
+int ExpectedScale(QSize screen) {
+  const QList<std::pair<QSize, int>> scales = {
+      {{800, 600}, 1}, {{800, 800}, 1}, {{1920, 1080}, 2}, {{2560, 1440}, 3}};
+  for (const auto& [size, scale] : scales)
+    if (size == screen) return scale;
+  return 0;
+}
+
+QRect Scaled(QRect rect, int scale, QPoint origin) {
+  return QRect(origin + rect.topLeft() * scale, rect.size() * scale);
+}
+
 }  // namespace
 
 class TestMainWindow : public QObject {
@@ -143,6 +171,19 @@ class TestMainWindow : public QObject {
       for (int row = 1; row <= 8; ++row)
         if (s.board(col, row) != kEmpty && s.CoveredSquares(col, row)) return QPoint(col, row);
     return QPoint();
+  }
+
+  // F4, then waits until the window covers the screen; the layout's factor.
+  int EnterFullScreen(TForm1& form) {
+    Key(Qt::Key_F4);
+    const QSize screen = form.screen()->size();
+    const int scale = ExpectedScale(screen);
+    [&] {
+      QVERIFY2(scale > 0, "a screen size with no expected scale");
+      QTRY_COMPARE(form.size(), screen);
+      QTRY_COMPARE(form.LayoutScale(), scale);
+    }();
+    return scale;
   }
 
   void StartGame() {
@@ -235,19 +276,7 @@ class TestMainWindow : public QObject {
     QWidget* client = form.centralWidget();
     QCOMPARE(client->size(), TForm1::kClientSize);
     QCOMPARE(client->y(), form.menuBar()->height());  // right below the menu bar
-    const QList<std::pair<const char*, QRect>> places = {
-        {"DXDraw1", {0, 0, 360, 360}},       {"Image2", {56, 56, 250, 250}},
-        {"Image1", {277, 364, 350, 64}},     {"SpeedButton1", {48, 364, 22, 22}},
-        {"SpeedButton4", {26, 386, 22, 22}}, {"SpeedButton6", {48, 386, 22, 22}},
-        {"SpeedButton3", {70, 386, 22, 22}}, {"SpeedButton2", {48, 408, 22, 22}},
-        {"Label7", {368, 8, 40, 13}},        {"Panel1", {368, 24, 53, 297}},
-        {"Label5", {426, 48, 27, 13}},       {"Panel6", {426, 64, 91, 41}},
-        {"Label4", {426, 120, 60, 13}},      {"Panel5", {426, 136, 91, 41}},
-        {"Label3", {426, 192, 40, 13}},      {"Panel4", {426, 208, 91, 41}},
-        {"Label2", {426, 264, 45, 13}},      {"Panel3", {426, 280, 91, 41}},
-        {"Label6", {522, 8, 49, 13}},        {"Panel2", {522, 24, 53, 297}},
-    };
-    for (const auto& [name, rect] : places) {
+    for (const auto& [name, rect] : kPlaces) {
       auto* w = client->findChild<QWidget*>(name);
       QVERIFY2(w, name);
       QCOMPARE(w->parentWidget(), client);
@@ -562,16 +591,182 @@ class TestMainWindow : public QObject {
 
     Key(Qt::Key_F4);
     QVERIFY(form.OptionFullScreen->isChecked());
-    QVERIFY(form.DXDraw1->IsFullScreen());
-    // The fixed window gives way: the field covers the whole screen.
+    // The window covers the whole screen; the field stays in its place among the controls.
     QTRY_COMPARE(form.size(), form.screen()->size());
-    QTRY_COMPARE(form.DXDraw1->size(), form.screen()->size());
+    QVERIFY(form.isFullScreen());
+    QCOMPARE(form.DXDraw1->parentWidget(), form.centralWidget());
     form.OptionFullScreen->trigger();
     QVERIFY(!form.OptionFullScreen->isChecked());
-    QVERIFY(!form.DXDraw1->IsFullScreen());
-    QCOMPARE(form.DXDraw1->parentWidget(), form.centralWidget());
+    QVERIFY(!form.isFullScreen());
     QCOMPARE(form.DXDraw1->geometry(), QRect(0, 0, 360, 360));
     QTRY_COMPARE(form.centralWidget()->size(), TForm1::kClientSize);
+  }
+
+  // The factor is the largest whole one at which the game fits below the
+  // menu bar; the game is centred in what is left.
+  void fullScreenScaleFitsTheScreenBelowTheMenuBar_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("left");
+    QTest::newRow("800x600") << QSize(800, 600) << 1 << 84;
+    QTest::newRow("1280x1024") << QSize(1280, 1024) << 2 << 9;
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << 2 << 329;
+    QTest::newRow("2560x1440") << QSize(2560, 1440) << 3 << 333;
+  }
+  void fullScreenScaleFitsTheScreenBelowTheMenuBar() {
+    QFETCH(QSize, screen);
+    QFETCH(int, scale);
+    QFETCH(int, left);
+    TForm1& form = Started();
+    const int menu = form.menuBar()->height();
+    QVERIFY(menu > 0);
+    const QSize area = screen - QSize(0, menu);
+    QCOMPARE(TForm1::FullScreenScale(area), scale);
+    const QSize game(631 * scale, 434 * scale);
+    QCOMPARE(TForm1::FullScreenPlacement(area), QRect(QPoint(left, (area.height() - game.height()) / 2), game));
+    // At the edges: exactly twice the size fits twice, a pixel less does not.
+    QCOMPARE(TForm1::FullScreenScale(QSize(1262, 868)), 2);
+    QCOMPARE(TForm1::FullScreenScale(QSize(1262, 867)), 1);
+    QCOMPARE(TForm1::FullScreenScale(QSize(1261, 2000)), 1);
+    QCOMPARE(TForm1::FullScreenScale(QSize(640, 400)), 1);  // never below the normal size
+    QCOMPARE(TForm1::FullScreenPlacement(QSize(640, 400)).topLeft(), QPoint(4, 0));
+  }
+
+  // F4 shows the whole game enlarged below the menu bar: every control at its
+  // place times the factor, the fonts rendered at that size, the fine
+  // pictures; the round goes on untouched, keys and presses act as before.
+  void fullScreenShowsTheWholeGameEnlarged() {
+    TForm1& form = Started();
+    StartGame();
+    const GameState& s = form.game().state();
+    const Board board = s.board;
+    const auto sprites = form.DXDraw1->Engine().Count();
+    const bool frameLoop = form.DXDraw1->FrameLoopRunning();
+    const int scale = EnterFullScreen(form);
+    QWidget* client = form.centralWidget();
+    const QPoint origin = TForm1::FullScreenPlacement(client->size()).topLeft();
+    QCOMPARE(client->geometry(), QRect(0, form.menuBar()->height(), form.width(),
+                                       form.height() - form.menuBar()->height()));
+    QVERIFY(form.menuBar()->isVisible());
+    // The round was not dealt anew, the sprites and the frame loop stayed.
+    QVERIFY(s.board == board);
+    QCOMPARE(form.DXDraw1->Engine().Count(), sprites);
+    QCOMPARE(form.DXDraw1->FrameLoopRunning(), frameLoop);
+
+    for (const auto& [name, rect] : kPlaces) {
+      auto* w = client->findChild<QWidget*>(name);
+      QCOMPARE(w->parentWidget(), client);
+      QCOMPARE(w->geometry(), Scaled(rect, scale, origin));
+      QVERIFY2(client->rect().contains(w->geometry()), name);
+    }
+    for (int i = 0; i < 6; ++i) {
+      QCOMPARE(form.d[i]->geometry(), Scaled(QRect(4, 4 + 48 * i, 45, 45), scale, QPoint()));
+      QCOMPARE(form.b[i]->geometry(), form.d[i]->geometry());
+      QCOMPARE(form.d[i]->pixmap().deviceIndependentSize().toSize(), QSize(45, 45) * scale);
+    }
+    QCOMPARE(form.DXDraw1->Zoom(), scale);
+    QCOMPARE(form.Label4->font().pixelSize(), 11 * scale);
+    QCOMPARE(form.Panel6->font().pixelSize(), 21 * scale);
+    QCOMPARE(form.SpeedButton6->font().pixelSize(), 11 * scale);
+    QCOMPARE(form.SpeedButton1->iconSize(), QSize(18, 18) * scale);
+    QCOMPARE(form.Panel6->scale(), scale);
+    // The pictures are the finer files, not the small ones enlarged.
+    const QImage title = form.Image1->pixmap().toImage();
+    QCOMPARE(title.size(), QSize(350, 64) * scale);
+    if (scale <= 2) {
+      const QString file = scale == 2 ? ":/pictures/title@2x.png" : ":/pictures/title.png";
+      QImage expected = QImage(file).convertToFormat(QImage::Format_RGB32);
+      expected.setDevicePixelRatio(title.devicePixelRatio());
+      QCOMPARE(title.convertToFormat(QImage::Format_RGB32), expected);
+    }
+
+    // Pixels: black around, the counter's bevels as thick as the factor, its lime digit.
+    const QImage shot = client->grab().toImage();
+    const QPoint panel = origin + QPoint(426, 64) * scale;
+    QCOMPARE(shot.pixelColor(panel), QColor(255, 255, 255));
+    QCOMPARE(shot.pixelColor(panel + QPoint(2 * scale - 1, 2 * scale - 1)), QColor(255, 255, 255));
+    QCOMPARE(shot.pixelColor(panel + QPoint(2 * scale, 2 * scale)), QColor(128, 128, 128));
+    QCOMPARE(shot.pixelColor(panel + QPoint(6 * scale, 6 * scale)), QColor(0, 64, 0));
+    bool lime = false;
+    for (int x = 0; x < 91 * scale; ++x)
+      for (int y = 0; y < 41 * scale; ++y) lime = lime || shot.pixelColor(panel + QPoint(x, y)) == QColor(0, 255, 0);
+    QVERIFY(lime);
+    QCOMPARE(shot.pixelColor(origin + QPoint(200, 420) * scale), QColor(Qt::black));
+    QCOMPARE(shot.pixelColor(client->width() - 1, client->height() - 1), QColor(Qt::black));
+
+    // A press on the enlarged field marks the square under it.
+    const QPoint figure = HiddenFigure();
+    const QPoint press = origin + SquareCentre(figure.x(), figure.y()) * scale;
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, client->mapTo(&form, press));
+    QCOMPARE(form.Panel5->caption(), QString("1"));
+    QCOMPARE(s.CoveredSquares(figure.x(), figure.y()), false);
+    const QPoint probe = SquareCentre(figure.x(), figure.y());
+    QCOMPARE(form.DXDraw1->ProbeSprite()->GetBoundsRect(), (Rect{probe.x(), probe.y(), probe.x() + 1, probe.y() + 1}));
+    // Keys as in the window (along the protected bottom row).
+    Key(Qt::Key_Left);
+    QTRY_COMPARE(s.PlayerCol, 7);
+
+  }
+
+  // While paused the field shrinks to one enlarged pixel and the pause
+  // picture shows, enlarged, where the field was.
+  void pausePictureShowsInFullScreen() {
+    TForm1& form = Started();
+    StartGame();
+    const int scale = EnterFullScreen(form);
+    QWidget* client = form.centralWidget();
+    const QPoint origin = TForm1::FullScreenPlacement(client->size()).topLeft();
+    Key(Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(form.DXDraw1->FieldSize(), QSize(1, 1));
+    QCOMPARE(form.DXDraw1->geometry(), QRect(origin, QSize(scale, scale)));
+    const QRect picture = Scaled(QRect(56, 56, 250, 250), scale, origin);
+    QCOMPARE(form.Image2->geometry(), picture);
+    QVERIFY(form.Image2->isVisible());
+    QCOMPARE(client->childAt(picture.center()), form.Image2);
+    QCOMPARE(form.Image2->pixmap().deviceIndependentSize().toSize(), picture.size());
+    const QImage shot = client->grab(picture).toImage();
+    int red = 0;
+    for (int y = 0; y < shot.height(); y += 2)
+      for (int x = 0; x < shot.width(); x += 2) {
+        const QColor c = shot.pixelColor(x, y);
+        red += c.red() > 150 && c.green() < 80 && c.blue() < 80;
+      }
+    QVERIFY2(red > 100 * scale * scale, qPrintable(QString::number(red)));
+
+    Key(Qt::Key_W, Qt::ControlModifier);
+    QCOMPARE(form.DXDraw1->geometry(), QRect(origin, QSize(360, 360) * scale));
+    QCOMPARE(client->childAt(picture.center()), form.DXDraw1);
+  }
+
+  // F4 or Esc leaves full screen: the window comes back where it was, as
+  // large as it was, the controls at their normal places.
+  void f4OrEscLeavesFullScreenAndRestoresTheWindow_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("F4") << int(Qt::Key_F4);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+  }
+  void f4OrEscLeavesFullScreenAndRestoresTheWindow() {
+    QFETCH(int, key);
+    TForm1& form = Started();
+    form.move(form.pos() + QPoint(13, 7));  // a placement of the player's own
+    QTRY_VERIFY(form.geometry().topLeft() != QPoint());
+    const QRect window = form.geometry();
+    Key(Qt::Key_Escape);  // no full screen to leave
+    QVERIFY(!form.OptionFullScreen->isChecked());
+    QCOMPARE(form.geometry(), window);
+
+    EnterFullScreen(form);
+    QVERIFY(form.OptionFullScreen->isChecked());
+    Key(Qt::Key(key));
+    QVERIFY(!form.OptionFullScreen->isChecked());
+    QTRY_COMPARE(form.geometry(), window);
+    QVERIFY(!form.isFullScreen());
+    QCOMPARE(form.LayoutScale(), 1);
+    QCOMPARE(form.centralWidget()->size(), TForm1::kClientSize);
+    QWidget* client = form.centralWidget();
+    for (const auto& [name, rect] : kPlaces) QCOMPARE(client->findChild<QWidget*>(name)->geometry(), rect);
+    QCOMPARE(form.Label4->font().pixelSize(), 11);
+    QCOMPARE(form.Image1->pixmap().deviceIndependentSize().toSize(), QSize(350, 64));
   }
 
   void programInfoOpensOnF2AndClosesWithOk() {
