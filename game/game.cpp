@@ -20,8 +20,11 @@
 //    makes a later explosion free.
 //  - New game, New puzzle and a restarting option change end a pause: the
 //    play field is 360x360 again and Pause/Continue are as in a running round.
-//  - A press outside the play field's current size (beyond pixel 359, or
-//    beyond pixel 0 while paused) is ignored and never reaches the board.
+//  - The play field takes no mouse input while paused: shrunk to one pixel
+//    at the window's corner, a press there would otherwise mark square (1, 1)
+//    and could explode a round that Continue would then bring back to life.
+//  - A press outside the play field (beyond pixel 359) is ignored and never
+//    reaches the board.
 //  - The score saturates at the 32-bit limits instead of overflowing.
 #include "game/game.h"
 
@@ -251,14 +254,15 @@ void Game::Explode() {
 void Game::DXDraw1MouseDown(MouseButton button, int x, int y) {
   GameState& s = state_;
   Controls& c = s.controls;
-  // A disabled play field receives no presses; one outside its current size
-  // (beyond pixel 359, e.g. in full screen, or beyond 0 while it is 1x1)
-  // is ignored so that no square off the board is ever read.
+  // Only a round in play takes marks. The play field is disabled before the
+  // first game, while paused, after an explosion or a won round until W or a
+  // new game, and after a lost game; whatever the window sends then is
+  // refused here. (A game lost with a failed high-score entry leaves the
+  // field on; its hidden last life refuses the mark below.) A press beyond
+  // pixel 359, e.g. in full screen, is ignored so that no square off the
+  // board is ever read.
   if (!c.DXDraw1) return;
-  if (x < 0 || y < 0 || x >= std::min(c.DXDraw1Width, kFieldPixels) ||
-      y >= std::min(c.DXDraw1Height, kFieldPixels)) {
-    return;
-  }
+  if (x < 0 || y < 0 || x >= kFieldPixels || y >= kFieldPixels) return;
 
   if (button == MouseButton::Left && c.lives[5]) {
     s.UncoverSoundOn = false;  // the lid of the mark opens silently; the mark has its own sound
@@ -455,9 +459,11 @@ void Game::Pause1Click() {
   Controls& c = state_.controls;
   if (!c.Pause1) return;
   c.Pause1 = false;
-  // The play field shrinks to one pixel so the pause picture beneath shows.
+  // The play field shrinks to one pixel so the pause picture beneath shows,
+  // and takes no presses: that pixel must not mark square (1, 1).
   c.DXDraw1Height = 1;
   c.DXDraw1Width = 1;
+  c.DXDraw1 = false;
   c.Weiter1 = true;
   SetArrowButtons(false);
   c.Timer1 = false;
@@ -468,6 +474,7 @@ void Game::Weiter1Click() {
   if (!c.Weiter1) return;
   c.Pause1 = true;
   EndPause();
+  c.DXDraw1 = true;
   SetArrowButtons(true);
   // LastTick stays: after a pause of a second or more the first event
   // counts one second at once.

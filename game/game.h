@@ -55,7 +55,8 @@ class Game {
   void PlayerMoveHandler();
   void Explode();
   // A mouse press on the play field at play-field pixel (x, y). Ignored
-  // while controls.DXDraw1 is off and outside the field's current size.
+  // while controls.DXDraw1 is off (no round in play, or paused) and
+  // outside the 360x360 field.
   void DXDraw1MouseDown(MouseButton button, int x, int y);
 
   // The round clock's 20 ms timer event; ignored while controls.Timer1 is

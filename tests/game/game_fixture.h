@@ -41,7 +41,7 @@ inline FlowRow RowOf(Flow flow) {
   switch (flow) {  //  Neu   Pause  Weiter arrows W      field  size Timer  active won
     case Flow::NoGame: return {false, false, false, false, false, false, 360, false, false, false};
     case Flow::Running: return {true, true, false, true, false, true, 360, true, true, false};
-    case Flow::Paused: return {true, false, true, false, false, true, 1, false, true, false};
+    case Flow::Paused: return {true, false, true, false, false, false, 1, false, true, false};
     case Flow::Exploded: return {true, false, false, false, true, false, 360, false, true, false};
     case Flow::RoundWon: return {true, false, false, false, true, false, 360, false, true, true};
     case Flow::GameOver: return {false, false, false, false, false, false, 360, false, false, false};

@@ -183,18 +183,91 @@ INSTANTIATE_TEST_SUITE_P(
                       InertCase{"left of the field", MouseButton::Left, -1, 10},
                       InertCase{"above the field", MouseButton::Left, 10, -45}));
 
-TEST_F(Marks, PressesAfterTheRoundEndsDoNothing) {
-  ExplodeByStep();
-  GameState before = s;
-  Press(1, 1);
-  EXPECT_TRUE(SameState(before, s));
+// States in which no round is in play, and the command that brings one back.
+enum class Halt { NoGame, Paused, Exploded, RoundWon, LastLifeHidden };
+struct HaltCase {
+  const char* name;
+  Halt halt;
+};
+class RefusedPresses : public GameFixture, public ::testing::WithParamInterface<HaltCase> {
+ protected:
+  // A pawn stays hidden on (2, 1) in every state but the won round.
+  void Reach(Halt halt) {
+    if (halt == Halt::NoGame) return;
+    StartGame();
+    UseBoard({{2, 1, kPawn}});
+    switch (halt) {
+      case Halt::Paused:
+        Press(3, 8);  // four errors: one more would explode the queen
+        Press(4, 8);
+        Press(5, 8);
+        Press(6, 8);
+        game.Pause1Click();
+        break;
+      case Halt::Exploded:
+        UseBoard({{2, 1, kPawn}, {8, 7, kPawn}});
+        game.SpeedButton1Click();
+        break;
+      case Halt::RoundWon: WinRound(); break;
+      case Halt::LastLifeHidden:
+        // The game is lost, but a failed high-score entry left the field on.
+        LoseFiveLives();
+        UseBoard({{2, 1, kPawn}, {8, 7, kPawn}});
+        game.SpeedButton1Click();
+        rig.highscores.failure = "Dateizugriff verweigert";
+        EXPECT_THROW(game.SpeedButton6Click(), std::runtime_error);
+        ASSERT_TRUE(c.DXDraw1);
+        rig.highscores.failure.reset();
+        break;
+      case Halt::NoGame: break;
+    }
+  }
+  void Resume(Halt halt) {
+    switch (halt) {
+      case Halt::NoGame: StartGame(); break;
+      case Halt::Paused: game.Weiter1Click(); break;
+      case Halt::Exploded:
+      case Halt::RoundWon: game.FormKeyUp(GameKey::W); break;
+      case Halt::LastLifeHidden:
+        rig.dialogs.answers = {true};  // abandon the lost game
+        game.Neu1Click();
+        break;
+    }
+  }
+};
 
-  game.SpeedButton6Click();
-  WinRound();
-  before = s;
-  Press(8, 1);
-  EXPECT_TRUE(SameState(before, s));
+TEST_P(RefusedPresses, ChangeNothingUntilTheRoundGoesOn) {
+  Reach(GetParam().halt);
+  const GameState before = s;
+  const auto sounds = rig.sound.played;
+  const auto opened = rig.field.opened;
+  const auto marks = rig.field.marks;
+  // The corner pixel, where the paused field's one pixel lies, again and
+  // again; then the hidden pawn and an empty covered square.
+  for (int i = 0; i < 5; ++i) game.DXDraw1MouseDown(MouseButton::Left, 0, 0);
+  Press(2, 1);
+  Press(5, 5);
+  EXPECT_TRUE(SameState(before, s)) << "score, errors, covers and controls as before";
+  EXPECT_EQ(rig.sound.played, sounds);
+  EXPECT_EQ(rig.field.opened, opened);
+  EXPECT_EQ(rig.field.marks, marks);
+
+  Resume(GetParam().halt);
+  ExpectFlow(Flow::Running);
+  const std::int32_t errors = s.ErrorCount;
+  const std::int32_t score = s.Score;
+  UseBoard({});
+  game.DXDraw1MouseDown(MouseButton::Left, 0, 0);
+  EXPECT_EQ(c.Panel4, errors + 1) << "presses count again";
+  EXPECT_EQ(s.Score, score - 75);
+  EXPECT_FALSE(s.CoveredSquares(1, 1));
 }
+INSTANTIATE_TEST_SUITE_P(
+    EachState, RefusedPresses,
+    ::testing::Values(HaltCase{"NoGame", Halt::NoGame}, HaltCase{"Paused", Halt::Paused},
+                      HaltCase{"Exploded", Halt::Exploded}, HaltCase{"RoundWon", Halt::RoundWon},
+                      HaltCase{"LastLifeHidden", Halt::LastLifeHidden}),
+    [](const ::testing::TestParamInfo<HaltCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Marks, NoSoundAtAllWithSoundEffectsOff) {
   game.Soundeffekte1Click();

@@ -512,6 +512,42 @@ class TestMainWindow : public QObject {
     QCOMPARE(client->childAt(150, 150), form.DXDraw1);
   }
 
+  // While paused the field is one pixel at the client area's corner. Presses
+  // there must not mark square (1, 1): four errors are made, so one more
+  // would explode the queen. Continue finds the round as it was.
+  void pressesWhilePausedLeaveTheRoundAsItWas() {
+    TForm1& form = Started();
+    StartGame();
+    for (int col = 1; col <= 4; ++col) ClickSquare(col, 8);
+    const GameState& s = form.game().state();
+    QCOMPARE(s.ErrorCount, 4);
+    const Board board = s.board;
+    const SquareFlags covered = s.CoveredSquares;
+    const std::int32_t score = s.Score;
+
+    Key(Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(!form.DXDraw1->isEnabled());  // the window sends no presses
+    const QPoint corner = form.DXDraw1->mapTo(&form, QPoint(0, 0));
+    for (int i = 0; i < 4; ++i) {
+      QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, corner);
+      QTest::mouseClick(form.DXDraw1, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
+    }
+    QVERIFY(form.Weiter1->isEnabled());
+
+    Key(Qt::Key_W, Qt::ControlModifier);
+    QCOMPARE(s.ErrorCount, 4);
+    QCOMPARE(form.Panel4->caption(), QString("4"));
+    QCOMPARE(s.Score, score);
+    QVERIFY(s.board == board);
+    QVERIFY(s.CoveredSquares == covered);
+    QVERIFY(!form.SpeedButton6->isEnabled());
+    QVERIFY(form.SpeedButton1->isEnabled() && form.Pause1->isEnabled());
+    QVERIFY(form.DXDraw1->isEnabled());
+    QVERIFY(form.RoundClockRunning());
+    ClickSquare(5, 8);  // and marks count again: the fifth error explodes
+    QVERIFY(form.SpeedButton6->isEnabled());
+  }
+
   // The clock counts on the frame loop's wake-ups while that runs, and on
   // its own timer while the application is inactive and the frames stand still.
   void roundClockCountsWithAndWithoutTheFrameLoop() {
