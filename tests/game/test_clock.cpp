@@ -36,7 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ElapsedCase{5000, 20, 0}, ElapsedCase{5000, 7000, 1},
                       // the counter wraps from 2^32-1 to 0 between the two readings
                       ElapsedCase{0xFFFFFF00u, 999, 0}, ElapsedCase{0xFFFFFF00u, 1000, 1},
-                      ElapsedCase{0xFFFFFFFFu, 1000, 1}));
+                      ElapsedCase{0xFFFFFFFFu, 1000, 1},
+                      // 20 ms before the wrap, LastTick + 1000 has wrapped already while
+                      // the counter has not: only the difference tells 19 ms from a second
+                      ElapsedCase{0xFFFFFFECu, 19, 0}));
 
 TEST_F(Clock, NextSecondCountsFromTheNewReading) {
   const std::uint32_t start = s.LastTick;

@@ -109,8 +109,9 @@ TEST_F(Moves, ThreatIconsFollowTheQueenOneFrameLater) {
 }
 
 TEST_F(Moves, SteppingOnAHiddenFigureExplodesAndRevealsTheRest) {
-  UseBoard({{8, 7, kKnight}, {1, 1, kPawn}, {3, 5, kKing}, {3, 2, kRook}, {6, 7, kQueen}});
-  const std::vector<std::string> noSounds;
+  // The bishop on (2, 8) comes second column by column but last row by row.
+  UseBoard({{8, 7, kKnight}, {1, 1, kPawn}, {3, 5, kKing}, {3, 2, kRook}, {6, 7, kQueen},
+            {2, 8, kBishop}});
   game.SpeedButton1Click();
 
   EXPECT_EQ(s.board(8, 7), kEmpty);
@@ -119,7 +120,7 @@ TEST_F(Moves, SteppingOnAHiddenFigureExplodesAndRevealsTheRest) {
   // The step's own lid sounds; the reveal is silent, column by column.
   EXPECT_EQ(rig.sound.played, (std::vector<std::string>{"Uncover", "Explosion"}));
   EXPECT_EQ(rig.field.opened, (std::vector<std::pair<int, int>>{
-                                  {8, 7}, {1, 1}, {3, 2}, {3, 5}, {6, 7}}));
+                                  {8, 7}, {1, 1}, {2, 8}, {3, 2}, {3, 5}, {6, 7}}));
   EXPECT_EQ(rig.field.probeX, 45 * 6 - 20);  // the probe stays on the last revealed square
   EXPECT_EQ(rig.field.probeY, 45 * 7 - 20);
   EXPECT_TRUE(s.CoveredSquares(3, 5)) << "the reveal leaves CoveredSquares alone";

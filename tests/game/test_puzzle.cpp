@@ -101,16 +101,27 @@ TEST(Puzzle, DrawsColumnThenRowAndARefusedSquareCostsBothDraws) {
   EXPECT_EQ(board, expected);
 }
 
-TEST(Puzzle, WithoutProtectedAreaDrawsRowsBelowEightAndRefusesTheStartSquare) {
-  ScriptedRandom random({7, 7,   // (8, 8): the start square, refused
-                         7, 6},  // (8, 7): first pawn
-                        /*fallbackSeed=*/1, /*allowFallback=*/true);
+TEST(Puzzle, WithoutProtectedAreaDrawsAllEightRowsAndTheRefusedStartSquareCostsBothDraws) {
+  // The start square (8, 8) comes first and once more before the king, who
+  // then lands on the bottom row.
+  std::vector<std::pair<int, int>> squares = kSquares;
+  squares.back() = {4, 8};
+  std::vector<int> draws;
+  for (std::size_t i = 0; i < squares.size(); ++i) {
+    if (i == 0 || i == 15) draws.insert(draws.end(), {7, 7});
+    draws.insert(draws.end(), {squares[i].first - 1, squares[i].second - 1});
+  }
+
+  ScriptedRandom random(draws);
   Board board;
   SetFigures(board, /*protectedArea=*/false, /*doubleSet=*/false, random);
+
+  EXPECT_EQ(random.remaining(), 0u);
+  EXPECT_EQ(random.requests, std::vector<int>(draws.size(), 8)) << "a column, then a row of eight";
   EXPECT_EQ(board(8, 8), kEmpty);
-  EXPECT_EQ(board(8, 7), kPawn);
-  ASSERT_GE(random.requests.size(), 4u);
-  for (int n : random.requests) EXPECT_EQ(n, 8);
+  EXPECT_EQ(board(1, 1), kPawn);
+  EXPECT_EQ(board(7, 2), kQueen);
+  EXPECT_EQ(board(4, 8), kKing);
 }
 
 TEST(Puzzle, SecondSetReadsTheSameOrderOnTheFilledBoard) {
