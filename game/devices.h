@@ -1,13 +1,12 @@
 // The small interfaces through which the rules reach everything outside
-// them: the random generator, the millisecond tick counter, the sounds,
-// the sprites of the play field, the questions to the player and the
+// them: the random generator, the millisecond tick counter, the sounds, the
+// play field that shows the round, the questions to the player and the
 // high-score list. The real implementations live in playfield/ and shell/;
 // the fakes for tests live in tests/fakes/.
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "game/types.h"
 
@@ -29,54 +28,46 @@ class TickCounter {
   virtual std::uint32_t Now() = 0;
 };
 
-// Plays one of the game's sound effects by name ("Explosion", "Fehler",
-// "Uncover", "Victory"; letter case does not matter) without waiting.
-// An unknown name throws std::runtime_error("Wave '<name>' not found").
+// The game's four sound effects.
+enum class Sound { Explosion, Error, Uncover, Victory };
+
+// Plays a sound effect without waiting for it to end. The rules ask the
+// sound option before they call it.
 class SoundPlayer {
  public:
   virtual ~SoundPlayer() = default;
-  virtual void Play(std::string_view name) = 0;
+  virtual void Play(Sound sound) = 0;
 };
 
-// The sprite side of the play field, as the rules use it. Pixel positions
-// are play-field pixels, square corners at ((col-1)*45, (row-1)*45).
-class SpriteField {
+// What the player sees of a round on the play field. The rules say what
+// happens, in squares; the play field draws and animates it.
+class PlayFieldView {
  public:
-  virtual ~SpriteField() = default;
-  // Frees every sprite of the engine (board, probe, figures, covers, queen, marks).
-  virtual void ClearSprites() = 0;
-  // The one-pixel mouse probe; image "Leer", 1x1, at its last position.
-  virtual void MakeDummy() = 0;
-  // The board background at (0, 0), Z -10, never collides.
-  virtual void DrawChessBoard() = 0;
-  // One figure sprite per square, column by column, from the board.
-  virtual void PlaceFigures(const Board& board) = 0;
-  // The queen's sprite on square (8, 8), image "dame_weiss".
-  virtual void PlacePlayerSprite() = 0;
-  // A closed lid on every square but (8, 8), column by column.
-  virtual void CoverChessBoard() = 0;
-  // A cross-out mark with its top-left corner at pixel (x, y).
-  virtual void Durchstreichen(int x, int y) = 0;
-  // Runs the queen sprite's move handler with this move count: its
-  // animation step, then the rules' handler (Game::PlayerMoveHandler).
-  virtual void RunPlayerMove(int count) = 0;
-  // Puts the queen on the square's corner in one jump, image "dame_weiss".
-  virtual void SetPlayerSquare(int col, int row) = 0;
-  // The queen's collision test: opens (Uncover) every lid it hits.
-  virtual void PlayerCollisionTest() = 0;
-  // Moves the probe to pixel (x, y).
-  virtual void SetProbePosition(int x, int y) = 0;
-  // The probe's collision test: opens (Uncover) the lid under the probe.
-  virtual void ProbeCollisionTest() = 0;
-  // Switches the queen to the "Explosion" animation, played once.
-  virtual void ExplodePlayer() = 0;
+  virtual ~PlayFieldView() = default;
+  // The board alone: no figures, lids or queen (before the first game).
+  virtual void ShowEmptyBoard() = 0;
+  // A new round: the board, the figures of `board`, a closed lid on every
+  // square but the queen's start square, and the queen on that square.
+  virtual void StartRound(const Board& board) = 0;
+  // The lid of `square` starts opening. A lid opens once; a second call
+  // for the same square changes nothing.
+  virtual void OpenLid(Square square) = 0;
+  // The queen jumps to `square` (a whole square at once).
+  virtual void MoveQueen(Square square) = 0;
+  // The red cross over a rightly marked square.
+  virtual void CrossOut(Square square) = 0;
+  // The queen turns into the explosion, played once, where she stands. Its
+  // picture is wider than a square: when it reaches the closed lid to the
+  // right, the play field reports that through the window to
+  // Game::ExplosionReachedLid.
+  virtual void ExplodeQueen() = 0;
 };
 
 // The kinds of the platform's modal message boxes.
 enum class MessageType { Confirmation, Warning, Information, Error };
 
-// Questions to the player. While a question waits, the round clock and the
-// frame loop go on ticking; the caller continues with the state it finds.
+// Questions to the player. While a question waits, the round clock goes on
+// ticking; the caller continues with the state it finds.
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -89,8 +80,8 @@ class HighscoreList {
  public:
   virtual ~HighscoreList() = default;
   // Enters the score if it ranks, asking for the name. A failure on the
-  // high-score file throws; the game-over steps after it then do not run.
-  virtual void CheckScore(std::int32_t score) = 0;
+  // high-score file throws; the game is over all the same.
+  virtual void OfferScore(std::int32_t score) = 0;
 };
 
 }  // namespace quadrilla

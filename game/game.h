@@ -1,24 +1,23 @@
 // The rules of a round and of a game, driven only through the commands and
-// events below. The game keeps its one GameState and reaches the play
+// events below. The game keeps the one GameState and reaches the play
 // field, the sounds, the questions, the high-score list, the tick counter
 // and the random generator through the interfaces of game/devices.h.
+//
+// A command that the current phase does not offer (ControlsFor) does
+// nothing, as its disabled control would never have sent it.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "game/devices.h"
 #include "game/gamestate.h"
 
 namespace quadrilla {
 
-enum class MouseButton { Left, Right, Middle };
-enum class GameKey { Left, Right, Up, Down, W };
-
 class Game {
  public:
   struct Devices {
-    SpriteField& field;
+    PlayFieldView& field;
     SoundPlayer& sound;
     Dialogs& dialogs;
     HighscoreList& highscores;
@@ -26,79 +25,39 @@ class Game {
     RandomSource& random;
   };
 
-  // The state of a freshly started program: no game, flags as the main
-  // window's creation sets them. Makes nothing on the play field yet.
+  // No game yet; the play field shows the empty board.
   explicit Game(Devices devices);
 
-  GameState& state() { return state_; }
   const GameState& state() const { return state_; }
+  Controls controls() const { return ControlsFor(state_.phase); }
 
-  // Start-up: the board background and the probe, so the play field shows
-  // the empty board (DrawChessBoard, then MakeDummy). When start-up ends
-  // before this, the first round reset makes them.
-  void MakeEmptyBoard();
+  // Game flow.
+  void NewGame();
+  void NewPuzzle();
+  void Continue();  // W: the next round after an explosion or a won round
+  void Pause();
+  void Resume();
 
-  // Round reset.
-  void ResetValues(bool newGame);
-  void SetFigures();
-  void SetEndangeredSquares();
-  void ShowEndangeringFigures(int col, int row);
+  // Play.
+  void Move(Direction direction);
+  void Mark(Square square);
+  // The round clock: call it often (every 20 ms or at each second's
+  // boundary); it counts a second whenever 1000 ms have passed.
+  void Tick();
+  // The explosion's picture reached the closed lid of `square` (the square
+  // right of the queen): that lid opens too, with its sound.
+  void ExplosionReachedLid(Square square);
 
-  // Moves, marks and the explosion.
-  void SpeedButton1Click();  // up
-  void SpeedButton2Click();  // down
-  void SpeedButton3Click();  // right
-  void SpeedButton4Click();  // left
-  // The queen sprite's move handler after its animation step; run by the
-  // sprite field for each move of the queen's sprite (frame loop: every
-  // frame; arrow commands: once).
-  void PlayerMoveHandler();
-  void Explode();
-  // A mouse press on the play field at play-field pixel (x, y). Ignored
-  // while controls.DXDraw1 is off (no round in play, or paused) and
-  // outside the 360x360 field.
-  void DXDraw1MouseDown(MouseButton button, int x, int y);
-
-  // The round clock's 20 ms timer event; ignored while controls.Timer1 is
-  // off, so the shell may either mirror Timer1 or send every event.
-  void Timer1Timer();
-
-  // Game flow. A command whose control is disabled in GameState::controls
-  // does nothing, as the disabled widget would never have sent it.
-  void Neu1Click();
-  void NeuesRtsel1Click();
-  void SpeedButton6Click();  // W
-  void RemoveDame();
-  void Pause1Click();
-  void Weiter1Click();
-  void gbClick();
-  void fig1Click();
-  void fig2Click();
-  void normClick(RoundDuration chosen);
-  void Soundeffekte1Click();
-
-  // A key release: arrow keys and W act only while their button is enabled.
-  void FormKeyUp(GameKey key);
+  // Options. Changing one during a game asks, then starts a new game.
+  void SetProtectedArea(bool on);
+  void SetFigureSets(FigureSets sets);
+  void SetRoundDuration(RoundDuration duration);
+  void ToggleSound();
 
  private:
-  // MoveDirection codes.
-  static constexpr std::int32_t kMoveDown = 1;
-  static constexpr std::int32_t kMoveUp = 2;
-  static constexpr std::int32_t kMoveLeft = 3;
-  static constexpr std::int32_t kMoveRight = 4;
-
-  void Move(bool buttonEnabled, std::int32_t direction);
-  void JudgeMark(int x, int y, int x0, int y0);
-  void AddPoints(std::int64_t points);
-  void ChangeOption(const std::function<void()>& change);
-  void SetArrowButtons(bool enabled);
-  void EndPause();
-  bool OnlyLastLifeLeft() const;
-  void PlaySound(const char* name);
-
+  // ... implementation's own helpers: StartRound, LoseLife, Explode, ...
   Devices devices_;
   GameState state_;
-  bool emptyBoardMade_ = false;  // by MakeEmptyBoard at start-up
 };
 
 }  // namespace quadrilla

@@ -10,7 +10,7 @@ void PlaceSet(Board& board, bool protectedArea, RandomSource& random) {
       for (;;) {
         const int col = random.Below(kBoardSize) + 1;
         const int row = random.Below(rowsToDraw) + 1;
-        const bool startSquare = col == kStartCol && row == kStartRow;
+        const bool startSquare = Square{col, row} == kStartSquare;
         if (board(col, row) != kEmpty || (!protectedArea && startSquare)) continue;
         board(col, row) = entry.code;
         break;

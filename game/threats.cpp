@@ -83,10 +83,10 @@ void SetEndangeredSquares(const Board& board, ThreatMaps& maps) {
   }
 }
 
-KindList ThreatKindsAt(const ThreatMaps& maps, int col, int row) {
+KindList ThreatKindsAt(const ThreatMaps& maps, Square square) {
   KindList list;
   for (Kind kind : kKindsInDisplayOrder) {
-    if (maps.Of(kind)(col, row)) list.kinds[list.count++] = kind;
+    if (maps.Of(kind)(square)) list.kinds[list.count++] = kind;
   }
   return list;
 }

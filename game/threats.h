@@ -38,7 +38,7 @@ struct KindList {
 // Pawns attack diagonally downwards, towards row 8.
 void SetEndangeredSquares(const Board& board, ThreatMaps& maps);
 
-// The kinds whose map is true at (col, row), in display order.
-KindList ThreatKindsAt(const ThreatMaps& maps, int col, int row);
+// The kinds whose map is true at `square`, in display order.
+KindList ThreatKindsAt(const ThreatMaps& maps, Square square);
 
 }  // namespace quadrilla

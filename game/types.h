@@ -1,5 +1,5 @@
-// Basic vocabulary of the rules: squares, figure codes, figure kinds and
-// the 8x8 grids that hold them.
+// Basic vocabulary of the rules: squares, directions, figure codes, figure
+// kinds and the 8x8 grids that hold them.
 #pragma once
 
 #include <array>
@@ -8,11 +8,19 @@
 
 namespace quadrilla {
 
-constexpr int kBoardSize = 8;     // columns and rows, each counted 1..8
-constexpr int kSquarePixels = 45; // a square is 45x45 pixels of the play field
-constexpr int kFieldPixels = kBoardSize * kSquarePixels; // 360
-constexpr int kStartCol = 8;      // the queen starts every round bottom right
-constexpr int kStartRow = 8;
+constexpr int kBoardSize = 8;  // columns and rows, each counted 1..8
+
+// A square of the board; column 1 is the left edge, row 1 the top edge.
+struct Square {
+  int col = 0;
+  int row = 0;
+  bool operator==(const Square&) const = default;
+};
+
+constexpr Square kStartSquare{8, 8};  // the queen starts every round bottom right
+
+// The queen's four moves: up is towards row 1, left towards column 1.
+enum class Direction { Up, Down, Left, Right };
 
 // What lies on a square of the board.
 using FigureCode = std::int32_t;
@@ -45,6 +53,18 @@ constexpr FigureCode CodeOf(Kind kind) {
 constexpr bool OnBoard(int col, int row) {
   return col >= 1 && col <= kBoardSize && row >= 1 && row <= kBoardSize;
 }
+constexpr bool OnBoard(Square square) { return OnBoard(square.col, square.row); }
+
+// The square one step in `direction`; may lie off the board.
+constexpr Square Neighbour(Square square, Direction direction) {
+  switch (direction) {
+    case Direction::Up: return {square.col, square.row - 1};
+    case Direction::Down: return {square.col, square.row + 1};
+    case Direction::Left: return {square.col - 1, square.row};
+    case Direction::Right: return {square.col + 1, square.row};
+  }
+  return square;
+}
 
 // 8x8 values addressed as (column, row), both 1..8; column 1 is the left
 // edge, row 1 the top edge. Access outside the board is a programming error.
@@ -54,6 +74,8 @@ class Grid {
   constexpr Grid() : cells_{} {}
   constexpr T& operator()(int col, int row) { return cells_[Index(col, row)]; }
   constexpr const T& operator()(int col, int row) const { return cells_[Index(col, row)]; }
+  constexpr T& operator()(Square square) { return (*this)(square.col, square.row); }
+  constexpr const T& operator()(Square square) const { return (*this)(square.col, square.row); }
   constexpr void Fill(const T& value) { cells_.fill(value); }
   constexpr bool operator==(const Grid&) const = default;
 
