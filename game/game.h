@@ -55,7 +55,18 @@ class Game {
   void ToggleSound();
 
  private:
-  // ... implementation's own helpers: StartRound, LoseLife, Explode, ...
+  bool GameInProgress() const;  // from the first new game until one is lost
+  void StartNewGame();
+  void StartRound();
+  void NextRound();  // after an explosion (a life lost) or a won round
+  void LoseLife();
+  bool MayChangeOptions();
+  void RestartAfterOptionChange();
+  void JudgeMark(Square square);
+  void Explode();
+  void OpenLid(Square square, bool withSound);
+  void PlaySound(Sound sound);
+
   Devices devices_;
   GameState state_;
 };

@@ -72,6 +72,9 @@ struct GameState {
   // The kinds threatening the queen's square, as the threat column shows
   // them (empty before the first game).
   KindList ThreatsShown() const;
+  // The time panel's colour: lime before the first game, as the panel
+  // starts, and from then on by the seconds left.
+  TimeColour TimeColourShown() const;
 };
 
 }  // namespace quadrilla

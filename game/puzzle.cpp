@@ -21,10 +21,11 @@ void PlaceSet(Board& board, bool protectedArea, RandomSource& random) {
 
 }  // namespace
 
-void SetFigures(Board& board, bool protectedArea, bool doubleSet, RandomSource& random) {
+Board DealFigures(int sets, bool protectedArea, RandomSource& random) {
+  Board board;
   board.Fill(kEmpty);
-  PlaceSet(board, protectedArea, random);
-  if (doubleSet) PlaceSet(board, protectedArea, random);
+  for (int set = 0; set < sets; ++set) PlaceSet(board, protectedArea, random);
+  return board;
 }
 
 }  // namespace quadrilla

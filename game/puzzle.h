@@ -1,6 +1,8 @@
 // Dealing a puzzle: one or two sets of figures hidden on random squares.
 #pragma once
 
+#include <array>
+
 #include "game/devices.h"
 #include "game/types.h"
 
@@ -15,11 +17,12 @@ constexpr std::array<SetEntry, 6> kOneSet = {
     {{kPawn, 8}, {kBishop, 2}, {kKnight, 2}, {kRook, 2}, {kQueen, 1}, {kKing, 1}}};
 constexpr int kFiguresPerSet = 16;
 
-// Empties the board and hides one set (two with doubleSet) of figures on it.
-// With the protected area on, row 8 stays free; with it off only the start
-// square (8, 8) does. Every attempt draws the column (below 8) and then the
-// row (below 7, or below 8 without the protected area); a refused square
-// costs both draws and the attempt starts again.
-void SetFigures(Board& board, bool protectedArea, bool doubleSet, RandomSource& random);
+// A new board with `sets` (1 or 2) sets of figures hidden on it, placed in
+// the order of kOneSet, set after set. With the protected area on, row 8
+// stays free; with it off only the start square (8, 8) does. Every attempt
+// draws the column (below 8) and then the row (below 7, or below 8 without
+// the protected area); a refused square costs both draws and the attempt
+// starts again.
+Board DealFigures(int sets, bool protectedArea, RandomSource& random);
 
 }  // namespace quadrilla

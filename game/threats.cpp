@@ -1,7 +1,6 @@
 #include "game/threats.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace quadrilla {
 namespace {
@@ -41,14 +40,14 @@ void MarkRays(const std::array<Step, N>& directions, const Board& board, int col
 
 void MarkFigure(const Board& board, int col, int row, ThreatMaps& maps) {
   switch (board(col, row)) {
-    case kPawn: MarkSteps(kPawnCaptures, col, row, maps.PawnThreats); break;
-    case kKnight: MarkSteps(kKnightJumps, col, row, maps.KnightThreats); break;
-    case kKing: MarkSteps(kKingSteps, col, row, maps.KingThreats); break;
-    case kRook: MarkRays(kStraight, board, col, row, maps.RookThreats); break;
-    case kBishop: MarkRays(kDiagonal, board, col, row, maps.BishopThreats); break;
+    case kPawn: MarkSteps(kPawnCaptures, col, row, maps.Of(Kind::Pawn)); break;
+    case kKnight: MarkSteps(kKnightJumps, col, row, maps.Of(Kind::Knight)); break;
+    case kKing: MarkSteps(kKingSteps, col, row, maps.Of(Kind::King)); break;
+    case kRook: MarkRays(kStraight, board, col, row, maps.Of(Kind::Rook)); break;
+    case kBishop: MarkRays(kDiagonal, board, col, row, maps.Of(Kind::Bishop)); break;
     case kQueen:
-      MarkRays(kStraight, board, col, row, maps.QueenThreats);
-      MarkRays(kDiagonal, board, col, row, maps.QueenThreats);
+      MarkRays(kStraight, board, col, row, maps.Of(Kind::Queen));
+      MarkRays(kDiagonal, board, col, row, maps.Of(Kind::Queen));
       break;
     default: break;
   }
@@ -56,31 +55,16 @@ void MarkFigure(const Board& board, int col, int row, ThreatMaps& maps) {
 
 }  // namespace
 
-const SquareFlags& ThreatMaps::Of(Kind kind) const {
-  switch (kind) {
-    case Kind::Pawn: return PawnThreats;
-    case Kind::Bishop: return BishopThreats;
-    case Kind::Knight: return KnightThreats;
-    case Kind::Rook: return RookThreats;
-    case Kind::Queen: return QueenThreats;
-    case Kind::King: break;
-  }
-  return KingThreats;
-}
-
-SquareFlags& ThreatMaps::Of(Kind kind) {
-  return const_cast<SquareFlags&>(std::as_const(*this).Of(kind));
-}
-
 bool KindList::operator==(const KindList& other) const {
   return std::equal(begin(), end(), other.begin(), other.end());
 }
 
-void SetEndangeredSquares(const Board& board, ThreatMaps& maps) {
-  maps = ThreatMaps{};
+ThreatMaps ThreatsOf(const Board& board) {
+  ThreatMaps maps;
   for (int col = 1; col <= kBoardSize; ++col) {
     for (int row = 1; row <= kBoardSize; ++row) MarkFigure(board, col, row, maps);
   }
+  return maps;
 }
 
 KindList ThreatKindsAt(const ThreatMaps& maps, Square square) {

@@ -8,17 +8,15 @@
 
 namespace quadrilla {
 
-struct ThreatMaps {
-  SquareFlags PawnThreats;
-  SquareFlags BishopThreats;
-  SquareFlags KnightThreats;
-  SquareFlags RookThreats;
-  SquareFlags QueenThreats;
-  SquareFlags KingThreats;
-
-  const SquareFlags& Of(Kind kind) const;
-  SquareFlags& Of(Kind kind);
+// One map per kind: the squares that the hidden figures of that kind attack.
+class ThreatMaps {
+ public:
+  const SquareFlags& Of(Kind kind) const { return byKind_[static_cast<std::size_t>(kind)]; }
+  SquareFlags& Of(Kind kind) { return byKind_[static_cast<std::size_t>(kind)]; }
   bool operator==(const ThreatMaps&) const = default;
+
+ private:
+  std::array<SquareFlags, kKindCount> byKind_{};
 };
 
 // The kinds threatening one square, in display order, each at most once.
@@ -32,11 +30,11 @@ struct KindList {
   bool operator==(const KindList& other) const;
 };
 
-// Recomputes all six maps from the board, clearing them first. Rays of
-// rooks, bishops and queens mark empty squares and stop before the first
-// figure; pawns, knights and kings mark their squares whatever stands there.
-// Pawns attack diagonally downwards, towards row 8.
-void SetEndangeredSquares(const Board& board, ThreatMaps& maps);
+// The six maps of the figures on the board, computed afresh. Rays of rooks,
+// bishops and queens mark empty squares and stop before the first figure;
+// pawns, knights and kings mark their squares whatever stands there. Pawns
+// attack diagonally downwards, towards row 8.
+ThreatMaps ThreatsOf(const Board& board);
 
 // The kinds whose map is true at `square`, in display order.
 KindList ThreatKindsAt(const ThreatMaps& maps, Square square);
