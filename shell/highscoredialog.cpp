@@ -1,10 +1,14 @@
 #include "shell/highscoredialog.h"
 
+#include <utility>
+
 #include <QLabel>
 #include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
 
+#include "shell/highscorefile.h"
+#include "shell/highscoreformat.h"
 #include "shell/messageboxes.h"
 #include "shell/pictures.h"
 
@@ -36,65 +40,66 @@ QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& tex
 
 }  // namespace
 
-TForm6::TForm6(QWidget* parent, const QString& path)
+HighscoreDialog::HighscoreDialog(QWidget* parent, QString path)
     // A dialog frame with a title and no buttons in it.
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), highscore_(this, path) {
-  setObjectName(QStringLiteral("Form6"));
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), path_(std::move(path)) {
+  setObjectName(QStringLiteral("HighscoreDialog"));
   setWindowTitle(QStringLiteral("Highscore"));
   setFixedSize(kClientSize);
 
-  Image1 = new QLabel(this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(QRect(QPoint(0, 0), kClientSize));
-  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Image1->setPixmap(LoadPicture(QStringLiteral(":/pictures/highscore.png")));  // none yet: the plain form
+  background = new QLabel(this);
+  background->setObjectName(QStringLiteral("background"));
+  background->setGeometry(QRect(QPoint(0, 0), kClientSize));
+  background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  background->setPixmap(LoadPicture(QStringLiteral(":/pictures/highscore.png")));
 
   for (int i = 0; i < kHighscorePlaces; ++i) {
     const QString number = QString::number(i + 1);
-    Label[i] = MakeLabel(this, QStringLiteral("Label") + number, number + QLatin1Char('.'),
-                         QRect(112, kRowTop[i], 22, kRowHeight), 24, Qt::AlignLeft | Qt::AlignTop);
+    QLabel* place = MakeLabel(this, QStringLiteral("place") + number, number + QLatin1Char('.'),
+                              QRect(112, kRowTop[i], 22, kRowHeight), 24, Qt::AlignLeft | Qt::AlignTop);
     // DejaVu Sans runs wider than the designed face: semi-condensed, "5."
     // fits the designed 22 pixels at the full 24-pixel height.
-    QFont narrow = Label[i]->font();
+    QFont narrow = place->font();
     narrow.setStretch(QFont::SemiCondensed);
-    Label[i]->setFont(narrow);
-    QPalette red = Label[i]->palette();
+    place->setFont(narrow);
+    QPalette red = place->palette();
     red.setColor(QPalette::WindowText, Qt::red);
-    Label[i]->setPalette(red);
-    n[i] = MakeLabel(this, QStringLiteral("n") + number, QStringLiteral("(leer)"), QRect(136, kRowTop[i], 137, kRowHeight),
-                     21, Qt::AlignLeft | Qt::AlignBottom);
-    p[i] = MakeLabel(this, QStringLiteral("p") + number, QStringLiteral("0"), QRect(278, kRowTop[i], 100, kRowHeight),
-                     24, Qt::AlignRight | Qt::AlignTop);
+    place->setPalette(red);
+    placeLabels[i] = place;
+    nameLabels[i] = MakeLabel(this, QStringLiteral("name") + number, QStringLiteral("(leer)"),
+                              QRect(136, kRowTop[i], 137, kRowHeight), 21, Qt::AlignLeft | Qt::AlignBottom);
+    scoreLabels[i] = MakeLabel(this, QStringLiteral("score") + number, QStringLiteral("0"),
+                               QRect(278, kRowTop[i], 100, kRowHeight), 24, Qt::AlignRight | Qt::AlignTop);
   }
 
-  SpeedButton1 = new QToolButton(this);
-  SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-  SpeedButton1->setText(QStringLiteral("OK"));
-  SpeedButton1->setGeometry(424, 328, 49, 25);
-  SpeedButton1->setAutoRaise(true);  // flat
-  SpeedButton1->setFocusPolicy(Qt::NoFocus);
-  SpeedButton1->setFont(BoldFont(13));
-  QPalette white = SpeedButton1->palette();
+  okButton = new QToolButton(this);
+  okButton->setObjectName(QStringLiteral("okButton"));
+  okButton->setText(QStringLiteral("OK"));
+  okButton->setGeometry(424, 328, 49, 25);
+  okButton->setAutoRaise(true);  // flat
+  okButton->setFocusPolicy(Qt::NoFocus);
+  okButton->setFont(BoldFont(13));
+  QPalette white = okButton->palette();
   white.setColor(QPalette::ButtonText, Qt::white);
   white.setColor(QPalette::WindowText, Qt::white);
-  SpeedButton1->setPalette(white);
-  connect(SpeedButton1, &QToolButton::clicked, this, &TForm6::SpeedButton1Click);
+  okButton->setPalette(white);
+  connect(okButton, &QToolButton::clicked, this, &QDialog::accept);
 }
 
-void TForm6::FormActivate() {
-  highscore_.LoadFiveRecords();
-  const HighscoreTable& table = highscore_.table();
+void HighscoreDialog::ShowFile() {
+  const HighscoreTable table =
+      ParseHighscoreFile(ReadHighscoreFile(path_, FileOpening::ReadOnly), RecordsToRead::ExactlyFive);
   for (int i = 0; i < kHighscorePlaces; ++i) {
-    n[i]->setText(table[i].displayName());
-    p[i]->setText(QString::number(table[i].score));
+    nameLabels[i]->setText(table[i].displayName());
+    scoreLabels[i]->setText(QString::number(table[i].score));
   }
 }
 
-void TForm6::showEvent(QShowEvent* event) {
+void HighscoreDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;  // the window system showing it again
   try {
-    FormActivate();
+    ShowFile();
   } catch (const HighscoreError& e) {
     // Shown once the dialog is up, from its own event loop, as the
     // application's error handler would.
@@ -103,12 +108,10 @@ void TForm6::showEvent(QShowEvent* event) {
   }
 }
 
-void TForm6::SpeedButton1Click() { accept(); }
-
 void ShowHighscoreDialog(QWidget* parent, const QString& path) {
-  TForm6 form(parent, path);
-  CentreOnScreen(form, parent);
-  form.exec();
+  HighscoreDialog dialog(parent, path);
+  CentreOnScreen(dialog, parent);
+  dialog.exec();
 }
 
 }  // namespace quadrilla

@@ -5,29 +5,30 @@
 #include <array>
 
 #include <QDialog>
+#include <QString>
 
-#include "shell/highscore.h"
+#include "shell/highscoretable.h"
 
 class QLabel;
 class QToolButton;
 
 namespace quadrilla {
 
-class TForm6 : public QDialog {
+class HighscoreDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TForm6(QWidget* parent = nullptr, const QString& path = QString::fromLatin1(kHighscoreFileName));
+  HighscoreDialog(QWidget* parent, QString path);
 
   // Reads exactly five records and shows their names and scores. The labels
   // change only once all five are read, so on failure they keep what they
   // showed ("(leer)" and "0" as designed). Throws HighscoreError.
-  void FormActivate();
+  void ShowFile();
 
-  QLabel* Image1 = nullptr;
-  std::array<QLabel*, kHighscorePlaces> Label{};  // "1." ... "5.", objects Label1 ... Label5
-  std::array<QLabel*, kHighscorePlaces> n{};      // the names, objects n1 ... n5
-  std::array<QLabel*, kHighscorePlaces> p{};      // the scores, objects p1 ... p5
-  QToolButton* SpeedButton1 = nullptr;
+  QLabel* background = nullptr;
+  std::array<QLabel*, kHighscorePlaces> placeLabels{};  // "1." ... "5."
+  std::array<QLabel*, kHighscorePlaces> nameLabels{};
+  std::array<QLabel*, kHighscorePlaces> scoreLabels{};
+  QToolButton* okButton = nullptr;
 
  protected:
   // A modal dialog becomes the active window exactly when it is shown, so the
@@ -36,9 +37,11 @@ class TForm6 : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void SpeedButton1Click();
-
-  Highscore highscore_;
+  QString path_;
 };
+
+// "&Highscore anzeigen": the dialog for the file at `path`, shown modally in
+// the middle of the screen and freed when it closes.
+void ShowHighscoreDialog(QWidget* parent, const QString& path);
 
 }  // namespace quadrilla

@@ -1,6 +1,7 @@
-// The high-score file byte for byte: the default file, entering a score at
+// The high-score list on a real file: the default file, entering a score at
 // every place with the name question answered on the real boxes, short, long
-// and broken files, and every file failure with its German text.
+// and broken files, and every file failure with its German text, after which
+// the file and the table are as they were.
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -20,10 +21,7 @@
 #include "shell/highscore.h"
 #include "test_highscore_support.h"
 
-using quadrilla::EncodeWindows1252;
-using quadrilla::DecodeWindows1252;
-using quadrilla::Highscore;
-using quadrilla::HighscoreError;
+using namespace quadrilla;
 using namespace quadrilla::testing;
 
 namespace {
@@ -33,11 +31,11 @@ QList<BoxScript::Step> EnterName(const QString& name) {
   return {BoxScript::Input(name), BoxScript::Answer(QStringLiteral("&Ja"))};
 }
 
-// Runs CheckScore while a BoxScript answers the boxes; returns the error
+// Runs OfferScore while a BoxScript answers the boxes; returns the error
 // code, 0 if none.
-int RunCheckScore(Highscore& list, qint32 score, QString* text = nullptr) {
+int RunOfferScore(HighscoreStore& list, qint32 score, QString* text = nullptr) {
   try {
-    list.CheckScore(score);
+    list.OfferScore(score);
   } catch (const HighscoreError& e) {
     if (text != nullptr) *text = QString::fromUtf8(e.what());
     return e.code();
@@ -78,58 +76,8 @@ class HighscoreTest : public QObject {
     QVERIFY(!path_.isEmpty());
   }
 
-  void windows1252_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("ascii") << QStringLiteral("Hans 42") << QByteArray("Hans 42");
-    QTest::newRow("umlauts and sharp s, one byte each")
-        << QStringLiteral("ÄÖÜäöüß") << QByteArray("\xC4\xD6\xDC\xE4\xF6\xFC\xDF");
-    QTest::newRow("euro, dashes and quotes") << QStringLiteral("€–—„“") << QByteArray("\x80\x96\x97\x84\x93");
-    QTest::newRow("Cyrillic has no byte") << QStringLiteral("Жи") << QByteArray("??");
-    QTest::newRow("no best fit for A macron or fullwidth A")
-        << QStringLiteral("ĀＡ") << QByteArray("??");
-    QTest::newRow("emoji is one question mark") << QStringLiteral("a😀b") << QByteArray("a?b");
-    QTest::newRow("lone surrogate") << (QStringLiteral("a") + QChar(0xD83D)) << QByteArray("a?");
-    QTest::newRow("control 0x1A is itself, not an error") << QString(QChar(0x1A)) << QByteArray("\x1A");
-  }
-  void windows1252() {
-    QFETCH(QString, text);
-    QFETCH(QByteArray, bytes);
-    QCOMPARE(EncodeWindows1252(text), bytes);
-  }
-
-  void everyByteDecodesToOneCharacterAndBack() {
-    QByteArray all;
-    for (int b = 0; b < 256; ++b) all.append(char(b));
-    const QString text = DecodeWindows1252(all);
-    QCOMPARE(text.size(), 256);
-    QCOMPARE(text.at(0x80), QChar(0x20AC));
-    QCOMPARE(text.at(0xFC), QChar(u'ü'));
-    QCOMPARE(EncodeWindows1252(text), all);
-  }
-
-  void errorTexts_data() {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("2") << 2 << QStringLiteral("Datei nicht gefunden");
-    QTest::newRow("3") << 3 << QStringLiteral("Ungültiger Dateiname");
-    QTest::newRow("4") << 4 << QStringLiteral("Zu viele geöffnete Dateien");
-    QTest::newRow("5") << 5 << QStringLiteral("Dateizugriff verweigert");
-    QTest::newRow("100") << 100 << QStringLiteral("Versuch hinter dem Dateiende zu lesen");
-    QTest::newRow("101") << 101 << QStringLiteral("Zu wenig Speicherplatz");
-    QTest::newRow("other") << 30 << QStringLiteral("E/A-Fehler 30");
-    QTest::newRow("other, three digits") << 112 << QStringLiteral("E/A-Fehler 112");
-  }
-  void errorTexts() {
-    QFETCH(int, code);
-    QFETCH(QString, text);
-    const HighscoreError error(code);
-    QCOMPARE(error.code(), code);
-    QCOMPARE(QString::fromUtf8(error.what()), text);
-  }
-
   void defaultFileWhenMissing() {
-    Highscore list(nullptr, path_);
+    HighscoreStore list(nullptr, path_);
     list.WriteDefaultFileIfMissing();
     const QByteArray bytes = ReadBytes(path_);
     QCOMPARE(bytes.size(), 1300);
@@ -143,7 +91,7 @@ class HighscoreTest : public QObject {
 
   void existingFileIsLeftAlone() {
     WriteBytes(path_, "not a high-score file");
-    Highscore list(nullptr, path_);
+    HighscoreStore list(nullptr, path_);
     list.WriteDefaultFileIfMissing();
     QCOMPARE(ReadBytes(path_), QByteArray("not a high-score file"));
   }
@@ -161,7 +109,7 @@ class HighscoreTest : public QObject {
     QFETCH(int, code);
     QFETCH(QString, text);
     WriteBytes(dir_->filePath("plain"), "x");
-    Highscore list(nullptr, relativePath.isEmpty() ? QString() : dir_->filePath(relativePath));
+    HighscoreStore list(nullptr, relativePath.isEmpty() ? QString() : dir_->filePath(relativePath));
     try {
       list.WriteDefaultFileIfMissing();
       QFAIL("no error");
@@ -169,6 +117,7 @@ class HighscoreTest : public QObject {
       QCOMPARE(e.code(), code);
       QCOMPARE(QString::fromUtf8(e.what()), text);
     }
+    QVERIFY(list.table() == HighscoreTable{});  // still as before
   }
 
   void scoreZeroOrLessTouchesNothing_data() {
@@ -183,9 +132,9 @@ class HighscoreTest : public QObject {
     QFETCH(int, score);
     QFETCH(bool, fileExists);
     if (fileExists) WriteBytes(path_, DefaultFile());
-    Highscore list(nullptr, path_);
+    HighscoreStore list(nullptr, path_);
     BoxScript script({});
-    QCOMPARE(RunCheckScore(list, score), 0);
+    QCOMPARE(RunOfferScore(list, score), 0);
     QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
     QVERIFY(script.seen.isEmpty());
     QCOMPARE(ReadBytes(path_), fileExists ? DefaultFile() : QByteArray("<missing>"));
@@ -210,9 +159,9 @@ class HighscoreTest : public QObject {
     QFETCH(int, place);
     const QList<QByteArray> before = RankedRecords();
     WriteBytes(path_, Join(before));
-    Highscore list(nullptr, path_);
+    HighscoreStore list(nullptr, path_);
     BoxScript script(place == 0 ? QList<BoxScript::Step>{} : EnterName(QStringLiteral("Zoe")));
-    QCOMPARE(RunCheckScore(list, score), 0);
+    QCOMPARE(RunOfferScore(list, score), 0);
     QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
 
     QList<QByteArray> expected = before;
@@ -224,10 +173,10 @@ class HighscoreTest : public QObject {
   }
 
   void defaultFileThenFirstScore() {
-    Highscore list(nullptr, path_);
+    HighscoreStore list(nullptr, path_);
     list.WriteDefaultFileIfMissing();
     BoxScript script(EnterName(QStringLiteral("Hans")));
-    QCOMPARE(RunCheckScore(list, 1), 0);
+    QCOMPARE(RunOfferScore(list, 1), 0);
     QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
     // "Hans" over "(leer)": the field still holds "r)" after the name.
     QCOMPARE(ReadBytes(path_), Record("Hans", 1, "(leer)") + DefaultRecord().repeated(4));
@@ -235,10 +184,10 @@ class HighscoreTest : public QObject {
 
   void nameQuestionTextsAndNo() {
     WriteBytes(path_, DefaultFile());
-    Highscore list(nullptr, path_);
+    HighscoreStore list(nullptr, path_);
     BoxScript script({BoxScript::Input(QStringLiteral("Anna")), BoxScript::Answer(QStringLiteral("&Nein")),
                       BoxScript::Input(QStringLiteral("Bert")), BoxScript::Answer(QStringLiteral("&Ja"))});
-    QCOMPARE(RunCheckScore(list, 10), 0);
+    QCOMPARE(RunOfferScore(list, 10), 0);
     QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
     QCOMPARE(script.seen.size(), 4);
     for (int i : {0, 2}) {
@@ -262,24 +211,24 @@ class HighscoreTest : public QObject {
 
   void escapeOnTheQuestionAsksAgain() {
     WriteBytes(path_, DefaultFile());
-    Highscore list(nullptr, path_);
+    HighscoreStore list(nullptr, path_);
     auto escape = BoxScript::Custom([](QWidget* box) {
       QTest::keyClick(box, Qt::Key_Escape);
       return true;
     });
     BoxScript script({BoxScript::Input(QStringLiteral("Anna")), escape, BoxScript::Input(QStringLiteral("Cleo")),
                       BoxScript::Answer(QStringLiteral("&Ja"))});
-    QCOMPARE(RunCheckScore(list, 10), 0);
+    QCOMPARE(RunOfferScore(list, 10), 0);
     QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
     QCOMPARE(list.table()[0].name(), QByteArray("Cleo"));
   }
 
   void cancelGivesTheEmptyName() {
     WriteBytes(path_, Join(RankedRecords()));
-    Highscore list(nullptr, path_);
+    HighscoreStore list(nullptr, path_);
     BoxScript script({BoxScript::Input(QStringLiteral("Typed"), QStringLiteral("Abbrechen")),
                       BoxScript::Answer(QStringLiteral("&Ja"))});
-    QCOMPARE(RunCheckScore(list, 1000), 0);
+    QCOMPARE(RunOfferScore(list, 1000), 0);
     QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
     QCOMPARE(script.seen[1].text, QStringLiteral("\"\" übernehmen?"));
     // Length 0; "Anna" and the rest stay behind in the field.
@@ -289,12 +238,12 @@ class HighscoreTest : public QObject {
 
   void longNameIsCutTo255AndItsRemnantsStay() {
     WriteBytes(path_, DefaultFile());
-    Highscore list(nullptr, path_);
+    HighscoreStore list(nullptr, path_);
     const QString typed = QString(100, u'a') + QString(100, u'b') + QString(100, u'c');
     const QByteArray stored = typed.left(255).toLatin1();
     {
       BoxScript script(EnterName(typed));
-      QCOMPARE(RunCheckScore(list, 50), 0);
+      QCOMPARE(RunOfferScore(list, 50), 0);
       QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
       QCOMPARE(script.seen[1].text, QStringLiteral("\"%1\" übernehmen?").arg(typed.left(255)));
     }
@@ -303,7 +252,7 @@ class HighscoreTest : public QObject {
     // A shorter name at the same place leaves the tail of the long one.
     {
       BoxScript script(EnterName(QStringLiteral("Li")));
-      QCOMPARE(RunCheckScore(list, 60), 0);
+      QCOMPARE(RunOfferScore(list, 60), 0);
       QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
     }
     const QByteArray bytes = ReadBytes(path_);
@@ -313,9 +262,9 @@ class HighscoreTest : public QObject {
 
   void namesAreStoredInWindows1252() {
     WriteBytes(path_, DefaultFile());
-    Highscore list(nullptr, path_);
+    HighscoreStore list(nullptr, path_);
     BoxScript script(EnterName(QStringLiteral("Jürgen Ж€")));
-    QCOMPARE(RunCheckScore(list, 7), 0);
+    QCOMPARE(RunOfferScore(list, 7), 0);
     QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
     QCOMPARE(ReadBytes(path_).left(kRecord), Record("J\xFCrgen ?\x80", 7));
     QCOMPARE(list.table()[0].displayName(), QStringLiteral("Jürgen ?€"));
@@ -323,12 +272,12 @@ class HighscoreTest : public QObject {
 
   // Places after the end of a short file keep what the table held in memory.
   void threeRecordFile() {
-    Highscore list(nullptr, path_);
+    HighscoreStore list(nullptr, path_);
     list.WriteDefaultFileIfMissing();  // the table now holds "(leer)" / 0
     const QList<QByteArray> ranked = RankedRecords();
     WriteBytes(path_, ranked[0] + ranked[1] + ranked[2]);
     BoxScript script(EnterName(QStringLiteral("Ida")));
-    QCOMPARE(RunCheckScore(list, 350), 0);
+    QCOMPARE(RunOfferScore(list, 350), 0);
     QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
     const QByteArray entered = Overwritten(ranked[2], "Ida", 350);
     QCOMPARE(ReadBytes(path_), ranked[0] + ranked[1] + entered + ranked[2] + DefaultRecord());
@@ -338,46 +287,45 @@ class HighscoreTest : public QObject {
   void moreThanFiveRecords() {
     const QList<QByteArray> ranked = RankedRecords();
     WriteBytes(path_, Join(ranked) + Record("Sixt", 999) + Record("Sept", 998));
-    Highscore list(nullptr, path_);
+    HighscoreStore list(nullptr, path_);
     BoxScript script(EnterName(QStringLiteral("Ugo")));
-    QCOMPARE(RunCheckScore(list, 150), 0);
+    QCOMPARE(RunOfferScore(list, 150), 0);
     QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
     const QByteArray entered = Overwritten(ranked[4], "Ugo", 150);
     QCOMPARE(ReadBytes(path_), ranked[0] + ranked[1] + ranked[2] + ranked[3] + entered);
   }
 
-  // A broken or missing file stops CheckScore before any question and
-  // leaves the file as it was.
+  // A broken or missing file stops OfferScore before any question and
+  // leaves the file as it was, and the table too: not even the whole
+  // records before a cut are taken.
   void readFailures_data() {
     QTest::addColumn<QByteArray>("content");  // "<missing>": no file
-    QTest::addColumn<int>("readBefore");      // places read before the failure
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
     const QByteArray five = Join(RankedRecords());
-    QTest::newRow("empty file") << QByteArray("") << 0 << 100 << QStringLiteral("Versuch hinter dem Dateiende zu lesen");
-    QTest::newRow("cut inside record 3") << five.left(600) << 2 << 100
+    QTest::newRow("empty file") << QByteArray("") << 100 << QStringLiteral("Versuch hinter dem Dateiende zu lesen");
+    QTest::newRow("cut inside record 3") << five.left(600) << 100
                                          << QStringLiteral("Versuch hinter dem Dateiende zu lesen");
-    QTest::newRow("cut inside record 1") << five.left(259) << 0 << 100
+    QTest::newRow("cut inside record 1") << five.left(259) << 100
                                          << QStringLiteral("Versuch hinter dem Dateiende zu lesen");
-    QTest::newRow("missing") << QByteArray("<missing>") << 0 << 2 << QStringLiteral("Datei nicht gefunden");
+    QTest::newRow("missing") << QByteArray("<missing>") << 2 << QStringLiteral("Datei nicht gefunden");
   }
   void readFailures() {
     QFETCH(QByteArray, content);
-    QFETCH(int, readBefore);
     QFETCH(int, code);
     QFETCH(QString, text);
-    if (content != "<missing>") WriteBytes(path_, content);
-    Highscore list(nullptr, path_);
+    HighscoreStore list(nullptr, path_);
+    list.WriteDefaultFileIfMissing();  // the table now holds "(leer)" / 0
+    if (content == "<missing>") QVERIFY(QFile::remove(path_));
+    else WriteBytes(path_, content);
     BoxScript script({});
     QString shown;
-    QCOMPARE(RunCheckScore(list, 1000, &shown), code);
+    QCOMPARE(RunOfferScore(list, 1000, &shown), code);
     QCOMPARE(shown, text);
     QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
     QVERIFY(script.seen.isEmpty());
     QCOMPARE(ReadBytes(path_), content);
-    for (int i = 0; i < 5; ++i) {
-      QCOMPARE(list.table()[i].score, i < readBefore ? 500 - 100 * i : 0);
-    }
+    QVERIFY(list.table() == DefaultHighscoreTable());
   }
 
   // The file is opened for writing too, so a read-only file fails at once,
@@ -385,10 +333,10 @@ class HighscoreTest : public QObject {
   void readOnlyFile() {
     WriteBytes(path_, DefaultFile());
     QVERIFY(QFile::setPermissions(path_, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    Highscore list(nullptr, path_);
+    HighscoreStore list(nullptr, path_);
     BoxScript script({});
     QString shown;
-    QCOMPARE(RunCheckScore(list, 10, &shown), 5);
+    QCOMPARE(RunOfferScore(list, 10, &shown), 5);
     QCOMPARE(shown, QStringLiteral("Dateizugriff verweigert"));
     QVERIFY(script.seen.isEmpty());
     QCOMPARE(ReadBytes(path_), DefaultFile());
@@ -396,17 +344,17 @@ class HighscoreTest : public QObject {
 
   void directoryInsteadOfFile() {
     QVERIFY(QDir().mkpath(path_));
-    Highscore list(nullptr, path_);
+    HighscoreStore list(nullptr, path_);
     BoxScript script({});
     QString shown;
-    QCOMPARE(RunCheckScore(list, 10, &shown), 5);
+    QCOMPARE(RunOfferScore(list, 10, &shown), 5);
     QCOMPARE(shown, QStringLiteral("Dateizugriff verweigert"));
     QVERIFY(QDir().rmdir(path_));
   }
 
   void tooManyOpenFiles() {
     WriteBytes(path_, DefaultFile());
-    Highscore list(nullptr, path_);
+    HighscoreStore list(nullptr, path_);
     std::vector<int> held;
     QString shown;
     int code = 0;
@@ -416,7 +364,7 @@ class HighscoreTest : public QObject {
       for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) held.push_back(fd);
       QCOMPARE(errno, EMFILE);
       BoxScript script({});
-      code = RunCheckScore(list, 10, &shown);
+      code = RunOfferScore(list, 10, &shown);
       for (int fd : held) ::close(fd);
     }
     QCOMPARE(code, 4);
@@ -425,11 +373,12 @@ class HighscoreTest : public QObject {
 
   // A write that stops short (the file size limit stands in for a full disk
   // that every machine can have) reports "Zu wenig Speicherplatz" and leaves
-  // the previous file whole; the table holds the new entry.
+  // the previous file whole, and the table as the file holds it: without
+  // the new entry.
   void incompleteWriteKeepsTheOldFile() {
     const QByteArray before = Join(RankedRecords());
     WriteBytes(path_, before);
-    Highscore list(nullptr, path_);
+    HighscoreStore list(nullptr, path_);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     QString shown;
     int code = 0;
@@ -437,7 +386,7 @@ class HighscoreTest : public QObject {
       LimitGuard limit(RLIMIT_FSIZE, 1000);
       QVERIFY(limit.ok());
       BoxScript script(EnterName(QStringLiteral("Vera")));
-      code = RunCheckScore(list, 450, &shown);
+      code = RunOfferScore(list, 450, &shown);
       QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
     }
     std::signal(SIGXFSZ, oldHandler);
@@ -445,8 +394,7 @@ class HighscoreTest : public QObject {
     QCOMPARE(shown, QStringLiteral("Zu wenig Speicherplatz"));
     QCOMPARE(ReadBytes(path_), before);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"Highscore.qdl"});  // no half-written file left
-    QCOMPARE(list.table()[1].name(), QByteArray("Vera"));
-    QCOMPARE(list.table()[1].score, 450);
+    QVERIFY(list.table() == ParseHighscoreFile(before, RecordsToRead::ExactlyFive));
   }
 
   // The same on a really full disk: a 4 KiB tmpfs that the old file fills.
@@ -464,23 +412,73 @@ class HighscoreTest : public QObject {
     const QString path = mountPoint + QStringLiteral("/Highscore.qdl");
     const QByteArray before = Join(RankedRecords());
     WriteBytes(path, before);
-    Highscore list(nullptr, path);
+    HighscoreStore list(nullptr, path);
     BoxScript script(EnterName(QStringLiteral("Vera")));
     QString shown;
-    QCOMPARE(RunCheckScore(list, 450, &shown), 101);
+    QCOMPARE(RunOfferScore(list, 450, &shown), 101);
     QCOMPARE(shown, QStringLiteral("Zu wenig Speicherplatz"));
     QCOMPARE(ReadBytes(path), before);
     QCOMPARE(QDir(mountPoint).entryList(QDir::Files), QStringList{"Highscore.qdl"});
+    QVERIFY(list.table() == ParseHighscoreFile(before, RecordsToRead::ExactlyFive));
+  }
+
+  // Where the folder takes no new file, the file is rewritten in place: cut
+  // to the five records written, and, when the write stops short, given its
+  // old bytes back whole.
+  void rewriteInPlace_data() {
+    QTest::addColumn<int>("oldRecords");
+    QTest::addColumn<int>("sizeLimit");  // 0: none
+    QTest::addColumn<int>("code");
+    QTest::newRow("over five records") << 5 << 0 << 0;
+    QTest::newRow("three records grow to five") << 3 << 0 << 0;
+    QTest::newRow("seven records cut to five") << 7 << 0 << 0;
+    QTest::newRow("stops short over five records") << 5 << 1000 << 101;
+    QTest::newRow("stops short growing three records") << 3 << 1000 << 101;
+    QTest::newRow("stops short over seven records") << 7 << 1000 << 101;
+  }
+  void rewriteInPlace() {
+    QFETCH(int, oldRecords);
+    QFETCH(int, sizeLimit);
+    QFETCH(int, code);
+    QList<QByteArray> records = RankedRecords();
+    records << Record("Sixt", 60) << Record("Sept", 50);
+    const QByteArray old = Join(records.mid(0, oldRecords));
+    WriteBytes(path_, old);
+    const QByteArray written = Record("Neu", 1000).repeated(5);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    int gotCode = 0;
+    {
+      LimitGuard limit(RLIMIT_FSIZE, sizeLimit > 0 ? rlim_t(sizeLimit) : RLIM_INFINITY);
+      QVERIFY(limit.ok());
+      try {
+        RewriteHighscoreFileInPlace(path_, written);
+      } catch (const HighscoreError& e) {
+        gotCode = e.code();
+      }
+    }
+    std::signal(SIGXFSZ, oldHandler);
+    QCOMPARE(gotCode, code);
+    QCOMPARE(ReadBytes(path_), code == 0 ? written : old);
+  }
+
+  void rewriteInPlaceNeedsTheFile() {
+    try {
+      RewriteHighscoreFileInPlace(path_, DefaultFile());
+      QFAIL("no error");
+    } catch (const HighscoreError& e) {
+      QCOMPARE(e.code(), 2);
+    }
+    QVERIFY(!QFile::exists(path_));
   }
 
   // The file vanishing while the program runs: reported, not created again.
   void deletedFileIsNotCreatedAgain() {
-    Highscore list(nullptr, path_);
+    HighscoreStore list(nullptr, path_);
     list.WriteDefaultFileIfMissing();
     QVERIFY(QFile::remove(path_));
     BoxScript script({});
     QString shown;
-    QCOMPARE(RunCheckScore(list, 10, &shown), 2);
+    QCOMPARE(RunOfferScore(list, 10, &shown), 2);
     QCOMPARE(shown, QStringLiteral("Datei nicht gefunden"));
     QVERIFY(!QFile::exists(path_));
   }

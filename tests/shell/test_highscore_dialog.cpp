@@ -1,4 +1,4 @@
-// The high-score dialog TForm6: its layout, what it shows from the file, and
+// The high-score dialog: its layout, what it shows from the file, and
 // its designed captions with an error box when the file cannot be read.
 #include <memory>
 
@@ -13,7 +13,7 @@
 #include "test_highscore_support.h"
 
 using quadrilla::ShowHighscoreDialog;
-using quadrilla::TForm6;
+using quadrilla::HighscoreDialog;
 using namespace quadrilla::testing;
 
 namespace {
@@ -49,22 +49,22 @@ class HighscoreDialogTest : public QObject {
   }
 
   void layout() {
-    TForm6 form(nullptr, path_);
-    QCOMPARE(form.objectName(), QStringLiteral("Form6"));
-    QCOMPARE(form.windowTitle(), QStringLiteral("Highscore"));
-    QCOMPARE(form.minimumSize(), QSize(481, 363));
-    QCOMPARE(form.maximumSize(), QSize(481, 363));
-    QVERIFY(form.windowFlags() & Qt::WindowTitleHint);
-    QVERIFY(!(form.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
-    QCOMPARE(form.Image1->geometry(), QRect(0, 0, 481, 363));
-    const QPixmap background = form.Image1->pixmap();
+    HighscoreDialog dialog(nullptr, path_);
+    QCOMPARE(dialog.objectName(), QStringLiteral("HighscoreDialog"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Highscore"));
+    QCOMPARE(dialog.minimumSize(), QSize(481, 363));
+    QCOMPARE(dialog.maximumSize(), QSize(481, 363));
+    QVERIFY(dialog.windowFlags() & Qt::WindowTitleHint);
+    QVERIFY(!(dialog.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
+    QCOMPARE(dialog.background->geometry(), QRect(0, 0, 481, 363));
+    const QPixmap background = dialog.background->pixmap();
     QCOMPARE(background.deviceIndependentSize().toSize(), QSize(480, 360));
 
     const int tops[] = {136, 176, 216, 256, 296};
     for (int i = 0; i < 5; ++i) {
       const QString number = QString::number(i + 1);
-      QLabel* place = form.Label[i];
-      QCOMPARE(place->objectName(), "Label" + number);
+      QLabel* place = dialog.placeLabels[i];
+      QCOMPARE(place->objectName(), "place" + number);
       QCOMPARE(place->text(), number + ".");
       QCOMPARE(place->geometry(), QRect(112, tops[i], 22, 29));
       QCOMPARE(place->palette().color(QPalette::WindowText), QColor(Qt::red));
@@ -72,16 +72,16 @@ class HighscoreDialogTest : public QObject {
       // The whole "n." is drawn inside the label.
       QVERIFY(QFontMetrics(place->font()).boundingRect(place->text()).right() < place->width());
 
-      QLabel* name = form.n[i];
-      QCOMPARE(name->objectName(), "n" + number);
+      QLabel* name = dialog.nameLabels[i];
+      QCOMPARE(name->objectName(), "name" + number);
       QCOMPARE(name->text(), QStringLiteral("(leer)"));
       QCOMPARE(name->geometry(), QRect(136, tops[i], 137, 29));
       QCOMPARE(name->alignment(), Qt::AlignLeft | Qt::AlignBottom);
       QCOMPARE(name->textFormat(), Qt::PlainText);
       CheckFont(name, 21);
 
-      QLabel* score = form.p[i];
-      QCOMPARE(score->objectName(), "p" + number);
+      QLabel* score = dialog.scoreLabels[i];
+      QCOMPARE(score->objectName(), "score" + number);
       QCOMPARE(score->text(), QStringLiteral("0"));
       QCOMPARE(score->geometry(), QRect(278, tops[i], 100, 29));
       QCOMPARE(score->alignment(), Qt::AlignRight | Qt::AlignTop);
@@ -90,7 +90,7 @@ class HighscoreDialogTest : public QObject {
       for (const QLabel* label : {place, name, score}) QVERIFY(!label->autoFillBackground());
     }
 
-    QToolButton* ok = form.SpeedButton1;
+    QToolButton* ok = dialog.okButton;
     QCOMPARE(ok->text(), QStringLiteral("OK"));
     QCOMPARE(ok->geometry(), QRect(424, 328, 49, 25));
     QVERIFY(ok->autoRaise());
@@ -102,47 +102,47 @@ class HighscoreDialogTest : public QObject {
   void showsTheFileAndClosesOnOk() {
     WriteBytes(path_, Record("J\xFC" "rgen", 123456, "long remnant") + Record("", 400) + Record("<b>fett</b>", 300) +
                           Record("A&B", 0) + Record("Minus", -75));
-    TForm6 form(nullptr, path_);
+    HighscoreDialog dialog(nullptr, path_);
     BoxScript script({});
-    form.show();
-    QCOMPARE(Texts(form.n), (QStringList{"Jürgen", "", "<b>fett</b>", "A&B", "Minus"}));
-    QCOMPARE(Texts(form.p), (QStringList{"123456", "400", "300", "0", "-75"}));
-    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
-    QVERIFY(!form.isVisible());
-    QCOMPARE(form.result(), int(QDialog::Accepted));
+    dialog.show();
+    QCOMPARE(Texts(dialog.nameLabels), (QStringList{"Jürgen", "", "<b>fett</b>", "A&B", "Minus"}));
+    QCOMPARE(Texts(dialog.scoreLabels), (QStringList{"123456", "400", "300", "0", "-75"}));
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
   }
 
   // Each showing reads the file anew.
   void readsTheFileEachTimeItIsShown() {
     WriteBytes(path_, DefaultFile());
-    TForm6 form(nullptr, path_);
-    form.show();
-    QCOMPARE(Texts(form.n), kDesignedNames);
-    form.hide();
+    HighscoreDialog dialog(nullptr, path_);
+    dialog.show();
+    QCOMPARE(Texts(dialog.nameLabels), kDesignedNames);
+    dialog.hide();
     WriteBytes(path_, Join(RankedRecords()));
-    form.show();
-    QCOMPARE(Texts(form.n), (QStringList{"Anna", "Bert", "Carl", "Dora", "Emil"}));
-    QCOMPARE(Texts(form.p), (QStringList{"500", "400", "300", "200", "100"}));
+    dialog.show();
+    QCOMPARE(Texts(dialog.nameLabels), (QStringList{"Anna", "Bert", "Carl", "Dora", "Emil"}));
+    QCOMPARE(Texts(dialog.scoreLabels), (QStringList{"500", "400", "300", "200", "100"}));
   }
 
   void moreThanFiveRecordsShowsTheFirstFive() {
     WriteBytes(path_, Join(RankedRecords()) + Record("Sixt", 999));
-    TForm6 form(nullptr, path_);
-    form.show();
-    QCOMPARE(Texts(form.n), (QStringList{"Anna", "Bert", "Carl", "Dora", "Emil"}));
+    HighscoreDialog dialog(nullptr, path_);
+    dialog.show();
+    QCOMPARE(Texts(dialog.nameLabels), (QStringList{"Anna", "Bert", "Carl", "Dora", "Emil"}));
   }
 
   // Showing only reads, so a read-only list is still shown.
   void readOnlyFileIsShown() {
     WriteBytes(path_, Join(RankedRecords()));
     QVERIFY(QFile::setPermissions(path_, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    TForm6 form(nullptr, path_);
+    HighscoreDialog dialog(nullptr, path_);
     BoxScript script({});
-    form.show();
+    dialog.show();
     QTest::qWait(50);
     QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
-    QCOMPARE(Texts(form.p), (QStringList{"500", "400", "300", "200", "100"}));
+    QCOMPARE(Texts(dialog.scoreLabels), (QStringList{"500", "400", "300", "200", "100"}));
   }
 
   // A file that does not hold five whole records: an error box over the
@@ -161,18 +161,18 @@ class HighscoreDialogTest : public QObject {
     QFETCH(QByteArray, content);
     QFETCH(QString, text);
     if (content != "<missing>") WriteBytes(path_, content);
-    TForm6 form(nullptr, path_);
+    HighscoreDialog dialog(nullptr, path_);
     BoxScript script({BoxScript::Answer(QStringLiteral("OK"))});
-    form.show();
+    dialog.show();
     QTRY_VERIFY(script.Finished());
     QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
     QCOMPARE(script.seen[0].title, QStringLiteral("Fehler"));
     QCOMPARE(script.seen[0].text, text);
     QCOMPARE(script.seen[0].icon, QMessageBox::Critical);
     QCOMPARE(script.seen[0].buttons, QStringList{"OK"});
-    QVERIFY(form.isVisible());
-    QCOMPARE(Texts(form.n), kDesignedNames);
-    QCOMPARE(Texts(form.p), kDesignedScores);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(Texts(dialog.nameLabels), kDesignedNames);
+    QCOMPARE(Texts(dialog.scoreLabels), kDesignedScores);
   }
 
   // The menu command: a modal dialog, its frame in the middle of the screen, gone
@@ -183,18 +183,18 @@ class HighscoreDialogTest : public QObject {
     bool modal = false;
     QPoint centre;
     BoxScript script({BoxScript::Custom([&](QWidget* box) {
-      auto* form = qobject_cast<TForm6*>(box);
-      if (form == nullptr) return false;
-      modal = form->isModal();
-      centre = form->frameGeometry().center();
-      shownNames = Texts(form->n);
-      form->SpeedButton1->click();
+      auto* dialog = qobject_cast<HighscoreDialog*>(box);
+      if (dialog == nullptr) return false;
+      modal = dialog->isModal();
+      centre = dialog->frameGeometry().center();
+      shownNames = Texts(dialog->nameLabels);
+      dialog->okButton->click();
       return true;
     })});
     ShowHighscoreDialog(nullptr, path_);
     QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
     QCOMPARE(script.seen.size(), 1);
-    QCOMPARE(script.seen[0].kind, QStringLiteral("Form6"));
+    QCOMPARE(script.seen[0].kind, QStringLiteral("HighscoreDialog"));
     QCOMPARE(script.seen[0].title, QStringLiteral("Highscore"));
     QVERIFY(modal);
     QCOMPARE(shownNames, (QStringList{"Anna", "Bert", "Carl", "Dora", "Emil"}));

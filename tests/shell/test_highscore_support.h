@@ -1,14 +1,12 @@
-// Support for the high-score tests: records and files byte for byte, and a
-// script that answers the program's modal boxes, one step per box, and
-// records what each box showed.
+// Support for the high-score tests: files byte for byte, and a script that
+// answers the program's modal boxes, one step per box, and records what each
+// box showed.
 //
 // A 10 ms timer looks for the active modal widget; it runs inside the box's
 // own event loop. A box that no step expects, or one left waiting, is
 // closed so that exec() never hangs, and counts as a failure.
 #pragma once
 
-#include <algorithm>
-#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -25,22 +23,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QtEndian>
+
+#include "test_highscore_bytes.h"
 
 namespace quadrilla::testing {
-
-constexpr int kRecord = 260;
-
-// One record: length byte, the name, then `field` (or zeros) for the rest
-// of the 255-byte name field, then the little-endian score.
-inline QByteArray Record(const QByteArray& name, qint32 score, const QByteArray& field = {}) {
-  QByteArray record(kRecord, '\0');
-  std::memcpy(record.data() + 1, field.constData(), size_t(std::min<qsizetype>(field.size(), 255)));
-  record[0] = char(name.size());
-  std::memcpy(record.data() + 1, name.constData(), size_t(name.size()));
-  qToLittleEndian<qint32>(score, record.data() + 256);
-  return record;
-}
 
 inline void WriteBytes(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -54,40 +40,10 @@ inline QByteArray ReadBytes(const QString& path) {
   return file.readAll();
 }
 
-// `record` with a name stored over it as the program stores one: the length
-// byte and the name's bytes change, the rest of the field stays.
-inline QByteArray Overwritten(QByteArray record, const QByteArray& name, qint32 score) {
-  record[0] = char(name.size());
-  record.replace(1, name.size(), name);
-  qToLittleEndian<qint32>(score, record.data() + 256);
-  return record;
-}
-
 // A fresh folder for one test; gives the path of "Highscore.qdl" in it.
 inline QString FreshHighscorePath(std::unique_ptr<QTemporaryDir>& dir) {
   dir = std::make_unique<QTemporaryDir>();
   return dir->isValid() ? dir->filePath(QStringLiteral("Highscore.qdl")) : QString();
-}
-
-inline QByteArray DefaultRecord() { return Record("(leer)", 0); }
-inline QByteArray DefaultFile() { return DefaultRecord().repeated(5); }
-
-// Five places 500 ... 100. Every name field carries remnants of a longer
-// earlier name, so a test sees whether they survive a move and an overwrite.
-inline QList<QByteArray> RankedRecords() {
-  QList<QByteArray> records;
-  const char* names[] = {"Anna", "Bert", "Carl", "Dora", "Emil"};
-  for (int i = 0; i < 5; ++i) {
-    const QByteArray remnant = QByteArray("xxxxxxxxxxxxxxxxxxxxREST-") + QByteArray::number(i + 1);
-    records << Record(names[i], 500 - 100 * i, remnant);
-  }
-  return records;
-}
-
-inline QByteArray Join(const QList<QByteArray>& records) {
-  QByteArray all;
-  for (const QByteArray& r : records) all += r;
-  return all;
 }
 
 // What one box showed.
