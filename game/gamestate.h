@@ -69,6 +69,8 @@ struct GameState {
   std::int32_t found = 0;      // right marks this round
   int lives = kLives;          // the life icons still shown
 
+  bool operator==(const GameState&) const = default;
+
   // The kinds threatening the queen's square, as the threat column shows
   // them (empty before the first game).
   KindList ThreatsShown() const;

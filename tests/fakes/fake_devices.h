@@ -1,10 +1,10 @@
 // Fakes of the small devices the rules use: a hand-driven tick counter, a
 // sound player that records what it plays, questions whose answers are
 // scripted, and a high-score list that records the scores it is offered.
+// The play field's fake is in fake_play_field.h.
 #pragma once
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -12,7 +12,6 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "game/devices.h"
@@ -37,35 +36,16 @@ class FakeTicks final : public TickCounter {
   int reads = 0;
 };
 
-// Records every sound played. Like the real wave list it knows only the
-// game's four sounds, found without regard to letter case.
+// Records every sound played, in order.
 class RecordingSound final : public SoundPlayer {
  public:
-  void Play(std::string_view name) override {
-    static constexpr std::string_view kKnown[] = {"Explosion", "Fehler", "Uncover", "Victory"};
-    for (std::string_view known : kKnown) {
-      if (SameLetters(name, known)) {
-        played.emplace_back(known);
-        return;
-      }
-    }
-    throw std::runtime_error("Wave '" + std::string(name) + "' not found");
+  void Play(Sound sound) override { played.push_back(sound); }
+
+  int Count(Sound sound) const {
+    return static_cast<int>(std::count(played.begin(), played.end(), sound));
   }
 
-  int Count(std::string_view name) const {
-    return static_cast<int>(std::count(played.begin(), played.end(), name));
-  }
-
-  std::vector<std::string> played;
-
- private:
-  static bool SameLetters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-             return std::tolower(static_cast<unsigned char>(x)) ==
-                    std::tolower(static_cast<unsigned char>(y));
-           });
-  }
+  std::vector<Sound> played;
 };
 
 // Questions with scripted answers. While a question waits, whileWaiting runs
@@ -103,7 +83,7 @@ class ScriptedDialogs final : public Dialogs {
 // as a failing high-score file does.
 class FakeHighscores final : public HighscoreList {
  public:
-  void CheckScore(std::int32_t score) override {
+  void OfferScore(std::int32_t score) override {
     offered.push_back(score);
     if (failure) throw std::runtime_error(*failure);
   }

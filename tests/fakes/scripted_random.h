@@ -1,13 +1,16 @@
 // A random source for tests: hands out scripted draws in order and records
-// every request, or falls back to a seeded generator when the script is used up.
+// every request. When the script is used up it asks `refill` for more, or
+// falls back to a seeded generator. DealDraws turns the squares of a wanted deal into the draws that make it.
 #pragma once
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
 #include "game/random.h"
+#include "game/types.h"
 
 namespace quadrilla::testing {
 
@@ -19,6 +22,7 @@ class ScriptedRandom final : public RandomSource {
 
   int Below(int n) override {
     requests.push_back(n);
+    if (script_.empty() && refill) Queue(refill());
     if (script_.empty()) {
       if (!allowFallback_) throw std::logic_error("ScriptedRandom: script used up");
       return fallback_.Below(n);
@@ -29,13 +33,30 @@ class ScriptedRandom final : public RandomSource {
     return value;
   }
 
+  // Adds draws to the end of the script.
+  void Queue(const std::vector<int>& draws) { script_.insert(script_.end(), draws.begin(), draws.end()); }
+
   std::size_t remaining() const { return script_.size(); }
   std::vector<int> requests;  // the n of every draw, in order
+  std::function<std::vector<int>()> refill;
 
  private:
   std::deque<int> script_;
   SeededRandom fallback_;
   bool allowFallback_;
 };
+
+// The draws that deal the figures onto these squares, one square per figure
+// in dealing order (a set: 8 pawns, 2 bishops, 2 knights, 2 rooks, the
+// queen, the king; a second set the same again). Every square must be
+// allowed and free: no refused attempt is scripted.
+inline std::vector<int> DealDraws(const std::vector<Square>& squares) {
+  std::vector<int> draws;
+  for (const Square& square : squares) {
+    draws.push_back(square.col - 1);
+    draws.push_back(square.row - 1);
+  }
+  return draws;
+}
 
 }  // namespace quadrilla::testing

@@ -1,193 +1,172 @@
 // A game wired to fakes, with the few helpers the rules' tests share:
-// dealing a known puzzle, pressing on a square, ticking the clock and the
-// frame loop, and the six states of the game flow as the controls show them.
+// scripted deals, marking a square, ticking the clock and the frame loop,
+// the usual ways a round ends, and the phase with the lives it allows.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <algorithm>
+#include <array>
 #include <string>
-#include <tuple>
 #include <vector>
 
-#include "fakes/fake_sprite_field.h"
+#include "fakes/game_rig.h"
+#include "fakes/scripted_random.h"
 #include "game/game.h"
-#include "game/random.h"
+#include "game/scoring.h"
 
 namespace quadrilla::testing {
 
-// The six states of a game and the controls, flags and lives each shows.
-enum class Flow { NoGame, Running, Paused, Exploded, RoundWon, GameOver };
+// The squares of a deal, one per figure in dealing order.
+using Deal = std::vector<Square>;
 
-inline const char* FlowName(Flow flow) {
-  switch (flow) {
-    case Flow::NoGame: return "No game";
-    case Flow::Running: return "Running";
-    case Flow::Paused: return "Paused";
-    case Flow::Exploded: return "Exploded";
-    case Flow::RoundWon: return "Round won";
-    case Flow::GameOver: return "Game over";
+// Where in a set's dealing order each kind's figures come.
+constexpr int FirstSlotOf(Kind kind) {
+  switch (kind) {
+    case Kind::Pawn: return 0;
+    case Kind::Bishop: return 8;
+    case Kind::Knight: return 10;
+    case Kind::Rook: return 12;
+    case Kind::Queen: return 14;
+    case Kind::King: return 15;
   }
-  return "?";
+  return 0;
 }
 
-struct FlowRow {
-  bool NeuesRtsel1, Pause1, Weiter1, arrows, W, DXDraw1;
-  int fieldSize;
-  bool Timer1, active, RoundWon;
+// The kind dealt at a place of a set's dealing order (0..15).
+constexpr Kind KindAtSlot(int slot) {
+  if (slot < 8) return Kind::Pawn;
+  if (slot < 10) return Kind::Bishop;
+  if (slot < 12) return Kind::Knight;
+  if (slot < 14) return Kind::Rook;
+  return slot == 14 ? Kind::Queen : Kind::King;
+}
+
+// The board a deal makes.
+inline Board BoardOf(const Deal& deal) {
+  Board board = NoFigures();
+  for (std::size_t i = 0; i < deal.size(); ++i) board(deal[i]) = CodeOf(KindAtSlot(static_cast<int>(i % 16)));
+  return board;
+}
+
+// The first n squares column by column, rows 1..7: (1, 1) ... (1, 7), (2, 1) ...
+inline Deal FirstSquares(int n) {
+  Deal deal;
+  for (int i = 0; i < n; ++i) deal.push_back({i / 7 + 1, i % 7 + 1});
+  return deal;
+}
+
+struct Placement {
+  Kind kind;
+  Square square;
 };
 
-inline FlowRow RowOf(Flow flow) {
-  switch (flow) {  //  Neu   Pause  Weiter arrows W      field  size Timer  active won
-    case Flow::NoGame: return {false, false, false, false, false, false, 360, false, false, false};
-    case Flow::Running: return {true, true, false, true, false, true, 360, true, true, false};
-    case Flow::Paused: return {true, false, true, false, false, false, 1, false, true, false};
-    case Flow::Exploded: return {true, false, false, false, true, false, 360, false, true, false};
-    case Flow::RoundWon: return {true, false, false, false, true, false, 360, false, true, true};
-    case Flow::GameOver: return {false, false, false, false, false, false, 360, false, false, false};
+// One set packed into the board's top-left 4x4 corner, its rooks, bishops
+// and queen walled in by the others: it threatens nothing outside columns
+// 1..6 and rows 1..6, so the queen's way along row 8 and columns 7 and 8 is
+// free and unthreatened. `placed` moves figures out of the corner, each to
+// its own square, the kind's figures in dealing order. The walls hold while
+// at most five pawns move and the second bishop and the second knight do not
+// both move. `topRight` packs the corner on the right instead (column c at
+// 9 - c), leaving columns 1..4 free.
+inline Deal CornerDeal(const std::vector<Placement>& placed = {}, bool topRight = false) {
+  // Pawns on the top and left edges first; the inner four hold the rays.
+  static constexpr std::array<Square, 16> kCorner = {{
+      {2, 1}, {3, 1}, {4, 1}, {1, 2}, {1, 3}, {4, 2}, {4, 3}, {3, 4},  // pawns
+      {1, 1}, {2, 3},                                                  // bishops
+      {1, 4}, {2, 4},                                                  // knights
+      {2, 2}, {3, 3},                                                  // rooks
+      {3, 2},                                                          // queen
+      {4, 4}}};                                                        // king
+  Deal deal(kCorner.begin(), kCorner.end());
+  if (topRight) {
+    for (Square& square : deal) square.col = kBoardSize + 1 - square.col;
   }
-  return {};
-}
-
-// What differs between the state and the row of `flow`; empty when nothing does.
-inline std::string FlowMismatch(const GameState& s, Flow flow) {
-  const Controls& c = s.controls;
-  const FlowRow row = RowOf(flow);
-  std::string out;
-  auto check = [&out](const char* name, auto actual, auto expected) {
-    if (actual != expected) out += std::string(name) + " ";
-  };
-  check("NeuesRtsel1", c.NeuesRtsel1, row.NeuesRtsel1);
-  check("Pause1", c.Pause1, row.Pause1);
-  check("Weiter1", c.Weiter1, row.Weiter1);
-  check("SpeedButton1", c.SpeedButton1, row.arrows);
-  check("SpeedButton2", c.SpeedButton2, row.arrows);
-  check("SpeedButton3", c.SpeedButton3, row.arrows);
-  check("SpeedButton4", c.SpeedButton4, row.arrows);
-  check("SpeedButton6", c.SpeedButton6, row.W);
-  check("DXDraw1", c.DXDraw1, row.DXDraw1);
-  check("DXDraw1Width", c.DXDraw1Width, row.fieldSize);
-  check("DXDraw1Height", c.DXDraw1Height, row.fieldSize);
-  check("Timer1", c.Timer1, row.Timer1);
-  check("GameInProgress", s.GameInProgress, row.active);
-  check("GameActive", s.GameActive, row.active);
-  check("RoundWon", s.RoundWon, row.RoundWon);
-  int visible = 0;
-  for (bool life : c.lives) visible += life;
-  if (flow == Flow::NoGame) check("lives(all six)", visible, 6);
-  if (flow == Flow::GameOver) check("lives(none)", visible, 0);
-  if (flow != Flow::NoGame && flow != Flow::GameOver) check("d6", c.lives[5], true);
-  return out;
-}
-
-// Whether the state shows exactly the row of `flow` (FlowMismatch without the words).
-inline bool MatchesFlow(const GameState& s, Flow flow) {
-  const Controls& c = s.controls;
-  const FlowRow row = RowOf(flow);
-  int visible = 0;
-  for (bool life : c.lives) visible += life;
-  const bool livesOk = flow == Flow::NoGame     ? visible == 6
-                       : flow == Flow::GameOver ? visible == 0
-                                                : c.lives[5];
-  return livesOk && c.NeuesRtsel1 == row.NeuesRtsel1 && c.Pause1 == row.Pause1 &&
-         c.Weiter1 == row.Weiter1 && c.SpeedButton1 == row.arrows &&
-         c.SpeedButton2 == row.arrows && c.SpeedButton3 == row.arrows &&
-         c.SpeedButton4 == row.arrows && c.SpeedButton6 == row.W && c.DXDraw1 == row.DXDraw1 &&
-         c.DXDraw1Width == row.fieldSize && c.DXDraw1Height == row.fieldSize &&
-         c.Timer1 == row.Timer1 && s.GameInProgress == row.active && s.GameActive == row.active &&
-         s.RoundWon == row.RoundWon;
-}
-
-// The one state whose row the controls match, if any.
-inline std::optional<Flow> ClassifyFlow(const GameState& s) {
-  std::optional<Flow> found;
-  for (Flow flow : {Flow::NoGame, Flow::Running, Flow::Paused, Flow::Exploded, Flow::RoundWon,
-                    Flow::GameOver}) {
-    if (MatchesFlow(s, flow)) {
-      if (found) return std::nullopt;
-      found = flow;
-    }
+  std::array<int, kKindCount> used{};
+  for (const Placement& p : placed) {
+    const int kind = static_cast<int>(p.kind);
+    deal[FirstSlotOf(p.kind) + used[kind]++] = p.square;
   }
-  return found;
+  return deal;
 }
 
-// Every field of the state, for "nothing changed" checks.
-inline bool SameState(const GameState& a, const GameState& b) {
-  auto scalars = [](const GameState& s) {
-    return std::tie(s.PlayerCol, s.PlayerRow, s.MoveDirection, s.MarkCol, s.MarkRow, s.TimeLeft,
-                    s.LastTick, s.Score, s.ErrorCount, s.FoundCount, s.FirstRound,
-                    s.ShowThreatsOnMove, s.UncoverSoundOn, s.RoundWon, s.DoubleSet,
-                    s.GameInProgress, s.GameActive);
-  };
-  return a.board == b.board && a.CoveredSquares == b.CoveredSquares && a.threats == b.threats &&
-         scalars(a) == scalars(b) && a.options == b.options && a.controls == b.controls;
+// The deal every round gets unless a test scripts another: the corner set
+// with its first pawn on (8, 7), right above the queen's start; a second
+// set fills columns 5..7 of rows 1..5 and (8, 1).
+inline Deal UsualDeal(int sets) {
+  Deal deal = CornerDeal({{Kind::Pawn, {8, 7}}});
+  if (sets == 2) {
+    for (int col = 5; col <= 7; ++col)
+      for (int row = 1; row <= 5; ++row) deal.push_back({col, row});
+    deal.push_back({8, 1});
+  }
+  return deal;
 }
-
-struct Placed {
-  int col, row;
-  FigureCode code;
-};
 
 class GameFixture : public ::testing::Test {
  protected:
-  GameFixture() { game.MakeEmptyBoard(); }
+  GameFixture() {
+    random.refill = [this] { return DealDraws(UsualDeal(SetCount(s.options.sets))); };
+  }
 
   // The first New game of the program asks nothing.
-  void StartGame() { game.Neu1Click(); }
+  void StartGame() { game.NewGame(); }
+  // The next round, whichever command starts it, is dealt onto these squares.
+  void NextDeal(const Deal& deal) { random.Queue(DealDraws(deal)); }
+  void StartGameWith(const Deal& deal) {
+    NextDeal(deal);
+    StartGame();
+  }
 
-  // Replaces the dealt puzzle by these figures; the threat maps and slots follow.
-  void UseBoard(const std::vector<Placed>& figures) {
-    s.board.Fill(kEmpty);
-    for (const Placed& p : figures) s.board(p.col, p.row) = p.code;
-    game.SetEndangeredSquares();
-    game.ShowEndangeringFigures(s.PlayerCol, s.PlayerRow);
-  }
-  // n pawns on the first n squares, column by column, rows 1..7.
-  void UsePawns(int n) {
-    std::vector<Placed> figures;
-    for (int i = 0; i < n; ++i) figures.push_back({i / 7 + 1, i % 7 + 1, kPawn});
-    UseBoard(figures);
-  }
-  static std::pair<int, int> PawnSquare(int i) { return {i / 7 + 1, i % 7 + 1}; }
-
-  // A left press in the middle of the square.
-  void Press(int col, int row, MouseButton button = MouseButton::Left) {
-    game.DXDraw1MouseDown(button, (col - 1) * kSquarePixels + 22, (row - 1) * kSquarePixels + 22);
-  }
+  void Press(int col, int row) { game.Mark({col, row}); }
   void Tick(std::uint32_t ms) {
     rig.ticks.Advance(ms);
-    game.Timer1Timer();
+    game.Tick();
   }
-  void Frame() { rig.field.Frame(); }
+  // Lets the clock count down to `seconds` left.
+  void RunClockTo(std::int32_t seconds) {
+    while (s.secondsLeft > seconds) Tick(1000);
+  }
+  void Frame() { rig.Frame(); }
 
-  // Running -> Exploded: the queen steps up onto a hidden pawn.
+  // Running -> Exploded: the queen steps up onto the usual deal's pawn.
   void ExplodeByStep() {
-    UseBoard({{8, 7, kPawn}});
-    game.SpeedButton1Click();
+    ASSERT_NE(s.board(8, 7), kEmpty) << "no figure above the queen";
+    ASSERT_EQ(s.queen, kStartSquare);
+    game.Move(Direction::Up);
   }
-  // Running -> Round won with one set: all 16 figures marked.
+  // Running -> Round won: every hidden figure marked, column by column.
   void WinRound() {
-    const int target = s.options.sets == FigureSets::fig1 ? 16 : 32;
-    UsePawns(target);
-    for (int i = 0; i < target; ++i) Press(PawnSquare(i).first, PawnSquare(i).second);
+    for (int col = 1; col <= kBoardSize; ++col)
+      for (int row = 1; row <= kBoardSize; ++row)
+        if (s.board(col, row) != kEmpty) Press(col, row);
   }
-  // Explosions followed by W until only d6 is left.
+  // Explosions followed by W until one life is left.
   void LoseFiveLives() {
     for (int i = 0; i < 5; ++i) {
       ExplodeByStep();
-      game.SpeedButton6Click();
+      game.Continue();
     }
   }
 
-  void ExpectFlow(Flow flow) {
-    EXPECT_EQ(FlowMismatch(s, flow), "") << "expected state " << FlowName(flow);
+  // The phase, and the lives it allows: all six before the first game, none
+  // after the last, at least one in between.
+  void ExpectFlow(Phase phase) {
+    EXPECT_EQ(s.phase, phase);
+    if (phase == Phase::NoGame) {
+      EXPECT_EQ(s.lives, kLives);
+    } else if (phase == Phase::GameOver) {
+      EXPECT_EQ(s.lives, 0);
+    } else {
+      EXPECT_GE(s.lives, 1);
+    }
   }
 
-  SeededRandom random{20240601};
+  ScriptedRandom random{{}, 20240601, /*allowFallback=*/false};
   GameRig rig{random};
   Game& game = rig.game;
-  GameState& s = game.state();
-  Controls& c = s.controls;
+  const GameState& s = game.state();
+  FakePlayField& field = rig.field;
 };
 
 }  // namespace quadrilla::testing

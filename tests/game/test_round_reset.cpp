@@ -1,5 +1,5 @@
-// The round reset: every counter, panel and square a round starts from, and
-// the sprites it keeps or remakes.
+// The start of a round: every counter, lid and square a round starts from,
+// what the play field is told to show, and what a new game resets on top.
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
@@ -18,85 +18,88 @@ int CountFigures(const Board& board) {
   return n;
 }
 
-TEST_F(RoundReset, FirstRoundKeepsStartSpritesLaterRoundsRemakeThem) {
-  EXPECT_EQ(rig.field.calls, (Calls{"DrawChessBoard", "MakeDummy"}));
-  rig.field.calls.clear();
-
-  StartGame();
-  EXPECT_FALSE(s.FirstRound);
-  EXPECT_EQ(rig.field.calls, (Calls{"PlaceFigures", "PlacePlayerSprite", "CoverChessBoard"}));
-
-  rig.field.calls.clear();
-  game.ResetValues(false);
-  EXPECT_EQ(rig.field.calls, (Calls{"ClearSprites", "MakeDummy", "DrawChessBoard", "PlaceFigures",
-                                    "PlacePlayerSprite", "CoverChessBoard"}));
-  EXPECT_EQ(rig.field.figures, s.board);  // the figure sprites show the new puzzle
+// The whole picture of a round just begun on `board`.
+FieldPicture FreshRound(const Board& board) {
+  FieldPicture p;
+  p.boardShown = true;
+  p.queenShown = true;
+  p.queen = kStartSquare;
+  p.figures = board;
+  for (int col = 1; col <= 8; ++col)
+    for (int row = 1; row <= 8; ++row)
+      p.lids(col, row) = Square{col, row} == kStartSquare ? LidState::None : LidState::Closed;
+  return p;
 }
 
-// A start-up that a high-score file error cut short made no board and no
-// probe: the first round makes them, so its open squares show the board and
-// a right mark opens its lid like in any other round.
-TEST(RoundResetAfterShortStartUp, FirstRoundMakesTheBoardAndProbe) {
-  SeededRandom random{20240601};
-  GameRig rig{random};
-  rig.game.Neu1Click();
-  EXPECT_EQ(rig.field.calls, (Calls{"DrawChessBoard", "MakeDummy", "PlaceFigures", "PlacePlayerSprite",
-                                    "CoverChessBoard"}));
-  ASSERT_TRUE(rig.field.background && rig.field.probe);
+TEST_F(RoundReset, TheEmptyBoardFirstThenEveryRoundShownWhole) {
+  EXPECT_EQ(field.calls, (Calls{"ShowEmptyBoard"}));
+  FieldPicture emptyBoard;
+  emptyBoard.boardShown = true;
+  EXPECT_EQ(field.picture, emptyBoard);
+  EXPECT_TRUE(s.ThreatsShown().empty());
+  field.calls.clear();
 
-  const GameState& s = rig.game.state();
-  int col = 0, row = 0;  // a square with a figure
-  for (int c = 1; c <= 8; ++c)
-    for (int r = 1; r <= 8; ++r)
-      if (s.board(c, r) != kEmpty) col = c, row = r;
-  rig.game.DXDraw1MouseDown(MouseButton::Left, (col - 1) * kSquarePixels + 22, (row - 1) * kSquarePixels + 22);
-  EXPECT_EQ(s.FoundCount, 1);
-  EXPECT_EQ(rig.field.lids(col, row), Lid::Opening);
+  StartGame();
+  EXPECT_EQ(field.calls, (Calls{"StartRound"}));
+  EXPECT_EQ(field.picture, FreshRound(s.board));
 
-  rig.field.calls.clear();
-  rig.game.ResetValues(false);  // later rounds as always: one board, one probe
-  EXPECT_EQ(rig.field.calls, (Calls{"ClearSprites", "MakeDummy", "DrawChessBoard", "PlaceFigures",
-                                    "PlacePlayerSprite", "CoverChessBoard"}));
+  // A later round replaces everything of the one before: the lids it
+  // opened, its crosses and its explosion.
+  Press(1, 1);  // a right mark
+  ExplodeByStep();
+  field.calls.clear();
+  game.Continue();
+  EXPECT_EQ(field.calls, (Calls{"StartRound"}));
+  EXPECT_EQ(field.picture, FreshRound(s.board)) << "the figures shown are the new puzzle's";
+  EXPECT_EQ(field.roundsStarted, 2);
+}
+
+// A start-up cut short by a high-score file error shows no empty board
+// before the first game; the first round needs nothing from start-up: it
+// shows the board with its round, and a right mark opens its lid.
+TEST_F(RoundReset, TheFirstRoundNeedsNothingFromStartUp) {
+  field.picture = FieldPicture{};  // as if start-up had shown nothing
+  field.calls.clear();
+  StartGame();
+  EXPECT_EQ(field.calls, (Calls{"StartRound"}));
+  EXPECT_EQ(field.picture, FreshRound(s.board));
+  ASSERT_EQ(s.board(3, 1), kPawn);
+  Press(3, 1);
+  EXPECT_EQ(s.found, 1);
+  EXPECT_EQ(field.Lid({3, 1}), LidState::Opening);
+  EXPECT_TRUE(field.picture.crosses(3, 1));
 }
 
 TEST_F(RoundReset, LeavesAFreshRoundWhateverCameBefore) {
   StartGame();
-  // Dirty everything a round touches.
+  // Dirty everything a round touches: the clock red, errors, a find, moves.
+  RunClockTo(15);
+  Press(5, 5);
+  Press(6, 6);
   Press(1, 1);
-  Press(2, 2);
-  game.SpeedButton4Click();
-  Tick(5000);
+  game.Move(Direction::Left);
+  game.Move(Direction::Up);
   rig.ticks.Advance(777);
-  c.SpeedButton6 = true;
-  c.SpeedButton1 = c.SpeedButton2 = c.SpeedButton3 = c.SpeedButton4 = false;
-  c.Panel6Colour = TimeColour::Red;
+  ASSERT_EQ(s.TimeColourShown(), TimeColour::Red);
 
-  game.ResetValues(false);
+  rig.dialogs.answers = {true};
+  game.NewPuzzle();
+  EXPECT_EQ(s.phase, Phase::Running);
   EXPECT_EQ(s.board(8, 8), kEmpty);
   EXPECT_EQ(CountFigures(s.board), 16);
   for (int col = 1; col <= 8; ++col)
     for (int row = 1; row <= 8; ++row)
-      EXPECT_EQ(s.CoveredSquares(col, row), !(col == 8 && row == 8)) << col << "," << row;
-  EXPECT_EQ(s.ErrorCount, 0);
-  EXPECT_EQ(s.FoundCount, 0);
-  EXPECT_EQ(c.Panel4, 0);
-  EXPECT_EQ(c.Panel5, 0);
-  EXPECT_EQ(s.TimeLeft, 300);
-  EXPECT_EQ(c.Panel6, 300);
-  EXPECT_EQ(c.Panel6Colour, TimeColour::Lime);
-  EXPECT_EQ(s.LastTick, rig.ticks.now);
-  EXPECT_TRUE(c.Timer1);
-  EXPECT_EQ(s.PlayerCol, 8);
-  EXPECT_EQ(s.PlayerRow, 8);
-  EXPECT_TRUE(c.SpeedButton1 && c.SpeedButton2 && c.SpeedButton3 && c.SpeedButton4);
-  EXPECT_FALSE(c.SpeedButton6);
-  EXPECT_EQ(rig.field.ClosedLids(), 63);
-  EXPECT_EQ(rig.field.lids(8, 8), Lid::None);
-  EXPECT_TRUE(rig.field.marks.empty());
-
-  ThreatMaps expected;
-  SetEndangeredSquares(s.board, expected);
-  EXPECT_EQ(s.threats, expected);
+      EXPECT_EQ(s.closedLids(col, row), !(col == 8 && row == 8)) << col << "," << row;
+  EXPECT_EQ(s.errors, 0);
+  EXPECT_EQ(s.found, 0);
+  EXPECT_EQ(s.secondsLeft, 300);
+  EXPECT_EQ(s.TimeColourShown(), TimeColour::Lime);
+  EXPECT_EQ(s.lastTick, rig.ticks.now);
+  EXPECT_EQ(s.queen, kStartSquare);
+  EXPECT_EQ(game.controls(), ControlsFor(Phase::Running));
+  EXPECT_EQ(field.picture, FreshRound(s.board));
+  EXPECT_EQ(field.ClosedLids(), 63);
+  EXPECT_EQ(s.threats, ThreatsOf(s.board));
 }
 
 struct DurationCase {
@@ -105,64 +108,102 @@ struct DurationCase {
 };
 class ResetDuration : public GameFixture, public ::testing::WithParamInterface<DurationCase> {};
 
-TEST_P(ResetDuration, SetsTimeLeftFromTheCheckedItem) {
-  s.options.duration = GetParam().duration;
+TEST_P(ResetDuration, SetsTheSecondsFromTheChosenDuration) {
+  game.SetRoundDuration(GetParam().duration);  // no game yet: no question
   StartGame();
-  EXPECT_EQ(s.TimeLeft, GetParam().seconds);
-  EXPECT_EQ(c.Panel6, GetParam().seconds);
+  EXPECT_EQ(s.secondsLeft, GetParam().seconds);
+  EXPECT_EQ(s.TimeColourShown(), TimeColour::Lime);
 }
 INSTANTIATE_TEST_SUITE_P(Durations, ResetDuration,
-                         ::testing::Values(DurationCase{RoundDuration::norm, 300},
-                                           DurationCase{RoundDuration::fgs, 200},
-                                           DurationCase{RoundDuration::gen, 150}));
+                         ::testing::Values(DurationCase{RoundDuration::Normal, 300},
+                                           DurationCase{RoundDuration::Advanced, 200},
+                                           DurationCase{RoundDuration::Genius, 150}));
 
-TEST_F(RoundReset, DealsTwoSetsWhenDoubleSetIsOn) {
-  game.fig2Click();  // no game yet: no question
+TEST_F(RoundReset, DealsTwoSetsWhenChosen) {
+  game.SetFigureSets(FigureSets::Two);  // no game yet: no question
   StartGame();
   EXPECT_EQ(CountFigures(s.board), 32);
+  EXPECT_EQ(field.picture.figures, s.board);
 }
 
 TEST_F(RoundReset, NextRoundKeepsScoreAndLivesNewGameRestoresThem) {
   StartGame();
-  UseBoard({});
-  Press(1, 1);  // wrong: -75
-  c.lives = {false, false, true, true, true, true};
-  game.ResetValues(false);
-  EXPECT_EQ(s.Score, -75);
-  EXPECT_EQ(c.Panel3, -75);
-  EXPECT_EQ(c.lives, (std::array<bool, 6>{false, false, true, true, true, true}));
+  Press(5, 5);  // wrong: -75
+  for (int i = 0; i < 2; ++i) {
+    ExplodeByStep();
+    game.Continue();
+  }
+  EXPECT_EQ(s.score, -75);
+  EXPECT_EQ(s.lives, 4);
 
-  game.ResetValues(true);
-  EXPECT_EQ(s.Score, 0);
-  EXPECT_EQ(c.Panel3, 0);
-  EXPECT_EQ(c.lives, (std::array<bool, 6>{true, true, true, true, true, true}));
+  rig.dialogs.answers = {true};
+  game.NewGame();
+  EXPECT_EQ(s.score, 0) << "even when the previous game stood below zero";
+  EXPECT_EQ(s.lives, 6);
 }
 
-TEST_F(RoundReset, LeavesFlagsSlotsAndPlayFieldToItsCallers) {
-  StartGame();
-  UseBoard({{7, 6, kPawn}});
-  game.SpeedButton1Click();
-  Frame();  // slots now show the pawn threatening (8, 7)
-  s.RoundWon = true;
-  s.UncoverSoundOn = false;
-  s.ShowThreatsOnMove = true;
-  s.MarkCol = 3;
-  s.MarkRow = 4;
-  c.DXDraw1 = false;
-  c.Pause1 = false;
-  c.NeuesRtsel1 = false;
-  const KindList slots = c.threatSlots;
+// Every command that begins a round shows the threats of the start square
+// at once: here a knight on (7, 6) threatens (8, 8).
+enum class Starter { NewGame, NewPuzzle, WAfterExplosion, WAfterWin, OptionChange };
+class RoundStarters : public GameFixture, public ::testing::WithParamInterface<Starter> {};
 
-  game.ResetValues(false);
-  EXPECT_TRUE(s.RoundWon);
-  EXPECT_FALSE(s.UncoverSoundOn);
-  EXPECT_TRUE(s.ShowThreatsOnMove);
-  EXPECT_EQ(s.MarkCol, 3);
-  EXPECT_EQ(s.MarkRow, 4);
-  EXPECT_EQ(c.threatSlots, slots);
-  EXPECT_FALSE(c.DXDraw1);
-  EXPECT_FALSE(c.Pause1);
-  EXPECT_FALSE(c.NeuesRtsel1);
+TEST_P(RoundStarters, ShowTheStartSquaresThreatsAndAPlayableRound) {
+  const Deal threatened = CornerDeal({{Kind::Pawn, {8, 7}}, {Kind::Knight, {7, 6}}});
+  StartGame();
+  switch (GetParam()) {
+    case Starter::NewGame:
+      rig.dialogs.answers = {true};
+      NextDeal(threatened);
+      game.NewGame();
+      break;
+    case Starter::NewPuzzle:
+      rig.dialogs.answers = {true};
+      NextDeal(threatened);
+      game.NewPuzzle();
+      break;
+    case Starter::WAfterExplosion:
+      ExplodeByStep();
+      NextDeal(threatened);
+      game.Continue();
+      break;
+    case Starter::WAfterWin:
+      WinRound();
+      ASSERT_TRUE(s.ThreatsShown().empty());
+      NextDeal(threatened);
+      game.Continue();
+      break;
+    case Starter::OptionChange:
+      rig.dialogs.answers = {true};
+      NextDeal(threatened);
+      game.SetRoundDuration(RoundDuration::Normal);
+      break;
+  }
+  ExpectFlow(Phase::Running);
+  EXPECT_EQ(game.controls(), ControlsFor(Phase::Running));
+  ASSERT_EQ(s.ThreatsShown().count, 1);
+  EXPECT_EQ(s.ThreatsShown().kinds[0], Kind::Knight);
+  // The first step onto a closed lid sounds.
+  rig.sound.played.clear();
+  game.Move(Direction::Left);
+  EXPECT_EQ(rig.sound.played, (std::vector<Sound>{Sound::Uncover}));
+}
+INSTANTIATE_TEST_SUITE_P(EachCommand, RoundStarters,
+                         ::testing::Values(Starter::NewGame, Starter::NewPuzzle,
+                                           Starter::WAfterExplosion, Starter::WAfterWin,
+                                           Starter::OptionChange));
+
+// The fixture's usual corner keeps its figures' threats to itself, so the
+// queen's way along row 8 and up columns 7 and 8 is unthreatened.
+TEST(FixtureDeals, TheCornerThreatensOnlyItsCorner) {
+  for (bool topRight : {false, true}) {
+    const ThreatMaps maps = ThreatsOf(BoardOf(CornerDeal({}, topRight)));
+    for (int col = 1; col <= 8; ++col)
+      for (int row = 1; row <= 8; ++row) {
+        const int colFromCorner = topRight ? 9 - col : col;
+        if (colFromCorner <= 6 && row <= 6) continue;
+        EXPECT_TRUE(ThreatKindsAt(maps, {col, row}).empty()) << col << "," << row;
+      }
+  }
 }
 
 }  // namespace

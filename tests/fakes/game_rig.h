@@ -1,0 +1,30 @@
+// Every device of a game as a fake, wired together as the window wires the
+// real ones, with a game on top.
+#pragma once
+
+#include "fakes/fake_devices.h"
+#include "fakes/fake_play_field.h"
+#include "game/game.h"
+
+namespace quadrilla::testing {
+
+struct GameRig {
+  explicit GameRig(RandomSource& random)
+      : game({field, sound, dialogs, highscores, ticks, random}) {
+    field.onExplosionReachedLid = [this](Square square) { game.ExplosionReachedLid(square); };
+  }
+  GameRig(const GameRig&) = delete;
+  GameRig& operator=(const GameRig&) = delete;
+
+  // One turn of the frame loop.
+  void Frame() { field.Frame(); }
+
+  FakeTicks ticks{100000};
+  RecordingSound sound;
+  ScriptedDialogs dialogs;
+  FakeHighscores highscores;
+  FakePlayField field;
+  Game game;
+};
+
+}  // namespace quadrilla::testing
