@@ -1,31 +1,23 @@
-// Marks: which square a press hits, right and wrong marks with their points
-// and sounds, the fifth error, winning a round, and presses that do nothing.
+// Marks: right and wrong marks with their points and sounds, the fifth
+// error, winning a round, and marks that do nothing.
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "game_fixture.h"
 
 namespace quadrilla::testing {
 namespace {
 
-class Marks : public GameFixture {
- protected:
-  void SetUp() override { StartGame(); }
-  // Options chosen before the game starts, so no question is asked.
-  void StartWith(FigureSets sets, bool gb, RoundDuration duration) {
-    s.options.sets = sets;
-    s.DoubleSet = sets == FigureSets::fig2;
-    s.options.gb = gb;
-    s.options.duration = duration;
-    s.GameInProgress = false;
-    game.Neu1Click();
-  }
-};
+using Sounds = std::vector<Sound>;
+
+class Marks : public GameFixture {};
 
 struct ScoreCase {
   FigureSets sets;
-  bool gb;
+  bool protectedArea;
   RoundDuration duration;
-  std::int32_t timeLeft;
+  std::int32_t secondsLeft;
   std::int32_t markPoints;  // of a right mark that does not win
   std::int32_t bonus;       // of the mark that wins
 };
@@ -34,262 +26,238 @@ class Scoring : public Marks, public ::testing::WithParamInterface<ScoreCase> {}
 
 TEST_P(Scoring, RightMarksAndTheVictoryBonus) {
   const ScoreCase k = GetParam();
-  StartWith(k.sets, k.gb, k.duration);
-  const int target = k.sets == FigureSets::fig1 ? 16 : 32;
-  UsePawns(target);
-  s.TimeLeft = k.timeLeft;
+  // Options chosen before the first game ask nothing.
+  game.SetFigureSets(k.sets);
+  game.SetProtectedArea(k.protectedArea);
+  game.SetRoundDuration(k.duration);
+  const int target = k.sets == FigureSets::One ? 16 : 32;
+  const Deal deal = FirstSquares(target);
+  StartGameWith(deal);
+  RunClockTo(k.secondsLeft);
 
   for (int i = 0; i < target - 1; ++i) {
-    Press(PawnSquare(i).first, PawnSquare(i).second);
-    ASSERT_EQ(s.Score, (i + 1) * k.markPoints) << "mark " << i + 1;
-    ASSERT_EQ(c.Panel3, s.Score);
-    ASSERT_EQ(s.FoundCount, i + 1);
-    ASSERT_EQ(c.Panel5, i + 1);
+    Press(deal[i].col, deal[i].row);
+    ASSERT_EQ(s.score, (i + 1) * k.markPoints) << "mark " << i + 1;
+    ASSERT_EQ(s.found, i + 1);
   }
-  ExpectFlow(Flow::Running);
-  EXPECT_EQ(rig.sound.Count("Uncover"), target - 1);
+  ExpectFlow(Phase::Running);
+  EXPECT_EQ(rig.sound.Count(Sound::Uncover), target - 1);
 
-  const auto [col, row] = PawnSquare(target - 1);
-  Press(col, row);
-  EXPECT_EQ(s.Score, target * k.markPoints + k.bonus);
-  EXPECT_EQ(c.Panel3, s.Score);
-  EXPECT_EQ(s.FoundCount, target);
-  EXPECT_EQ(rig.sound.played.back(), "Victory");
-  EXPECT_EQ(rig.sound.Count("Uncover"), target - 1) << "the winning mark plays Victory instead";
-  EXPECT_EQ(static_cast<int>(rig.field.marks.size()), target);
-  EXPECT_EQ(rig.field.marks.back(), std::make_pair((col - 1) * 45, (row - 1) * 45));
-  EXPECT_TRUE(c.threatSlots.empty());  // nothing is left to threaten the queen
-  ExpectFlow(Flow::RoundWon);
+  const Square last = deal[target - 1];
+  Press(last.col, last.row);
+  EXPECT_EQ(s.score, target * k.markPoints + k.bonus);
+  EXPECT_EQ(s.found, target);
+  EXPECT_EQ(rig.sound.played.back(), Sound::Victory);
+  EXPECT_EQ(rig.sound.Count(Sound::Uncover), target - 1) << "the winning mark plays Victory instead";
+  for (const Square& square : deal) EXPECT_TRUE(field.picture.crosses(square));
+  EXPECT_TRUE(s.ThreatsShown().empty());  // nothing is left to threaten the queen
+  ExpectFlow(Phase::RoundWon);
+  EXPECT_EQ(game.controls(), ControlsFor(Phase::RoundWon));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Scoring,
     ::testing::Values(
-        ScoreCase{FigureSets::fig1, true, RoundDuration::norm, 120, 360, 1000},
-        ScoreCase{FigureSets::fig1, false, RoundDuration::norm, 120, 660, 1000},
-        ScoreCase{FigureSets::fig2, true, RoundDuration::norm, 120, 600, 1000},
-        ScoreCase{FigureSets::fig2, false, RoundDuration::norm, 120, 900, 1000},
-        ScoreCase{FigureSets::fig1, true, RoundDuration::fgs, 200, 600, 2500},
-        ScoreCase{FigureSets::fig2, false, RoundDuration::fgs, 7, 335, 2500},
-        ScoreCase{FigureSets::fig1, true, RoundDuration::gen, 150, 450, 5000},
-        ScoreCase{FigureSets::fig2, true, RoundDuration::gen, 1, 5, 5000}));
+        ScoreCase{FigureSets::One, true, RoundDuration::Normal, 120, 360, 1000},
+        ScoreCase{FigureSets::One, false, RoundDuration::Normal, 120, 660, 1000},
+        ScoreCase{FigureSets::Two, true, RoundDuration::Normal, 120, 600, 1000},
+        ScoreCase{FigureSets::Two, false, RoundDuration::Normal, 120, 900, 1000},
+        ScoreCase{FigureSets::One, true, RoundDuration::Advanced, 200, 600, 2500},
+        ScoreCase{FigureSets::Two, false, RoundDuration::Advanced, 7, 335, 2500},
+        ScoreCase{FigureSets::One, true, RoundDuration::Genius, 150, 450, 5000},
+        ScoreCase{FigureSets::Two, true, RoundDuration::Genius, 1, 5, 5000}));
 
 TEST_F(Marks, TwoSetsAreNotWonAtTheSixteenthMark) {
-  StartWith(FigureSets::fig2, true, RoundDuration::norm);
-  UsePawns(32);
-  for (int i = 0; i < 16; ++i) Press(PawnSquare(i).first, PawnSquare(i).second);
-  EXPECT_EQ(s.FoundCount, 16);
-  EXPECT_EQ(rig.sound.Count("Victory"), 0);
-  ExpectFlow(Flow::Running);
+  game.SetFigureSets(FigureSets::Two);
+  const Deal deal = FirstSquares(32);
+  StartGameWith(deal);
+  for (int i = 0; i < 16; ++i) Press(deal[i].col, deal[i].row);
+  EXPECT_EQ(s.found, 16);
+  EXPECT_EQ(rig.sound.Count(Sound::Victory), 0);
+  ExpectFlow(Phase::Running);
 }
 
 TEST_F(Marks, WrongMarksCostPointsAndTheFifthExplodes) {
-  UseBoard({{8, 1, kRook}});
+  StartGame();
   for (int i = 1; i <= 4; ++i) {
-    Press(i, 3);
-    EXPECT_EQ(s.ErrorCount, i);
-    EXPECT_EQ(c.Panel4, i);
-    EXPECT_EQ(s.Score, -75 * i) << "points go below zero";
-    EXPECT_EQ(c.Panel3, -75 * i);
-    EXPECT_EQ(rig.sound.Count("Fehler"), i);
-    ExpectFlow(Flow::Running);
+    Press(i, 8);  // the protected row holds no figure
+    EXPECT_EQ(s.errors, i);
+    EXPECT_EQ(s.score, -75 * i) << "points go below zero";
+    EXPECT_EQ(rig.sound.Count(Sound::Error), i);
+    ExpectFlow(Phase::Running);
   }
   EXPECT_EQ(rig.sound.played.size(), 4u) << "the marked lids open silently";
 
-  Press(5, 3);
-  EXPECT_EQ(rig.sound.Count("Fehler"), 4) << "no Fehler for the fifth error";
-  EXPECT_EQ(rig.sound.played.back(), "Explosion");
-  EXPECT_EQ(c.Panel4, 5);
-  EXPECT_EQ(s.ErrorCount, 0);
-  EXPECT_EQ(s.Score, -375);
-  EXPECT_EQ(rig.field.lids(8, 1), Lid::Opening) << "the rook is revealed";
-  EXPECT_TRUE(rig.field.queenExploded);
-  ExpectFlow(Flow::Exploded);
+  Press(5, 8);
+  EXPECT_EQ(rig.sound.Count(Sound::Error), 4) << "no error sound for the fifth error";
+  EXPECT_EQ(rig.sound.played.back(), Sound::Explosion);
+  EXPECT_EQ(s.errors, 5) << "the errors counter keeps showing 5";
+  EXPECT_EQ(s.score, -375);
+  EXPECT_EQ(field.Lid({2, 2}), LidState::Opening) << "a rook of the corner is revealed";
+  EXPECT_EQ(field.ClosedLids(), 63 - 5 - 16);
+  EXPECT_TRUE(field.picture.exploded);
+  ExpectFlow(Phase::Exploded);
 
-  // Frames afterwards do not explode a second time, and the panel stays at 5.
+  // Frames afterwards do not explode a second time, and the count stays at 5.
   for (int i = 0; i < 10; ++i) Frame();
-  EXPECT_EQ(rig.sound.Count("Explosion"), 1);
-  EXPECT_EQ(c.Panel4, 5);
+  EXPECT_EQ(rig.sound.Count(Sound::Explosion), 1);
+  EXPECT_EQ(s.errors, 5);
 }
 
 TEST_F(Marks, ARightMarkRecomputesThreatsForTheQueensSquare) {
   // The pawn on (8, 4) shields the queen on (8, 8) from the rook on (8, 1).
-  UseBoard({{8, 1, kRook}, {8, 4, kPawn}, {1, 1, kKing}});
-  EXPECT_TRUE(c.threatSlots.empty());
+  StartGameWith(CornerDeal({{Kind::Pawn, {8, 4}}, {Kind::Rook, {8, 1}}}));
+  EXPECT_TRUE(s.ThreatsShown().empty());
   Press(8, 4);
   EXPECT_EQ(s.board(8, 4), kEmpty);
-  EXPECT_FALSE(s.CoveredSquares(8, 4));
-  EXPECT_TRUE(s.threats.RookThreats(8, 8));
-  ASSERT_EQ(c.threatSlots.count, 1);
-  EXPECT_EQ(c.threatSlots.kinds[0], Kind::Rook);
-  EXPECT_EQ(rig.sound.played, (std::vector<std::string>{"Uncover"}));
-  EXPECT_EQ(rig.field.marks, (std::vector<std::pair<int, int>>{{315, 135}}));
+  EXPECT_FALSE(s.closedLids(8, 4));
+  EXPECT_TRUE(s.threats.Of(Kind::Rook)(8, 8));
+  ASSERT_EQ(s.ThreatsShown().count, 1);
+  EXPECT_EQ(s.ThreatsShown().kinds[0], Kind::Rook);
+  EXPECT_EQ(rig.sound.played, (Sounds{Sound::Uncover}));
+  SquareFlags crossed;
+  crossed(8, 4) = true;
+  EXPECT_EQ(field.picture.crosses, crossed);
 }
 
-struct PixelCase {
-  int x, y;
-  int col, row;
-};
-class PressPixels : public Marks, public ::testing::WithParamInterface<PixelCase> {};
+class MarkedSquares : public Marks, public ::testing::WithParamInterface<Square> {};
 
-TEST_P(PressPixels, OpensTheLidOfThePressedSquare) {
-  const PixelCase p = GetParam();
-  UseBoard({});
-  rig.field.SetProbePosition(200, 20);  // the last mouse move went elsewhere
-  game.DXDraw1MouseDown(MouseButton::Left, p.x, p.y);
-  EXPECT_EQ(s.MarkCol, p.col);
-  EXPECT_EQ(s.MarkRow, p.row);
-  EXPECT_EQ(rig.field.opened, (std::vector<std::pair<int, int>>{{p.col, p.row}}));
-  EXPECT_FALSE(s.CoveredSquares(p.col, p.row));
+TEST_P(MarkedSquares, OpenExactlyTheirOwnLid) {
+  StartGame();
+  const Square square = GetParam();
+  game.Mark(square);
+  EXPECT_EQ(field.opened, (std::vector<Square>{square}));
+  EXPECT_FALSE(s.closedLids(square));
+  EXPECT_EQ(s.errors + s.found, 1);
 }
-INSTANTIATE_TEST_SUITE_P(Edges, PressPixels,
-                         ::testing::Values(PixelCase{45, 90, 2, 3}, PixelCase{44, 89, 1, 2},
-                                           PixelCase{0, 0, 1, 1}, PixelCase{359, 0, 8, 1},
-                                           PixelCase{0, 359, 1, 8}, PixelCase{314, 314, 7, 7}));
+INSTANTIATE_TEST_SUITE_P(Corners, MarkedSquares,
+                         ::testing::Values(Square{2, 3}, Square{1, 2}, Square{1, 1}, Square{8, 1},
+                                           Square{1, 8}, Square{7, 7}));
 
 struct InertCase {
-  const char* what;
-  MouseButton button;
-  int x, y;
+  const char* name;
+  Square square;
 };
-class InertPresses : public Marks, public ::testing::WithParamInterface<InertCase> {};
+class InertMarks : public Marks, public ::testing::WithParamInterface<InertCase> {};
 
-TEST_P(InertPresses, ChangeNothing) {
-  UseBoard({{2, 2, kPawn}});
-  game.SpeedButton4Click();  // (7, 8) is open now
-  Press(3, 3);               // (3, 3) was marked before
+TEST_P(InertMarks, ChangeNothing) {
+  StartGame();
+  game.Move(Direction::Left);  // (7, 8) is open now
+  Press(6, 6);                 // marked before, wrongly
   const GameState before = s;
+  const FieldPicture picture = field.picture;
   const auto sounds = rig.sound.played;
-  const auto opened = rig.field.opened;
-  game.DXDraw1MouseDown(GetParam().button, GetParam().x, GetParam().y);
-  // A left press on an open square still remembers it as the mark square.
-  GameState after = s;
-  after.MarkCol = before.MarkCol;
-  after.MarkRow = before.MarkRow;
-  EXPECT_TRUE(SameState(before, after)) << GetParam().what;
+  game.Mark(GetParam().square);
+  EXPECT_EQ(s, before);
+  EXPECT_EQ(field.picture, picture);
   EXPECT_EQ(rig.sound.played, sounds);
-  EXPECT_EQ(rig.field.opened, opened);
 }
 INSTANTIATE_TEST_SUITE_P(
-    Table, InertPresses,
-    ::testing::Values(InertCase{"right button", MouseButton::Right, 60, 60},
-                      InertCase{"middle button", MouseButton::Middle, 60, 60},
-                      InertCase{"the queen's square", MouseButton::Left, 330, 330},
-                      InertCase{"a square the queen opened", MouseButton::Left, 300, 330},
-                      InertCase{"a square marked before", MouseButton::Left, 100, 100},
-                      InertCase{"beyond pixel 359", MouseButton::Left, 360, 10},
-                      InertCase{"below pixel 359", MouseButton::Left, 10, 360},
-                      InertCase{"far outside", MouseButton::Left, 5000, 5000},
-                      InertCase{"left of the field", MouseButton::Left, -1, 10},
-                      InertCase{"above the field", MouseButton::Left, 10, -45}));
+    Table, InertMarks,
+    ::testing::Values(InertCase{"the_queens_square", {8, 8}},
+                      InertCase{"a_square_the_queen_opened", {7, 8}},
+                      InertCase{"a_square_marked_before", {6, 6}},
+                      InertCase{"right_of_the_board", {9, 1}},
+                      InertCase{"below_the_board", {1, 9}},
+                      InertCase{"far_outside", {112, 112}},
+                      InertCase{"left_of_the_board", {0, 1}},
+                      InertCase{"above_the_board", {1, -1}}),
+    [](const ::testing::TestParamInfo<InertCase>& info) { return std::string(info.param.name); });
 
-// States in which no round is in play, and the command that brings one back.
-enum class Halt { NoGame, Paused, Exploded, RoundWon, LastLifeHidden };
+// Phases in which no round is in play, and the command that brings one back.
+enum class Halt { NoGame, Paused, Exploded, RoundWon, LostWithAFileError };
 struct HaltCase {
   const char* name;
   Halt halt;
 };
-class RefusedPresses : public GameFixture, public ::testing::WithParamInterface<HaltCase> {
+class RefusedMarks : public GameFixture, public ::testing::WithParamInterface<HaltCase> {
  protected:
-  // A pawn stays hidden on (2, 1) in every state but the won round.
+  // The usual deal's pawn stays hidden on (3, 1) in every phase but the won round.
   void Reach(Halt halt) {
     if (halt == Halt::NoGame) return;
     StartGame();
-    UseBoard({{2, 1, kPawn}});
     switch (halt) {
       case Halt::Paused:
-        Press(3, 8);  // four errors: one more would explode the queen
-        Press(4, 8);
-        Press(5, 8);
-        Press(6, 8);
-        game.Pause1Click();
+        for (int col = 3; col <= 6; ++col) Press(col, 8);  // four errors: one more explodes
+        game.Pause();
         break;
-      case Halt::Exploded:
-        UseBoard({{2, 1, kPawn}, {8, 7, kPawn}});
-        game.SpeedButton1Click();
-        break;
+      case Halt::Exploded: ExplodeByStep(); break;
       case Halt::RoundWon: WinRound(); break;
-      case Halt::LastLifeHidden:
-        // The game is lost, but a failed high-score entry left the field on.
+      case Halt::LostWithAFileError:
         LoseFiveLives();
-        UseBoard({{2, 1, kPawn}, {8, 7, kPawn}});
-        game.SpeedButton1Click();
+        ExplodeByStep();
         rig.highscores.failure = "Dateizugriff verweigert";
-        EXPECT_THROW(game.SpeedButton6Click(), std::runtime_error);
-        ASSERT_TRUE(c.DXDraw1);
+        EXPECT_THROW(game.Continue(), std::runtime_error);
+        ASSERT_EQ(s.phase, Phase::GameOver);
         rig.highscores.failure.reset();
         break;
       case Halt::NoGame: break;
     }
   }
-  void Resume(Halt halt) {
+  void GoOn(Halt halt) {
     switch (halt) {
       case Halt::NoGame: StartGame(); break;
-      case Halt::Paused: game.Weiter1Click(); break;
+      case Halt::Paused: game.Resume(); break;
       case Halt::Exploded:
-      case Halt::RoundWon: game.FormKeyUp(GameKey::W); break;
-      case Halt::LastLifeHidden:
-        rig.dialogs.answers = {true};  // abandon the lost game
-        game.Neu1Click();
-        break;
+      case Halt::RoundWon: game.Continue(); break;
+      case Halt::LostWithAFileError: game.NewGame(); break;  // a lost game: no question
     }
   }
 };
 
-TEST_P(RefusedPresses, ChangeNothingUntilTheRoundGoesOn) {
+TEST_P(RefusedMarks, ChangeNothingUntilTheRoundGoesOn) {
   Reach(GetParam().halt);
   const GameState before = s;
+  const FieldPicture picture = field.picture;
   const auto sounds = rig.sound.played;
-  const auto opened = rig.field.opened;
-  const auto marks = rig.field.marks;
-  // The corner pixel, where the paused field's one pixel lies, again and
-  // again; then the hidden pawn and an empty covered square.
-  for (int i = 0; i < 5; ++i) game.DXDraw1MouseDown(MouseButton::Left, 0, 0);
-  Press(2, 1);
+  // The corner square, where the paused field's one pixel lay, again and
+  // again; then the hidden pawn and an empty closed square.
+  for (int i = 0; i < 5; ++i) Press(1, 1);
+  Press(3, 1);
   Press(5, 5);
-  EXPECT_TRUE(SameState(before, s)) << "score, errors, covers and controls as before";
+  EXPECT_EQ(s, before) << "score, errors, lids and phase as before";
+  EXPECT_EQ(field.picture, picture);
   EXPECT_EQ(rig.sound.played, sounds);
-  EXPECT_EQ(rig.field.opened, opened);
-  EXPECT_EQ(rig.field.marks, marks);
 
-  Resume(GetParam().halt);
-  ExpectFlow(Flow::Running);
-  const std::int32_t errors = s.ErrorCount;
-  const std::int32_t score = s.Score;
-  UseBoard({});
-  game.DXDraw1MouseDown(MouseButton::Left, 0, 0);
-  EXPECT_EQ(c.Panel4, errors + 1) << "presses count again";
-  EXPECT_EQ(s.Score, score - 75);
-  EXPECT_FALSE(s.CoveredSquares(1, 1));
+  GoOn(GetParam().halt);
+  ExpectFlow(Phase::Running);
+  const std::int32_t errors = s.errors;
+  const std::int32_t score = s.score;
+  Press(5, 5);
+  EXPECT_EQ(s.errors, errors + 1) << "marks count again";
+  EXPECT_EQ(s.score, score - 75);
+  EXPECT_FALSE(s.closedLids(5, 5));
 }
 INSTANTIATE_TEST_SUITE_P(
-    EachState, RefusedPresses,
+    EachPhase, RefusedMarks,
     ::testing::Values(HaltCase{"NoGame", Halt::NoGame}, HaltCase{"Paused", Halt::Paused},
                       HaltCase{"Exploded", Halt::Exploded}, HaltCase{"RoundWon", Halt::RoundWon},
-                      HaltCase{"LastLifeHidden", Halt::LastLifeHidden}),
+                      HaltCase{"LostWithAFileError", Halt::LostWithAFileError}),
     [](const ::testing::TestParamInfo<HaltCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Marks, NoSoundAtAllWithSoundEffectsOff) {
-  game.Soundeffekte1Click();
-  EXPECT_FALSE(s.options.Soundeffekte1);
-  UsePawns(16);
-  game.SpeedButton4Click();                          // a lid opened by the queen
-  Press(8, 1);                                       // wrong
-  for (int i = 0; i < 16; ++i) Press(PawnSquare(i).first, PawnSquare(i).second);  // right, won
-  game.SpeedButton6Click();
+  StartGame();
+  game.ToggleSound();
+  EXPECT_FALSE(s.options.soundEffects);
+  game.Move(Direction::Left);  // a lid opened by the queen
+  Press(5, 5);                 // wrong
+  WinRound();                  // right marks and the victory
+  game.Continue();
   ExplodeByStep();
+  for (int i = 0; i < 20; ++i) Frame();
   EXPECT_TRUE(rig.sound.played.empty());
-  ExpectFlow(Flow::Exploded);
+  ExpectFlow(Phase::Exploded);
 }
 
-TEST_F(Marks, ScoreStopsAtTheLimitsInsteadOfWrapping) {
-  UsePawns(16);
-  s.Score = std::numeric_limits<std::int32_t>::max() - 100;
-  Press(1, 1);
-  EXPECT_EQ(s.Score, std::numeric_limits<std::int32_t>::max());
-  s.Score = std::numeric_limits<std::int32_t>::min() + 10;
-  Press(8, 1);
-  EXPECT_EQ(s.Score, std::numeric_limits<std::int32_t>::min());
+TEST(Score, StopsAtTheLimitsInsteadOfWrapping) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  EXPECT_EQ(AddPoints(kMax - 100, 360), kMax);
+  EXPECT_EQ(AddPoints(kMax - 100, 100), kMax);
+  EXPECT_EQ(AddPoints(kMax, VictoryBonus(RoundDuration::Genius)), kMax);
+  EXPECT_EQ(AddPoints(kMin + 10, kWrongMarkPoints), kMin);
+  EXPECT_EQ(AddPoints(-300, kWrongMarkPoints), -375);
+  EXPECT_EQ(AddPoints(kMin, 1), kMin + 1);
 }
 
 }  // namespace
