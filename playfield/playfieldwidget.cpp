@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <algorithm>
 #include <cmath>
 
 #include "playfield/resourceimages.h"
@@ -13,6 +14,23 @@ namespace quadrilla {
 namespace {
 constexpr int kFrameMilliseconds = 20;
 constexpr int kMoveCount = 16;  // whatever the lag: late frames animate slower, never in bigger steps
+// The mark cursor's frame: inside its square, in play-field pixels, a bright
+// band with a dark line within, so that it reads on the light squares, the
+// dark ones and the lids alike.
+constexpr int kCursorBand = 2;
+constexpr int kCursorLine = 1;
+const QColor kCursorBandColour(255, 230, 0);
+const QColor kCursorLineColour(0, 0, 0);
+
+int SquareCorner(int colOrRow) { return (colOrRow - 1) * kSquarePixels; }
+
+// Fills a frame of the given width just inside rect.
+void FillFrame(QPainter& painter, const QRect& rect, int width, const QColor& colour) {
+  painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), width), colour);
+  painter.fillRect(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width), colour);
+  painter.fillRect(QRect(rect.left(), rect.top() + width, width, rect.height() - 2 * width), colour);
+  painter.fillRect(QRect(rect.right() - width + 1, rect.top() + width, width, rect.height() - 2 * width), colour);
+}
 }  // namespace
 
 PlayFieldWidget::PlayFieldWidget(SoundPlayer& sound, QWidget* parent)
@@ -111,6 +129,12 @@ void PlayFieldWidget::paintEvent(QPaintEvent*) {
   if (!qFuzzyCompare(image.devicePixelRatio(), devicePixelRatioF()))
     painter.setRenderHint(QPainter::SmoothPixmapTransform);  // a fractional screen scale
   painter.drawImage(field.topLeft(), image);
+  if (cursorShown_) {
+    const QRect frame = MarkCursorFrame();
+    const int band = kCursorBand * Zoom();
+    FillFrame(painter, frame, band, kCursorBandColour);
+    FillFrame(painter, frame.adjusted(band, band, -band, -band), kCursorLine * Zoom(), kCursorLineColour);
+  }
 }
 
 std::optional<QPoint> PlayFieldWidget::ToField(const QPointF& pos) const {
@@ -123,6 +147,10 @@ std::optional<QPoint> PlayFieldWidget::ToField(const QPointF& pos) const {
 }
 
 void PlayFieldWidget::mouseMoveEvent(QMouseEvent* event) {
+  // Qt repeats the pointer's position when widgets change under it; only a
+  // real move takes the cursor away.
+  if (lastMouse_ != event->position()) HideMarkCursor();
+  lastMouse_ = event->position();
   if (const auto p = ToField(event->position())) DXDraw1MouseMove(p->x(), p->y());
 }
 
@@ -134,13 +162,70 @@ void PlayFieldWidget::mousePressEvent(QMouseEvent* event) {
     case Qt::MiddleButton: button = MouseButton::Middle; break;
     default: return;
   }
+  HideMarkCursor();
   // Outside the field (a top-level widget made larger) a press does nothing.
-  const auto p = ToField(event->position());
-  if (!p) return;
-  // The probe must lie under the press even when no move came before it.
-  DXDraw1MouseMove(p->x(), p->y());
-  emit mousePressed(button, p->x(), p->y());
+  if (const auto p = ToField(event->position())) Press(button, *p);
 }
+
+void PlayFieldWidget::Press(MouseButton button, QPoint p) {
+  // The probe must lie under the press even when no move came before it.
+  DXDraw1MouseMove(p.x(), p.y());
+  emit mousePressed(button, p.x(), p.y());
+}
+
+void PlayFieldWidget::changeEvent(QEvent* event) {
+  // A disabled field takes no marks, so it shows no cursor either.
+  if (event->type() == QEvent::EnabledChange && !isEnabled()) HideMarkCursor();
+  QWidget::changeEvent(event);
+}
+
+QPoint PlayFieldWidget::MarkCursorSquare() const {
+  if (cursorSquare_) return *cursorSquare_;
+  if (const TPlayerSprite* queen = PlayerSprite())
+    return QPoint(static_cast<int>(queen->X()) / kSquarePixels + 1, static_cast<int>(queen->Y()) / kSquarePixels + 1);
+  return QPoint(kStartCol, kStartRow);
+}
+
+void PlayFieldWidget::MoveMarkCursor(int columns, int rows) {
+  if (!isEnabled() || fieldSize_ != QSize(kFieldPixels, kFieldPixels)) return;
+  UpdateMarkCursor();  // where it was
+  if (cursorShown_) {
+    const QPoint square = MarkCursorSquare() + QPoint(columns, rows);
+    cursorSquare_ = QPoint(std::clamp(square.x(), 1, kBoardSize), std::clamp(square.y(), 1, kBoardSize));
+  }
+  cursorShown_ = true;
+  UpdateMarkCursor();
+}
+
+void PlayFieldWidget::HideMarkCursor() {
+  if (!cursorShown_) return;
+  cursorShown_ = false;
+  UpdateMarkCursor();
+}
+
+void PlayFieldWidget::PressAtMarkCursor() {
+  if (!cursorShown_) return;
+  const QPoint square = MarkCursorSquare();
+  const int centre = kSquarePixels / 2;
+  Press(MouseButton::Left, QPoint(SquareCorner(square.x()) + centre, SquareCorner(square.y()) + centre));
+}
+
+void PlayFieldWidget::PlacePlayerSprite() {
+  PlayFieldSprites::PlacePlayerSprite();
+  HideMarkCursor();
+  cursorSquare_.reset();
+}
+
+QRect PlayFieldWidget::MarkCursorFrame() const {
+  const QPoint square = MarkCursorSquare();
+  const QRect field = FieldArea();
+  return QRect(field.topLeft() + QPoint(SquareCorner(square.x()), SquareCorner(square.y())) * Zoom(),
+               QSize(kSquarePixels, kSquarePixels) * Zoom());
+}
+
+// Only the cursor's square is painted again; the back surface and the frame
+// loop's drawing stay as they are.
+void PlayFieldWidget::UpdateMarkCursor() { update(MarkCursorFrame().adjusted(-1, -1, 1, 1)); }
 
 void PlayFieldWidget::SetFieldSize(int width, int height) {
   fieldSize_ = QSize(std::max(width, 0), std::max(height, 0));

@@ -56,6 +56,27 @@ class PlayFieldWidget : public QWidget, public PlayFieldSprites {
   // Where the field lies in the widget (logical pixels).
   QRect FieldArea() const;
 
+  // The mark cursor: a frame over one square, for marking without the
+  // mouse. It shows only while the keys use it and the field takes marks;
+  // a mouse move or press on the field hides it, and a new round sends it
+  // back to the queen's square. Not a sprite: it is painted over the
+  // field and never reaches the rules.
+  //
+  // Shows the cursor; when it already shows, it steps one square (not past
+  // the board's edges). Nothing while the field is disabled or shrunk.
+  void MoveMarkCursor(int columns, int rows);
+  void HideMarkCursor();
+  bool MarkCursorShown() const { return cursorShown_; }
+  // Its square (column, row), 1..8: where it was last in this round, else
+  // the queen's square.
+  QPoint MarkCursorSquare() const;
+  // A left press on the centre pixel of the cursor's square, as the mouse
+  // makes it; only while the cursor shows.
+  void PressAtMarkCursor();
+
+  // A new round's queen: the mark cursor hides and starts from her square again.
+  void PlacePlayerSprite() override;
+
  public slots:
   // The first paint starts the frame loop.
   void FormPaint();
@@ -66,7 +87,8 @@ class PlayFieldWidget : public QWidget, public PlayFieldSprites {
   void SetApplicationActive(bool active);
 
  signals:
-  // A mouse press inside the field, in play-field pixels (0..359).
+  // A press inside the field, in play-field pixels (0..359): the mouse's
+  // or the mark cursor's.
   void mousePressed(quadrilla::MouseButton button, int x, int y);
   // After each frame's moves, drawn or not.
   void frameMoved();
@@ -77,8 +99,13 @@ class PlayFieldWidget : public QWidget, public PlayFieldSprites {
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // The press as the rules are to get it, at play-field pixel p.
+  void Press(MouseButton button, QPoint p);
+  QRect MarkCursorFrame() const;  // the cursor's square in the widget
+  void UpdateMarkCursor();
   void UpdateTimer();
   // Brings the back surface up to date; the field area drawn anew, if any.
   Rect Render();
@@ -93,6 +120,9 @@ class PlayFieldWidget : public QWidget, public PlayFieldSprites {
   BackSurface surface_;
   bool surfaceStale_ = true;
   int framesDrawn_ = 0;
+  bool cursorShown_ = false;
+  std::optional<QPoint> cursorSquare_;  // none: the queen's square
+  std::optional<QPointF> lastMouse_;    // to tell a real move from a repeated one
 };
 
 }  // namespace quadrilla

@@ -11,7 +11,7 @@ PACKAGES=(
   xvfb xauth x11-apps x11-utils xdotool bc imagemagick openbox
   pulseaudio pulseaudio-utils sox
   fonts-dejavu-core
-  weston qt6-wayland
+  weston qt6-wayland qt6-base-private-dev
   dpkg-dev lintian appstream desktop-file-utils
 )
 

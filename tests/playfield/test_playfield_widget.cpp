@@ -49,6 +49,19 @@ class PlayFieldWidgetTest : public QObject {
     Mouse(w, QEvent::MouseButtonRelease, button, pos);
   }
 
+  // Collects the areas the widget paints.
+  class PaintRecorder : public QObject {
+   public:
+    PaintRecorder(QWidget& w, QRegion& painted) : painted_(painted) { w.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) painted_ += static_cast<QPaintEvent*>(event)->region();
+      return false;
+    }
+
+   private:
+    QRegion& painted_;
+  };
+
  private slots:
   void scaleIsAsAsked() {
     QWidget w;
@@ -188,6 +201,121 @@ class PlayFieldWidgetTest : public QObject {
     field->DXTimer1Timer();
     QCOMPARE(field->Surface().Scale(), qRound(field->devicePixelRatioF()));
     QCOMPARE(Shown(*field, 45 + 2, 2), Expected(*field, testing::kLidColour));
+  }
+
+  // The mark cursor is painted over the field, a bright band with a black
+  // line within, just inside its square; it walks within the board and
+  // repaints only the squares it leaves and enters.
+  void markCursorFrameIsPaintedOverItsSquareOnly() {
+    auto field = MakeField();
+    field->SetApplicationActive(false);  // frames by hand only
+    field->show();
+    QVERIFY(QTest::qWaitForWindowExposed(field.get()));
+    field->DXTimer1Timer();
+    const QRgb band = qRgb(255, 230, 0) & 0xffffff, line = 0;
+    QVERIFY(!field->MarkCursorShown());
+    QCOMPARE(field->MarkCursorSquare(), QPoint(8, 8));  // the queen's square
+
+    QRegion painted;
+    PaintRecorder recorder(*field, painted);
+    QTRY_VERIFY(!painted.isEmpty());  // the first frame's paint
+    painted = QRegion();
+    const int drawn = field->FramesDrawn();
+    field->MoveMarkCursor(-1, 0);  // the first key only shows it
+    QVERIFY(field->MarkCursorShown());
+    QCOMPARE(field->MarkCursorSquare(), QPoint(8, 8));
+    field->MoveMarkCursor(-1, 0);
+    QCOMPARE(field->MarkCursorSquare(), QPoint(7, 8));
+    QTRY_VERIFY(!painted.isEmpty());
+    const QRect squares(270 - 1, 315 - 1, 90 + 2, 45 + 2);  // (7, 8) and (8, 8), a pixel around
+    QVERIFY(painted.boundingRect().intersects(QRect(315, 315, 45, 45)));
+    QVERIFY2((painted - QRegion(squares)).isEmpty(), qPrintable(QDebug::toString(painted)));
+    field->DXTimer1Timer();
+    QCOMPARE(field->FramesDrawn(), drawn);  // the back surface was not drawn again
+
+    QCOMPARE(Shown(*field, 270, 315), band);
+    QCOMPARE(Shown(*field, 270 + 44, 315 + 44), band);
+    QCOMPARE(Shown(*field, 270 + 1, 315 + 20), band);
+    QCOMPARE(Shown(*field, 270 + 2, 315 + 20), line);
+    QCOMPARE(Shown(*field, 270 + 42, 315 + 20), line);
+    QCOMPARE(Shown(*field, 270 + 3, 315 + 20), Expected(*field, testing::kLidColour));
+    QCOMPARE(Shown(*field, 315, 315), Expected(*field, testing::BoardColour(315, 315)));  // left behind
+    QCOMPARE(Shown(*field, 269, 315), Expected(*field, testing::kLidColour));              // the neighbour
+
+    // It stops at the board's edges.
+    struct Walk {
+      int columns, rows, times;
+      QPoint square;
+    };
+    const Walk walks[] = {{0, 1, 1, {7, 8}}, {1, 0, 5, {8, 8}}, {0, -1, 9, {8, 1}},
+                          {-1, 0, 9, {1, 1}}, {0, -1, 1, {1, 1}}, {-1, 0, 1, {1, 1}}};
+    for (const Walk& walk : walks) {
+      for (int i = 0; i < walk.times; ++i) field->MoveMarkCursor(walk.columns, walk.rows);
+      QCOMPARE(field->MarkCursorSquare(), walk.square);
+    }
+    QCOMPARE(Shown(*field, 0, 0), band);
+
+    // At the zoom every line is as much thicker.
+    field->SetZoom(2);
+    QCOMPARE(Shown(*field, 3, 40), band);
+    QCOMPARE(Shown(*field, 4, 40), line);
+    QCOMPARE(Shown(*field, 5, 40), line);
+    QCOMPARE(Shown(*field, 6, 40), Expected(*field, testing::kLidColour));
+    field->SetZoom(1);
+  }
+
+  // The cursor shows only while the keys use it: a real mouse move, a press,
+  // a disabled or shrunk field and a new round take it away.
+  void markCursorHidesWhenNotInUse() {
+    auto field = MakeField();
+    field->SetApplicationActive(false);
+    field->show();
+    QVERIFY(QTest::qWaitForWindowExposed(field.get()));
+    QSignalSpy presses(field.get(), &PlayFieldWidget::mousePressed);
+    field->PressAtMarkCursor();  // hidden: no press
+    QCOMPARE(presses.count(), 0);
+
+    field->MoveMarkCursor(0, 0);
+    field->MoveMarkCursor(-2, -1);
+    QCOMPARE(field->MarkCursorSquare(), QPoint(6, 7));
+    field->PressAtMarkCursor();  // a left press on the square's centre pixel
+    QCOMPARE(presses.count(), 1);
+    QCOMPARE(presses[0][0].value<MouseButton>(), MouseButton::Left);
+    QCOMPARE(presses[0][1].toInt(), 5 * 45 + 22);
+    QCOMPARE(presses[0][2].toInt(), 6 * 45 + 22);
+    QCOMPARE(field->ProbeSprite()->GetBoundsRect(), (Rect{247, 292, 248, 293}));
+    QVERIFY(field->MarkCursorShown());
+
+    Mouse(*field, QEvent::MouseMove, Qt::NoButton, QPoint(100, 100));
+    QVERIFY(!field->MarkCursorShown());
+    field->MoveMarkCursor(0, 1);  // back where it was, without a step
+    QCOMPARE(field->MarkCursorSquare(), QPoint(6, 7));
+    Mouse(*field, QEvent::MouseMove, Qt::NoButton, QPoint(100, 100));  // the same place again
+    QVERIFY(field->MarkCursorShown());
+    Mouse(*field, QEvent::MouseMove, Qt::NoButton, QPoint(101, 100));
+    QVERIFY(!field->MarkCursorShown());
+
+    field->MoveMarkCursor(0, 0);
+    Press(*field, Qt::RightButton, QPoint(101, 100));
+    QVERIFY(!field->MarkCursorShown());
+
+    field->MoveMarkCursor(0, 0);
+    field->setEnabled(false);
+    QVERIFY(!field->MarkCursorShown());
+    field->MoveMarkCursor(0, 0);
+    QVERIFY(!field->MarkCursorShown());
+    field->setEnabled(true);
+    field->SetFieldSize(1, 1);
+    field->MoveMarkCursor(0, 0);
+    QVERIFY(!field->MarkCursorShown());
+    field->SetFieldSize(360, 360);
+
+    field->MoveMarkCursor(0, 0);
+    QCOMPARE(field->MarkCursorSquare(), QPoint(6, 7));
+    field->ClearSprites();  // a new round
+    testing::MakeRoundSprites(*field, testing::SampleBoard());
+    QVERIFY(!field->MarkCursorShown());
+    QCOMPARE(field->MarkCursorSquare(), QPoint(8, 8));
   }
 
   void pauseShrinksTheBackSurface() {
