@@ -9,10 +9,7 @@ namespace {
 
 class Clock : public GameFixture {
  protected:
-  void SetUp() override {
-    StartGame();
-    UseBoard({{1, 1, kPawn}});
-  }
+  void SetUp() override { StartGame(); }
 };
 
 struct ElapsedCase {
@@ -25,10 +22,9 @@ class ClockElapsed : public GameFixture, public ::testing::WithParamInterface<El
 TEST_P(ClockElapsed, CountsASecondFrom1000MsOnAcrossTheWrap) {
   rig.ticks.now = GetParam().startTick;
   StartGame();
-  ASSERT_EQ(s.LastTick, GetParam().startTick);
+  ASSERT_EQ(s.lastTick, GetParam().startTick);
   Tick(GetParam().elapsed);
-  EXPECT_EQ(s.TimeLeft, 300 - GetParam().counted);
-  EXPECT_EQ(c.Panel6, 300 - GetParam().counted);
+  EXPECT_EQ(s.secondsLeft, 300 - GetParam().counted);
 }
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, ClockElapsed,
@@ -37,23 +33,23 @@ INSTANTIATE_TEST_SUITE_P(
                       // the counter wraps from 2^32-1 to 0 between the two readings
                       ElapsedCase{0xFFFFFF00u, 999, 0}, ElapsedCase{0xFFFFFF00u, 1000, 1},
                       ElapsedCase{0xFFFFFFFFu, 1000, 1},
-                      // 20 ms before the wrap, LastTick + 1000 has wrapped already while
+                      // 20 ms before the wrap, lastTick + 1000 has wrapped already while
                       // the counter has not: only the difference tells 19 ms from a second
                       ElapsedCase{0xFFFFFFECu, 19, 0}));
 
 TEST_F(Clock, NextSecondCountsFromTheNewReading) {
-  const std::uint32_t start = s.LastTick;
+  const std::uint32_t start = s.lastTick;
   rig.ticks.stepPerRead = 7;  // every reading is 7 ms later than the one before
-  Tick(1000);                 // elapsed 1000 at the first reading; LastTick from the second
-  EXPECT_EQ(s.TimeLeft, 299);
-  EXPECT_EQ(s.LastTick, start + 1007);
+  Tick(1000);                 // elapsed 1000 at the first reading; lastTick from the second
+  EXPECT_EQ(s.secondsLeft, 299);
+  EXPECT_EQ(s.lastTick, start + 1007);
 
   rig.ticks.stepPerRead = 0;
   rig.ticks.now = start + 1007 + 999;
-  game.Timer1Timer();
-  EXPECT_EQ(s.TimeLeft, 299) << "measured from the second reading, not from start + 1000";
+  game.Tick();
+  EXPECT_EQ(s.secondsLeft, 299) << "measured from the second reading, not from start + 1000";
   Tick(1);
-  EXPECT_EQ(s.TimeLeft, 298);
+  EXPECT_EQ(s.secondsLeft, 298);
 }
 
 struct ColourCase {
@@ -63,10 +59,11 @@ struct ColourCase {
 class ClockColour : public Clock, public ::testing::WithParamInterface<ColourCase> {};
 
 TEST_P(ClockColour, TurnsYellowAt50AndRedAt20) {
-  s.TimeLeft = GetParam().before;
+  RunClockTo(GetParam().before);
   Tick(1000);
-  EXPECT_EQ(c.Panel6, GetParam().before - 1);
-  EXPECT_EQ(c.Panel6Colour, GetParam().colour);
+  EXPECT_EQ(s.secondsLeft, GetParam().before - 1);
+  EXPECT_EQ(s.TimeColourShown(), GetParam().colour);
+  EXPECT_EQ(TimeColourFor(GetParam().before - 1), GetParam().colour);
 }
 INSTANTIATE_TEST_SUITE_P(Thresholds, ClockColour,
                          ::testing::Values(ColourCase{52, TimeColour::Lime},
@@ -75,69 +72,84 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, ClockColour,
                                            ColourCase{21, TimeColour::Red},
                                            ColourCase{2, TimeColour::Red}));
 
-TEST_F(Clock, ANewRoundIsLimeAgain) {
-  s.TimeLeft = 10;
-  Tick(1000);
-  ASSERT_EQ(c.Panel6Colour, TimeColour::Red);
-  game.ResetValues(false);
-  EXPECT_EQ(c.Panel6Colour, TimeColour::Lime);
-  EXPECT_EQ(c.Panel6, 300);
+TEST(TimePanel, LimeBeforeTheFirstGameThenBySecondsLeft) {
+  ScriptedRandom noDraws;
+  GameRig fresh(noDraws);
+  EXPECT_EQ(fresh.game.state().secondsLeft, 0);
+  EXPECT_EQ(fresh.game.state().TimeColourShown(), TimeColour::Lime) << "the panel starts lime";
+  EXPECT_EQ(TimeColourFor(300), TimeColour::Lime);
+  EXPECT_EQ(TimeColourFor(51), TimeColour::Lime);
+  EXPECT_EQ(TimeColourFor(50), TimeColour::Yellow);
+  EXPECT_EQ(TimeColourFor(21), TimeColour::Yellow);
+  EXPECT_EQ(TimeColourFor(20), TimeColour::Red);
+  EXPECT_EQ(TimeColourFor(0), TimeColour::Red);
 }
 
-TEST_F(Clock, TimeOutExplodesAndLeavesMinusOne) {
-  s.TimeLeft = 1;
+TEST_F(Clock, ANewRoundIsLimeAgain) {
+  RunClockTo(10);
+  ASSERT_EQ(s.TimeColourShown(), TimeColour::Red);
+  rig.dialogs.answers = {true};
+  game.NewPuzzle();
+  EXPECT_EQ(s.TimeColourShown(), TimeColour::Lime);
+  EXPECT_EQ(s.secondsLeft, 300);
+}
+
+TEST_F(Clock, TimeOutExplodesAndTheTimeStaysAtZero) {
+  RunClockTo(1);
   Tick(1000);
-  EXPECT_EQ(c.Panel6, 0);
-  EXPECT_EQ(c.Panel6Colour, TimeColour::Red);
-  EXPECT_EQ(s.TimeLeft, -1);
-  EXPECT_EQ(rig.sound.played.back(), "Explosion");
-  EXPECT_EQ(rig.field.lids(1, 1), Lid::Opening);
-  ExpectFlow(Flow::Exploded);
+  EXPECT_EQ(s.secondsLeft, 0);
+  EXPECT_EQ(s.TimeColourShown(), TimeColour::Red);
+  EXPECT_EQ(rig.sound.played.back(), Sound::Explosion);
+  EXPECT_EQ(field.Lid({3, 1}), LidState::Opening) << "the hidden pawn is revealed";
+  EXPECT_TRUE(field.picture.exploded);
+  ExpectFlow(Phase::Exploded);
 
   for (int i = 0; i < 5; ++i) Tick(1000);
   Frame();
-  EXPECT_EQ(s.TimeLeft, -1);
-  EXPECT_EQ(c.Panel6, 0);
-  EXPECT_EQ(rig.sound.Count("Explosion"), 1);
+  EXPECT_EQ(s.secondsLeft, 0);
+  EXPECT_EQ(rig.sound.Count(Sound::Explosion), 1);
+  ExpectFlow(Phase::Exploded);
 }
 
 TEST_F(Clock, ThreeHundredSecondsRunOutExactly) {
   for (int i = 0; i < 299; ++i) Tick(1000);
-  ExpectFlow(Flow::Running);
-  EXPECT_EQ(s.TimeLeft, 1);
+  ExpectFlow(Phase::Running);
+  EXPECT_EQ(s.secondsLeft, 1);
   Tick(1000);
-  ExpectFlow(Flow::Exploded);
+  ExpectFlow(Phase::Exploded);
 }
 
 TEST_F(Clock, PauseStopsItAndResumingCountsOneCatchUpSecond) {
   Tick(1000);
-  ASSERT_EQ(s.TimeLeft, 299);
-  game.Pause1Click();
+  ASSERT_EQ(s.secondsLeft, 299);
+  game.Pause();
+  EXPECT_FALSE(game.controls().clockRuns);
   for (int i = 0; i < 8; ++i) Tick(1000);
-  EXPECT_EQ(s.TimeLeft, 299);
+  EXPECT_EQ(s.secondsLeft, 299);
 
-  game.Weiter1Click();
+  game.Resume();
   Tick(20);
-  EXPECT_EQ(s.TimeLeft, 298) << "one second at once";
+  EXPECT_EQ(s.secondsLeft, 298) << "one second at once";
   Tick(20);
   Tick(500);
-  EXPECT_EQ(s.TimeLeft, 298) << "and only one";
+  EXPECT_EQ(s.secondsLeft, 298) << "and only one";
   Tick(480);
-  EXPECT_EQ(s.TimeLeft, 297);
+  EXPECT_EQ(s.secondsLeft, 297);
 }
 
-TEST_F(Clock, StoppedTimerIgnoresEvents) {
-  SeededRandom otherRandom(2);
-  GameRig fresh(otherRandom);
+TEST_F(Clock, AStoppedClockIgnoresTicks) {
+  ScriptedRandom noDraws;
+  GameRig fresh(noDraws);
   fresh.ticks.Advance(5000);
-  fresh.game.Timer1Timer();
-  EXPECT_EQ(fresh.game.state().TimeLeft, 0);
+  fresh.game.Tick();
+  EXPECT_EQ(fresh.game.state().secondsLeft, 0);
+  EXPECT_EQ(fresh.game.state().phase, Phase::NoGame);
   EXPECT_TRUE(fresh.sound.played.empty());
 
   WinRound();
-  const std::int32_t left = s.TimeLeft;
+  const std::int32_t left = s.secondsLeft;
   Tick(3000);
-  EXPECT_EQ(s.TimeLeft, left);
+  EXPECT_EQ(s.secondsLeft, left);
 }
 
 }  // namespace
