@@ -1,9 +1,8 @@
-// The flow of games, rounds and lives: every transition of the six states,
-// the questions with their exact texts, lives and game over, and the
-// commands that arrive while the round clock runs under a question.
+// The flow of games, rounds and lives: what each phase offers, every
+// transition between the phases, the questions with their exact texts,
+// lives and game over, and the commands that arrive while the round clock
+// runs under a question.
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 #include "game_fixture.h"
 
@@ -23,13 +22,34 @@ const ScriptedDialogs::Question kOption{
     "Mit dem Ändern der Spielmodi wird ein neues Spiel begonnen und ein eventuell laufendes Spiel "
     "wird beendet. Weiter?"};
 
-
 using Questions = std::vector<ScriptedDialogs::Question>;
 
-int Lives(const Controls& c) { return static_cast<int>(std::count(c.lives.begin(), c.lives.end(), true)); }
+// What the window's controls offer in each phase; New game, the high
+// scores, the options, help and program info are always there.
+struct ControlsCase {
+  Phase phase;
+  Controls controls;
+};
+class PhaseControls : public ::testing::TestWithParam<ControlsCase> {};
+
+TEST_P(PhaseControls, OfferWhatThePhaseAllows) {
+  EXPECT_EQ(ControlsFor(GetParam().phase), GetParam().controls);
+}
+//                            newPuzzle pause  resume arrows continue marks  clock  paused
+constexpr Controls kNothing{false, false, false, false, false, false, false, false};
+constexpr Controls kPlaying{true, true, false, true, false, true, true, false};
+constexpr Controls kPausing{true, false, true, false, false, false, false, true};
+constexpr Controls kBetween{true, false, false, false, true, false, false, false};
+INSTANTIATE_TEST_SUITE_P(Table, PhaseControls,
+                         ::testing::Values(ControlsCase{Phase::NoGame, kNothing},
+                                           ControlsCase{Phase::Running, kPlaying},
+                                           ControlsCase{Phase::Paused, kPausing},
+                                           ControlsCase{Phase::Exploded, kBetween},
+                                           ControlsCase{Phase::RoundWon, kBetween},
+                                           ControlsCase{Phase::GameOver, kNothing}));
 
 enum class Start { NoGame, Running, Paused, Exploded, RoundWon, GameOver, RunningLast, ExplodedLast };
-enum class Event { NewGame, NewPuzzle, W, Pause, Continue, Option };
+enum class Event { NewGame, NewPuzzle, W, Pause, Resume, Option };
 
 class Flows : public GameFixture {
  protected:
@@ -37,7 +57,7 @@ class Flows : public GameFixture {
     switch (start) {
       case Start::NoGame: break;
       case Start::Running: StartGame(); break;
-      case Start::Paused: StartGame(); game.Pause1Click(); break;
+      case Start::Paused: StartGame(); game.Pause(); break;
       case Start::Exploded: StartGame(); ExplodeByStep(); break;
       case Start::RoundWon: StartGame(); WinRound(); break;
       case Start::RunningLast: StartGame(); LoseFiveLives(); break;
@@ -47,7 +67,7 @@ class Flows : public GameFixture {
         LoseFiveLives();
         ExplodeByStep();
         rig.dialogs.answers = {false};
-        game.SpeedButton6Click();
+        game.Continue();
         break;
     }
     rig.dialogs.asked.clear();
@@ -55,12 +75,12 @@ class Flows : public GameFixture {
   }
   void Fire(Event event) {
     switch (event) {
-      case Event::NewGame: game.Neu1Click(); break;
-      case Event::NewPuzzle: game.NeuesRtsel1Click(); break;
-      case Event::W: game.FormKeyUp(GameKey::W); break;
-      case Event::Pause: game.Pause1Click(); break;
-      case Event::Continue: game.Weiter1Click(); break;
-      case Event::Option: game.gbClick(); break;
+      case Event::NewGame: game.NewGame(); break;
+      case Event::NewPuzzle: game.NewPuzzle(); break;
+      case Event::W: game.Continue(); break;
+      case Event::Pause: game.Pause(); break;
+      case Event::Resume: game.Resume(); break;
+      case Event::Option: game.SetProtectedArea(!s.options.protectedArea); break;
     }
   }
 };
@@ -70,117 +90,122 @@ struct FlowCase {
   Start from;
   Event event;
   std::vector<bool> answers;
-  Flow to;
-  int lives;  // visible life icons afterwards
+  Phase to;
+  int lives;
   Questions questions;
-  bool unchanged;  // every field of the state as before
+  bool unchanged;  // the whole state and the play field as before
   int scoresOffered;
 };
 
 class Transitions : public Flows, public ::testing::WithParamInterface<FlowCase> {};
 
-TEST_P(Transitions, LeadToTheirState) {
+TEST_P(Transitions, LeadToTheirPhase) {
   const FlowCase& k = GetParam();
   Reach(k.from);
   rig.dialogs.answers.assign(k.answers.begin(), k.answers.end());
   const GameState before = s;
+  const FieldPicture picture = field.picture;
   const std::size_t offeredBefore = rig.highscores.offered.size();
 
   Fire(k.event);
   ExpectFlow(k.to);
-  EXPECT_EQ(Lives(c), k.lives);
+  EXPECT_EQ(s.lives, k.lives);
   EXPECT_EQ(rig.dialogs.asked, k.questions);
   EXPECT_TRUE(rig.dialogs.answers.empty()) << "every scripted answer was asked for";
   if (k.unchanged) {
-    EXPECT_TRUE(SameState(before, s));
+    EXPECT_EQ(s, before);
+    EXPECT_EQ(field.picture, picture);
   }
   EXPECT_EQ(rig.highscores.offered.size() - offeredBefore, static_cast<std::size_t>(k.scoresOffered));
-  if (k.to == Flow::Running) {
-    // A round that runs is a fresh, playable one.
-    EXPECT_FALSE(rig.field.queenExploded);
-    EXPECT_EQ(s.PlayerCol, 8);
-    EXPECT_EQ(rig.field.ClosedLids(), 63);
-    EXPECT_TRUE(s.UncoverSoundOn);
-    EXPECT_EQ(c.threatSlots, ThreatKindsAt(s.threats, 8, 8));
+  if (k.to == Phase::Running) {
+    // A round that runs is a fresh, playable one, or the paused one as it was.
+    EXPECT_FALSE(field.picture.exploded);
+    EXPECT_EQ(s.ThreatsShown(), ThreatKindsAt(s.threats, s.queen));
+    if (k.event != Event::Resume) {
+      EXPECT_EQ(s.queen, kStartSquare);
+      EXPECT_EQ(field.ClosedLids(), 63);
+    }
+    rig.sound.played.clear();
+    game.Move(Direction::Left);
+    EXPECT_EQ(rig.sound.played, (std::vector<Sound>{Sound::Uncover})) << "a step opens its lid";
   }
 }
 
 using E = Event;
 using S = Start;
-using F = Flow;
+using P = Phase;
 INSTANTIATE_TEST_SUITE_P(
     StateTable, Transitions,
     ::testing::Values(
-        FlowCase{"NoGame_NewGame", S::NoGame, E::NewGame, {}, F::Running, 6, {}, false, 0},
-        FlowCase{"NoGame_Option", S::NoGame, E::Option, {}, F::NoGame, 6, {}, false, 0},
-        FlowCase{"NoGame_W_disabled", S::NoGame, E::W, {}, F::NoGame, 6, {}, true, 0},
-        FlowCase{"NoGame_NewPuzzle_disabled", S::NoGame, E::NewPuzzle, {}, F::NoGame, 6, {}, true, 0},
-        FlowCase{"NoGame_Pause_disabled", S::NoGame, E::Pause, {}, F::NoGame, 6, {}, true, 0},
-        FlowCase{"Running_Pause", S::Running, E::Pause, {}, F::Paused, 6, {}, false, 0},
-        FlowCase{"Running_Continue_disabled", S::Running, E::Continue, {}, F::Running, 6, {}, true, 0},
-        FlowCase{"Running_W_disabled", S::Running, E::W, {}, F::Running, 6, {}, true, 0},
-        FlowCase{"Paused_Continue", S::Paused, E::Continue, {}, F::Running, 6, {}, false, 0},
-        FlowCase{"Paused_Pause_disabled", S::Paused, E::Pause, {}, F::Paused, 6, {}, true, 0},
-        FlowCase{"Running_NewGame_Yes", S::Running, E::NewGame, {true}, F::Running, 6, {kAbandon}, false, 0},
-        FlowCase{"Running_NewGame_No", S::Running, E::NewGame, {false}, F::Running, 6, {kAbandon}, true, 0},
-        FlowCase{"Paused_NewGame_Yes", S::Paused, E::NewGame, {true}, F::Running, 6, {kAbandon}, false, 0},
-        FlowCase{"Paused_NewGame_No", S::Paused, E::NewGame, {false}, F::Paused, 6, {kAbandon}, true, 0},
-        FlowCase{"Exploded_NewGame_Yes", S::Exploded, E::NewGame, {true}, F::Running, 6, {kAbandon}, false, 0},
-        FlowCase{"Exploded_NewGame_No", S::Exploded, E::NewGame, {false}, F::Exploded, 6, {kAbandon}, true, 0},
-        FlowCase{"RoundWon_NewGame_Yes", S::RoundWon, E::NewGame, {true}, F::Running, 6, {kAbandon}, false, 0},
-        FlowCase{"RoundWon_NewGame_No", S::RoundWon, E::NewGame, {false}, F::RoundWon, 6, {kAbandon}, true, 0},
-        FlowCase{"Running_Option_Yes", S::Running, E::Option, {true}, F::Running, 6, {kOption}, false, 0},
-        FlowCase{"Running_Option_No", S::Running, E::Option, {false}, F::Running, 6, {kOption}, true, 0},
-        FlowCase{"Paused_Option_Yes", S::Paused, E::Option, {true}, F::Running, 6, {kOption}, false, 0},
-        FlowCase{"Paused_Option_No", S::Paused, E::Option, {false}, F::Paused, 6, {kOption}, true, 0},
-        FlowCase{"Exploded_Option_Yes", S::Exploded, E::Option, {true}, F::Running, 6, {kOption}, false, 0},
-        FlowCase{"Exploded_Option_No", S::Exploded, E::Option, {false}, F::Exploded, 6, {kOption}, true, 0},
-        FlowCase{"RoundWon_Option_Yes", S::RoundWon, E::Option, {true}, F::Running, 6, {kOption}, false, 0},
-        FlowCase{"RoundWon_Option_No", S::RoundWon, E::Option, {false}, F::RoundWon, 6, {kOption}, true, 0},
-        FlowCase{"Running_NewPuzzle_Yes", S::Running, E::NewPuzzle, {true}, F::Running, 5, {kPuzzle}, false, 0},
-        FlowCase{"Running_NewPuzzle_No", S::Running, E::NewPuzzle, {false}, F::Running, 6, {kPuzzle}, true, 0},
-        FlowCase{"Paused_NewPuzzle_Yes", S::Paused, E::NewPuzzle, {true}, F::Running, 5, {kPuzzle}, false, 0},
-        FlowCase{"Paused_NewPuzzle_No", S::Paused, E::NewPuzzle, {false}, F::Paused, 6, {kPuzzle}, true, 0},
-        FlowCase{"Exploded_NewPuzzle_Yes", S::Exploded, E::NewPuzzle, {true}, F::Running, 5, {kPuzzle}, false, 0},
-        FlowCase{"Exploded_NewPuzzle_No", S::Exploded, E::NewPuzzle, {false}, F::Exploded, 6, {kPuzzle}, true, 0},
-        FlowCase{"RoundWon_NewPuzzle_Yes", S::RoundWon, E::NewPuzzle, {true}, F::Running, 6, {kPuzzle}, false, 0},
-        FlowCase{"Exploded_W", S::Exploded, E::W, {}, F::Running, 5, {}, false, 0},
-        FlowCase{"RoundWon_W", S::RoundWon, E::W, {}, F::Running, 6, {}, false, 0},
-        FlowCase{"ExplodedLast_W_No", S::ExplodedLast, E::W, {false}, F::GameOver, 0, {kLost}, false, 1},
-        FlowCase{"ExplodedLast_W_Yes", S::ExplodedLast, E::W, {true}, F::Running, 6, {kLost}, false, 1},
-        FlowCase{"ExplodedLast_NewPuzzle_No", S::ExplodedLast, E::NewPuzzle, {true, false}, F::GameOver, 0, {kPuzzle, kLost}, false, 1},
-        FlowCase{"RunningLast_NewPuzzle_No", S::RunningLast, E::NewPuzzle, {true, false}, F::GameOver, 0, {kPuzzle, kLost}, false, 1},
-        FlowCase{"RunningLast_NewPuzzle_Yes", S::RunningLast, E::NewPuzzle, {true, true}, F::Running, 6, {kPuzzle, kLost}, false, 1},
-        FlowCase{"RunningLast_NewPuzzle_Declined", S::RunningLast, E::NewPuzzle, {false}, F::Running, 1, {kPuzzle}, true, 0},
-        FlowCase{"GameOver_NewGame", S::GameOver, E::NewGame, {}, F::Running, 6, {}, false, 0},
-        FlowCase{"GameOver_Option", S::GameOver, E::Option, {}, F::GameOver, 0, {}, false, 0},
-        FlowCase{"GameOver_W_disabled", S::GameOver, E::W, {}, F::GameOver, 0, {}, true, 0},
-        FlowCase{"GameOver_NewPuzzle_disabled", S::GameOver, E::NewPuzzle, {}, F::GameOver, 0, {}, true, 0}),
+        FlowCase{"NoGame_NewGame", S::NoGame, E::NewGame, {}, P::Running, 6, {}, false, 0},
+        FlowCase{"NoGame_Option", S::NoGame, E::Option, {}, P::NoGame, 6, {}, false, 0},
+        FlowCase{"NoGame_W_disabled", S::NoGame, E::W, {}, P::NoGame, 6, {}, true, 0},
+        FlowCase{"NoGame_NewPuzzle_disabled", S::NoGame, E::NewPuzzle, {}, P::NoGame, 6, {}, true, 0},
+        FlowCase{"NoGame_Pause_disabled", S::NoGame, E::Pause, {}, P::NoGame, 6, {}, true, 0},
+        FlowCase{"Running_Pause", S::Running, E::Pause, {}, P::Paused, 6, {}, false, 0},
+        FlowCase{"Running_Resume_disabled", S::Running, E::Resume, {}, P::Running, 6, {}, true, 0},
+        FlowCase{"Running_W_disabled", S::Running, E::W, {}, P::Running, 6, {}, true, 0},
+        FlowCase{"Paused_Resume", S::Paused, E::Resume, {}, P::Running, 6, {}, false, 0},
+        FlowCase{"Paused_Pause_disabled", S::Paused, E::Pause, {}, P::Paused, 6, {}, true, 0},
+        FlowCase{"Running_NewGame_Yes", S::Running, E::NewGame, {true}, P::Running, 6, {kAbandon}, false, 0},
+        FlowCase{"Running_NewGame_No", S::Running, E::NewGame, {false}, P::Running, 6, {kAbandon}, true, 0},
+        FlowCase{"Paused_NewGame_Yes", S::Paused, E::NewGame, {true}, P::Running, 6, {kAbandon}, false, 0},
+        FlowCase{"Paused_NewGame_No", S::Paused, E::NewGame, {false}, P::Paused, 6, {kAbandon}, true, 0},
+        FlowCase{"Exploded_NewGame_Yes", S::Exploded, E::NewGame, {true}, P::Running, 6, {kAbandon}, false, 0},
+        FlowCase{"Exploded_NewGame_No", S::Exploded, E::NewGame, {false}, P::Exploded, 6, {kAbandon}, true, 0},
+        FlowCase{"RoundWon_NewGame_Yes", S::RoundWon, E::NewGame, {true}, P::Running, 6, {kAbandon}, false, 0},
+        FlowCase{"RoundWon_NewGame_No", S::RoundWon, E::NewGame, {false}, P::RoundWon, 6, {kAbandon}, true, 0},
+        FlowCase{"Running_Option_Yes", S::Running, E::Option, {true}, P::Running, 6, {kOption}, false, 0},
+        FlowCase{"Running_Option_No", S::Running, E::Option, {false}, P::Running, 6, {kOption}, true, 0},
+        FlowCase{"Paused_Option_Yes", S::Paused, E::Option, {true}, P::Running, 6, {kOption}, false, 0},
+        FlowCase{"Paused_Option_No", S::Paused, E::Option, {false}, P::Paused, 6, {kOption}, true, 0},
+        FlowCase{"Exploded_Option_Yes", S::Exploded, E::Option, {true}, P::Running, 6, {kOption}, false, 0},
+        FlowCase{"Exploded_Option_No", S::Exploded, E::Option, {false}, P::Exploded, 6, {kOption}, true, 0},
+        FlowCase{"RoundWon_Option_Yes", S::RoundWon, E::Option, {true}, P::Running, 6, {kOption}, false, 0},
+        FlowCase{"RoundWon_Option_No", S::RoundWon, E::Option, {false}, P::RoundWon, 6, {kOption}, true, 0},
+        FlowCase{"Running_NewPuzzle_Yes", S::Running, E::NewPuzzle, {true}, P::Running, 5, {kPuzzle}, false, 0},
+        FlowCase{"Running_NewPuzzle_No", S::Running, E::NewPuzzle, {false}, P::Running, 6, {kPuzzle}, true, 0},
+        FlowCase{"Paused_NewPuzzle_Yes", S::Paused, E::NewPuzzle, {true}, P::Running, 5, {kPuzzle}, false, 0},
+        FlowCase{"Paused_NewPuzzle_No", S::Paused, E::NewPuzzle, {false}, P::Paused, 6, {kPuzzle}, true, 0},
+        FlowCase{"Exploded_NewPuzzle_Yes", S::Exploded, E::NewPuzzle, {true}, P::Running, 5, {kPuzzle}, false, 0},
+        FlowCase{"Exploded_NewPuzzle_No", S::Exploded, E::NewPuzzle, {false}, P::Exploded, 6, {kPuzzle}, true, 0},
+        FlowCase{"RoundWon_NewPuzzle_Yes", S::RoundWon, E::NewPuzzle, {true}, P::Running, 6, {kPuzzle}, false, 0},
+        FlowCase{"Exploded_W", S::Exploded, E::W, {}, P::Running, 5, {}, false, 0},
+        FlowCase{"RoundWon_W", S::RoundWon, E::W, {}, P::Running, 6, {}, false, 0},
+        FlowCase{"ExplodedLast_W_No", S::ExplodedLast, E::W, {false}, P::GameOver, 0, {kLost}, false, 1},
+        FlowCase{"ExplodedLast_W_Yes", S::ExplodedLast, E::W, {true}, P::Running, 6, {kLost}, false, 1},
+        FlowCase{"ExplodedLast_NewPuzzle_No", S::ExplodedLast, E::NewPuzzle, {true, false}, P::GameOver, 0, {kPuzzle, kLost}, false, 1},
+        FlowCase{"RunningLast_NewPuzzle_No", S::RunningLast, E::NewPuzzle, {true, false}, P::GameOver, 0, {kPuzzle, kLost}, false, 1},
+        FlowCase{"RunningLast_NewPuzzle_Yes", S::RunningLast, E::NewPuzzle, {true, true}, P::Running, 6, {kPuzzle, kLost}, false, 1},
+        FlowCase{"RunningLast_NewPuzzle_Declined", S::RunningLast, E::NewPuzzle, {false}, P::Running, 1, {kPuzzle}, true, 0},
+        FlowCase{"GameOver_NewGame", S::GameOver, E::NewGame, {}, P::Running, 6, {}, false, 0},
+        FlowCase{"GameOver_Option", S::GameOver, E::Option, {}, P::GameOver, 0, {}, false, 0},
+        FlowCase{"GameOver_W_disabled", S::GameOver, E::W, {}, P::GameOver, 0, {}, true, 0},
+        FlowCase{"GameOver_NewPuzzle_disabled", S::GameOver, E::NewPuzzle, {}, P::GameOver, 0, {}, true, 0}),
     [](const ::testing::TestParamInfo<FlowCase>& info) { return std::string(info.param.name); });
 
-TEST_F(Flows, LivesVanishFromTheTopAndTheSixthLossOffersTheScoreOnce) {
+TEST_F(Flows, LivesGoOneByOneAndTheSixthLossOffersTheScoreOnce) {
   StartGame();
   for (int lost = 1; lost <= 5; ++lost) {
     ExplodeByStep();
-    game.SpeedButton6Click();
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(c.lives[i], i >= lost) << "after " << lost << " losses";
+    game.Continue();
+    EXPECT_EQ(s.lives, 6 - lost) << "after " << lost << " losses";
   }
-  UsePawns(16);
   Press(1, 1);  // a last round's points count in the final score
-  const std::int32_t finalScore = s.Score;
+  const std::int32_t finalScore = s.score;
   ASSERT_GT(finalScore, 0);
   ExplodeByStep();
   EXPECT_TRUE(rig.highscores.offered.empty());
   rig.dialogs.answers = {false};
-  game.SpeedButton6Click();
+  game.Continue();
   EXPECT_EQ(rig.highscores.offered, (std::vector<std::int32_t>{finalScore}));
-  ExpectFlow(Flow::GameOver);
+  ExpectFlow(Phase::GameOver);
 
   // A lost game's later commands never offer it again. After the lost game
   // New game asks nothing; during the new one it asks once.
-  game.Neu1Click();
+  game.NewGame();
   rig.dialogs.answers = {true};
-  game.Neu1Click();
+  game.NewGame();
   EXPECT_EQ(rig.dialogs.asked, (Questions{kLost, kAbandon}));
   EXPECT_EQ(rig.highscores.offered.size(), 1u);
 }
@@ -188,92 +213,90 @@ TEST_F(Flows, LivesVanishFromTheTopAndTheSixthLossOffersTheScoreOnce) {
 TEST_F(Flows, YesAfterALostGameStartsAFreshGameOnANewPuzzle) {
   StartGame();
   LoseFiveLives();
-  UseBoard({{8, 7, kPawn}, {1, 1, kKing}});
   Press(1, 1);
   ExplodeByStep();
-  const int placedBefore = static_cast<int>(std::count(rig.field.calls.begin(), rig.field.calls.end(), "PlaceFigures"));
+  const int roundsBefore = field.roundsStarted;
   rig.dialogs.answers = {true};
-  game.SpeedButton6Click();
-  ExpectFlow(Flow::Running);
-  EXPECT_EQ(Lives(c), 6);
-  EXPECT_EQ(s.Score, 0);
-  EXPECT_EQ(c.Panel3, 0);
-  // New game sets up a round, and W then sets up one more.
-  const int placed = static_cast<int>(std::count(rig.field.calls.begin(), rig.field.calls.end(), "PlaceFigures"));
-  EXPECT_EQ(placed - placedBefore, 2);
+  game.Continue();
+  ExpectFlow(Phase::Running);
+  EXPECT_EQ(s.lives, 6);
+  EXPECT_EQ(s.score, 0);
+  // New game deals a round, and W then deals one more.
+  EXPECT_EQ(field.roundsStarted - roundsBefore, 2);
   EXPECT_EQ(rig.highscores.offered.size(), 1u);
 }
 
-TEST_F(Flows, AHighScoreFailureEndsTheGameOverSequenceThere) {
+TEST_F(Flows, AHighScoreFailureLeavesTheGameOverAndAsksNothingMore) {
   StartGame();
   LoseFiveLives();
+  Press(1, 1);
   ExplodeByStep();
   rig.highscores.failure = "Datei nicht gefunden";
-  EXPECT_THROW(game.SpeedButton6Click(), std::runtime_error);
-  EXPECT_EQ(Lives(c), 0);
-  EXPECT_FALSE(c.NeuesRtsel1);
-  EXPECT_FALSE(c.Pause1);
+  EXPECT_THROW(game.Continue(), std::runtime_error);
+  ExpectFlow(Phase::GameOver);
+  EXPECT_EQ(game.controls(), ControlsFor(Phase::GameOver));
+  EXPECT_EQ(rig.highscores.offered, (std::vector<std::int32_t>{s.score}));
   // The steps after the high-score entry did not run.
   EXPECT_TRUE(rig.dialogs.asked.empty());
-  EXPECT_TRUE(s.GameInProgress);
-  EXPECT_TRUE(c.DXDraw1);
+  // The game is over: the next new game asks nothing.
+  rig.highscores.failure.reset();
+  game.NewGame();
+  EXPECT_TRUE(rig.dialogs.asked.empty());
+  ExpectFlow(Phase::Running);
+  EXPECT_EQ(s.lives, 6);
 }
 
 TEST_F(Flows, AbandonedGamesAreNeverOffered) {
   StartGame();
-  UsePawns(16);
   Press(1, 1);
   rig.dialogs.answers = {true, true};
-  game.Neu1Click();
-  game.fig2Click();
+  game.NewGame();
+  game.SetFigureSets(FigureSets::Two);
   EXPECT_TRUE(rig.highscores.offered.empty());
 }
 
-TEST_F(Flows, NewGameClearsRoundWon) {
+TEST_F(Flows, ANewGameAfterAWonRoundPaysForItsNextExplosion) {
   StartGame();
   WinRound();
   rig.dialogs.answers = {true};
-  game.Neu1Click();
-  EXPECT_FALSE(s.RoundWon);
+  game.NewGame();
   ExplodeByStep();
-  game.SpeedButton6Click();
-  EXPECT_EQ(Lives(c), 5) << "the explosion costs its life";
+  game.Continue();
+  EXPECT_EQ(s.lives, 5) << "the explosion costs its life";
 }
 
 TEST_F(Flows, NewPuzzleAfterAWonRoundLeavesNoFreeLifeBehind) {
   StartGame();
   WinRound();
   rig.dialogs.answers = {true};
-  game.NeuesRtsel1Click();
-  EXPECT_FALSE(s.RoundWon);
+  game.NewPuzzle();
+  EXPECT_EQ(s.lives, 6) << "a won round costs no life";
   ExplodeByStep();
-  game.SpeedButton6Click();
-  EXPECT_EQ(Lives(c), 5);
+  game.Continue();
+  EXPECT_EQ(s.lives, 5);
 }
 
 TEST_F(Flows, NewPuzzleDeclinedOnTheLastLifeStartsNoRoundBehindTheGameOver) {
   StartGame();
   LoseFiveLives();
-  UseBoard({{8, 7, kPawn}});
   rig.dialogs.answers = {true, false};
-  const std::size_t callsBefore = rig.field.calls.size();
-  game.NeuesRtsel1Click();
-  ExpectFlow(Flow::GameOver);
-  EXPECT_EQ(rig.field.calls.size(), callsBefore) << "no sprite made or cleared";
+  const std::size_t callsBefore = field.calls.size();
+  game.NewPuzzle();
+  ExpectFlow(Phase::GameOver);
+  EXPECT_EQ(field.calls.size(), callsBefore) << "nothing shown or started";
   // The abandoned round lies still: its clock and the frame loop change nothing.
   const GameState before = s;
   for (int i = 0; i < 400; ++i) {
     Tick(1000);
     Frame();
   }
-  EXPECT_TRUE(SameState(before, s));
-  EXPECT_EQ(rig.sound.Count("Explosion"), 5);
+  EXPECT_EQ(s, before);
+  EXPECT_EQ(rig.sound.Count(Sound::Explosion), 5);
 }
 
 TEST_F(Flows, TheClockRunsOutWhileTheNewPuzzleQuestionWaits) {
   StartGame();
-  UseBoard({{1, 1, kPawn}});
-  s.TimeLeft = 1;
+  RunClockTo(1);
   rig.dialogs.whileWaiting = [this] {
     for (int i = 0; i < 3; ++i) {
       Tick(600);
@@ -281,103 +304,109 @@ TEST_F(Flows, TheClockRunsOutWhileTheNewPuzzleQuestionWaits) {
     }
   };
   rig.dialogs.answers = {true};
-  game.NeuesRtsel1Click();
-  EXPECT_EQ(rig.sound.Count("Explosion"), 1);
-  EXPECT_EQ(Lives(c), 5) << "one life for the explosion; the new puzzle is its continuation";
-  ExpectFlow(Flow::Running);
+  game.NewPuzzle();
+  EXPECT_EQ(rig.sound.Count(Sound::Explosion), 1);
+  EXPECT_EQ(s.lives, 5) << "one life for the explosion; the new puzzle is its continuation";
+  ExpectFlow(Phase::Running);
 }
 
 TEST_F(Flows, TheClockRunsOutWhileTheNewGameQuestionWaits) {
   StartGame();
-  s.TimeLeft = 1;
+  RunClockTo(1);
   rig.dialogs.whileWaiting = [this] { Tick(1000); };
   rig.dialogs.answers = {false};
-  game.Neu1Click();
-  ExpectFlow(Flow::Exploded);  // No: the command goes on from what it finds and stops
+  game.NewGame();
+  ExpectFlow(Phase::Exploded);  // No: the command goes on from what it finds and stops
   rig.dialogs.whileWaiting = nullptr;
   rig.dialogs.answers = {true};
-  game.Neu1Click();
-  ExpectFlow(Flow::Running);
-  EXPECT_EQ(Lives(c), 6);
+  game.NewGame();
+  ExpectFlow(Phase::Running);
+  EXPECT_EQ(s.lives, 6);
 }
 
-TEST_F(Flows, PauseShowsThePausePictureAndContinueRestoresTheBoard) {
+TEST_F(Flows, PauseShowsThePausePictureAndResumeRestoresTheBoard) {
   StartGame();
-  game.SpeedButton4Click();
-  Frame();
+  game.Move(Direction::Left);
   const GameState running = s;
-  game.Pause1Click();
-  EXPECT_EQ(c.DXDraw1Width, 1);
-  EXPECT_EQ(c.DXDraw1Height, 1);
-  game.Weiter1Click();
-  EXPECT_TRUE(SameState(running, s));
+  const FieldPicture picture = field.picture;
+  game.Pause();
+  EXPECT_TRUE(game.controls().paused);
+  EXPECT_FALSE(game.controls().marks) << "the pause picture takes no marks";
+  game.Resume();
+  EXPECT_EQ(s, running);
+  EXPECT_EQ(field.picture, picture);
 }
 
 struct OptionCase {
   const char* name;
   void (*command)(Game&);
   Options expected;  // from the default options
-  bool doubleSet;
 };
 class OptionChanges : public Flows, public ::testing::WithParamInterface<OptionCase> {};
 
-Options With(RoundDuration d, FigureSets f, bool gb) {
+Options With(RoundDuration duration, FigureSets sets, bool protectedArea) {
   Options o;
-  o.duration = d;
-  o.sets = f;
-  o.gb = gb;
+  o.duration = duration;
+  o.sets = sets;
+  o.protectedArea = protectedArea;
   return o;
 }
 
+int FiguresOn(const Board& board) {
+  int n = 0;
+  for (int col = 1; col <= 8; ++col)
+    for (int row = 1; row <= 8; ++row) n += board(col, row) != kEmpty;
+  return n;
+}
+
 TEST_P(OptionChanges, WithoutAGameChangeSilentlyAndTakeEffectAtTheNextGame) {
+  const Options expected = GetParam().expected;
   GetParam().command(game);
-  EXPECT_EQ(s.options, GetParam().expected);
-  EXPECT_EQ(s.DoubleSet, GetParam().doubleSet);
+  EXPECT_EQ(s.options, expected);
   EXPECT_TRUE(rig.dialogs.asked.empty());
-  ExpectFlow(Flow::NoGame);
+  ExpectFlow(Phase::NoGame);
   StartGame();
-  EXPECT_EQ(s.TimeLeft, GetParam().expected.duration == RoundDuration::norm  ? 300
-                        : GetParam().expected.duration == RoundDuration::fgs ? 200
-                                                                             : 150);
+  EXPECT_EQ(s.secondsLeft, RoundSeconds(expected.duration));
+  EXPECT_EQ(FiguresOn(s.board), FiguresToFind(expected.sets));
 }
 
 TEST_P(OptionChanges, DuringAGameAskAndRestartOnlyOnYes) {
   StartGame();
-  UseBoard({});
-  Press(1, 1);
+  Press(5, 5);
   const GameState before = s;
   rig.dialogs.answers = {false};
   GetParam().command(game);
-  EXPECT_TRUE(SameState(before, s)) << "No changes no check mark";
+  EXPECT_EQ(s, before) << "No changes no option";
 
   rig.dialogs.answers = {true};
   GetParam().command(game);
   EXPECT_EQ(s.options, GetParam().expected);
-  EXPECT_EQ(s.DoubleSet, GetParam().doubleSet);
   EXPECT_EQ(rig.dialogs.asked, (Questions{kOption, kOption})) << "the new game asks nothing more";
-  ExpectFlow(Flow::Running);
-  EXPECT_EQ(s.Score, 0);
+  ExpectFlow(Phase::Running);
+  EXPECT_EQ(s.score, 0);
+  EXPECT_EQ(s.errors, 0);
+  EXPECT_EQ(FiguresOn(s.board), FiguresToFind(GetParam().expected.sets));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EachHandler, OptionChanges,
+    EachOption, OptionChanges,
     ::testing::Values(
-        OptionCase{"gb", [](Game& g) { g.gbClick(); }, With(RoundDuration::norm, FigureSets::fig1, false), false},
-        OptionCase{"fig1_already_checked", [](Game& g) { g.fig1Click(); }, With(RoundDuration::norm, FigureSets::fig1, true), false},
-        OptionCase{"fig2", [](Game& g) { g.fig2Click(); }, With(RoundDuration::norm, FigureSets::fig2, true), true},
-        OptionCase{"norm_already_checked", [](Game& g) { g.normClick(RoundDuration::norm); }, With(RoundDuration::norm, FigureSets::fig1, true), false},
-        OptionCase{"fgs", [](Game& g) { g.normClick(RoundDuration::fgs); }, With(RoundDuration::fgs, FigureSets::fig1, true), false},
-        OptionCase{"gen", [](Game& g) { g.normClick(RoundDuration::gen); }, With(RoundDuration::gen, FigureSets::fig1, true), false}),
+        OptionCase{"protected_area_off", [](Game& g) { g.SetProtectedArea(false); }, With(RoundDuration::Normal, FigureSets::One, false)},
+        OptionCase{"one_set_already_chosen", [](Game& g) { g.SetFigureSets(FigureSets::One); }, With(RoundDuration::Normal, FigureSets::One, true)},
+        OptionCase{"two_sets", [](Game& g) { g.SetFigureSets(FigureSets::Two); }, With(RoundDuration::Normal, FigureSets::Two, true)},
+        OptionCase{"normal_already_chosen", [](Game& g) { g.SetRoundDuration(RoundDuration::Normal); }, With(RoundDuration::Normal, FigureSets::One, true)},
+        OptionCase{"advanced", [](Game& g) { g.SetRoundDuration(RoundDuration::Advanced); }, With(RoundDuration::Advanced, FigureSets::One, true)},
+        OptionCase{"genius", [](Game& g) { g.SetRoundDuration(RoundDuration::Genius); }, With(RoundDuration::Genius, FigureSets::One, true)}),
     [](const ::testing::TestParamInfo<OptionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Flows, SoundEffectsToggleWithoutAQuestion) {
   StartGame();
-  game.Soundeffekte1Click();
-  EXPECT_FALSE(s.options.Soundeffekte1);
-  game.Soundeffekte1Click();
-  EXPECT_TRUE(s.options.Soundeffekte1);
+  game.ToggleSound();
+  EXPECT_FALSE(s.options.soundEffects);
+  game.ToggleSound();
+  EXPECT_TRUE(s.options.soundEffects);
   EXPECT_TRUE(rig.dialogs.asked.empty());
-  ExpectFlow(Flow::Running);
+  ExpectFlow(Phase::Running);
 }
 
 }  // namespace
