@@ -14,6 +14,12 @@ constexpr char kCodec[] = "windows-1252";
 }  // namespace
 
 QByteArray EncodeWindows1252(const QString& text) {
+  // The usual name, every character with its byte, in one pass.
+  QStringEncoder whole(kCodec, QStringConverter::Flag::Stateless);
+  if (whole.isValid()) {
+    QByteArray bytes = whole.encode(text);
+    if (!whole.hasError() && bytes.size() == text.size()) return bytes;
+  }
   QByteArray out;
   out.reserve(text.size());
   for (qsizetype i = 0; i < text.size();) {
