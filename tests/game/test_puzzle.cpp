@@ -1,9 +1,12 @@
 // Dealing a puzzle: what lands where, and exactly which draws it costs.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
+#include "fakes/game_rig.h"
 #include "fakes/scripted_random.h"
 #include "game/puzzle.h"
 
@@ -30,8 +33,7 @@ TEST_P(PuzzleCounts, DealsFullSetsOnAllowedSquaresOnly) {
   const CountCase c = GetParam();
   const int sets = c.doubleSet ? 2 : 1;
   SeededRandom random(20261215);
-  Board board;
-  SetFigures(board, c.protectedArea, c.doubleSet, random);
+  const Board board = DealFigures(sets, c.protectedArea, random);
 
   const std::map<FigureCode, int> expected = {{kEmpty, 64 - 16 * sets}, {kPawn, 8 * sets},
                                               {kBishop, 2 * sets},      {kKnight, 2 * sets},
@@ -48,17 +50,15 @@ INSTANTIATE_TEST_SUITE_P(AllOptions, PuzzleCounts,
                          ::testing::Values(CountCase{true, false}, CountCase{true, true},
                                            CountCase{false, false}, CountCase{false, true}));
 
-TEST(Puzzle, WipesEveryFigureOfThePreviousBoard) {
-  // A board full of kings (and one stray value) must come back with one set only.
-  Board board;
-  board.Fill(kKing);
-  board(8, 8) = 12345;
+TEST(Puzzle, EveryDealStartsFromAnEmptyBoard) {
+  // A deal of one set after a deal of two keeps nothing of the first.
   SeededRandom random(7);
-  SetFigures(board, true, false, random);
-  const auto counts = CountCodes(board);
+  const Board two = DealFigures(2, true, random);
+  ASSERT_EQ(CountCodes(two).at(kKing), 2);
+  const Board one = DealFigures(1, true, random);
+  const auto counts = CountCodes(one);
   EXPECT_EQ(counts.at(kKing), 1);
   EXPECT_EQ(counts.at(kEmpty), 48);
-  EXPECT_EQ(counts.count(12345), 0u);
 }
 
 // Squares (col, row) for the 16 figures of one set, in placement order.
@@ -86,8 +86,7 @@ TEST(Puzzle, DrawsColumnThenRowAndARefusedSquareCostsBothDraws) {
   }
 
   ScriptedRandom random(draws);
-  Board board;
-  SetFigures(board, /*protectedArea=*/true, /*doubleSet=*/false, random);
+  const Board board = DealFigures(1, /*protectedArea=*/true, random);
 
   EXPECT_EQ(random.remaining(), 0u);
   EXPECT_EQ(random.requests, expectedRequests);
@@ -113,8 +112,7 @@ TEST(Puzzle, WithoutProtectedAreaDrawsAllEightRowsAndTheRefusedStartSquareCostsB
   }
 
   ScriptedRandom random(draws);
-  Board board;
-  SetFigures(board, /*protectedArea=*/false, /*doubleSet=*/false, random);
+  const Board board = DealFigures(1, /*protectedArea=*/false, random);
 
   EXPECT_EQ(random.remaining(), 0u);
   EXPECT_EQ(random.requests, std::vector<int>(draws.size(), 8)) << "a column, then a row of eight";
@@ -126,9 +124,8 @@ TEST(Puzzle, WithoutProtectedAreaDrawsAllEightRowsAndTheRefusedStartSquareCostsB
 
 TEST(Puzzle, SecondSetReadsTheSameOrderOnTheFilledBoard) {
   SeededRandom a(99), b(99);
-  Board one, two;
-  SetFigures(one, true, false, a);
-  SetFigures(two, true, true, b);
+  const Board one = DealFigures(1, true, a);
+  const Board two = DealFigures(2, true, b);
   // The first set's draws are identical, so every figure of the single deal
   // is also in the double deal on the same square.
   for (int c = 1; c <= 8; ++c)
@@ -140,10 +137,76 @@ TEST(Puzzle, SecondSetReadsTheSameOrderOnTheFilledBoard) {
 
 TEST(Puzzle, SameSeedGivesTheSamePuzzle) {
   SeededRandom a(4242), b(4242);
-  Board x, y;
-  SetFigures(x, false, true, a);
-  SetFigures(y, false, true, b);
-  EXPECT_EQ(x, y);
+  EXPECT_EQ(DealFigures(2, false, a), DealFigures(2, false, b));
+}
+
+// The board as eight rows of letters, row 1 first: P pawn, B bishop,
+// N knight, R rook, Q queen, K king, '.' empty.
+std::vector<std::string> Rows(const Board& board) {
+  std::vector<std::string> rows;
+  for (int r = 1; r <= 8; ++r) {
+    std::string row;
+    for (int c = 1; c <= 8; ++c) {
+      switch (board(c, r)) {
+        case kPawn: row += 'P'; break;
+        case kBishop: row += 'B'; break;
+        case kKnight: row += 'N'; break;
+        case kRook: row += 'R'; break;
+        case kQueen: row += 'Q'; break;
+        case kKing: row += 'K'; break;
+        default: row += '.'; break;
+      }
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// The deal of a fixed seed is pinned, so `--seed N` gives the same series of
+// puzzles on every machine and in every later version; a change here means
+// the seeded series changed.
+constexpr std::uint64_t kGoldenSeed = 20261216;
+
+TEST(GoldenSeed, OneSet) {
+  SeededRandom random(kGoldenSeed);
+  EXPECT_EQ(Rows(DealFigures(1, /*protectedArea=*/true, random)),
+            (std::vector<std::string>{
+                "P.....N.",
+                "..PP.RN.",
+                "B.......",
+                "K.......",
+                "PR......",
+                "..Q.PP.B",
+                ".P....P.",
+                "........",
+            }));
+}
+
+TEST(GoldenSeed, TwoSets) {
+  SeededRandom random(kGoldenSeed);
+  EXPECT_EQ(Rows(DealFigures(2, /*protectedArea=*/true, random)),
+            (std::vector<std::string>{
+                "P.PRB.N.",
+                "P.PPPRN.",
+                "BK.P.P..",
+                "K....P.R",
+                "PRQN...P",
+                "P.QNPP.B",
+                ".P...BP.",
+                "........",
+            }));
+}
+
+// A game draws nothing but its deals: its rounds come in the generator's
+// series, so a seed gives the same puzzles in the program.
+TEST(GoldenSeed, AGameDealsItsRoundsInTheSeedsSeries) {
+  SeededRandom forGame(kGoldenSeed), alone(kGoldenSeed);
+  testing::GameRig rig(forGame);
+  rig.game.NewGame();
+  EXPECT_EQ(rig.game.state().board, DealFigures(1, true, alone));
+  rig.dialogs.answers = {true};
+  rig.game.NewPuzzle();
+  EXPECT_EQ(rig.game.state().board, DealFigures(1, true, alone));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // Properties of many thousands of generated puzzles for every option
 // combination: counts per kind, allowed squares only, the start square
-// always free, and row 8 used when the protected area is off.
+// always free, and row 8 used when the protected area is off. The seed is
+// printed; QUADRILLA_TEST_SEED=<seed> runs the same puzzles again.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "game/puzzle.h"
@@ -20,19 +23,29 @@ struct Combination {
   bool doubleSet;
 };
 
+// A fresh seed each run widens the search; the environment variable
+// QUADRILLA_TEST_SEED sets it, to repeat a run.
+std::uint64_t PropertySeed() {
+  static const std::uint64_t seed = [] {
+    const char* text = std::getenv("QUADRILLA_TEST_SEED");
+    return text != nullptr ? std::strtoull(text, nullptr, 10) : SeededRandom::VaryingSeed();
+  }();
+  return seed;
+}
+
 class PuzzleProperties : public ::testing::TestWithParam<Combination> {};
 
 TEST_P(PuzzleProperties, HoldForManyPuzzles) {
   const Combination combo = GetParam();
   const int sets = combo.doubleSet ? 2 : 1;
-  // A fresh seed each run widens the search; it is printed with any failure.
-  const std::uint64_t seed = SeededRandom::VaryingSeed();
+  const std::uint64_t seed = PropertySeed();
+  std::printf("puzzle properties: seed %llu (QUADRILLA_TEST_SEED=%llu repeats this run)\n",
+              static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
   SCOPED_TRACE("seed " + std::to_string(seed));
   SeededRandom random(seed);
-  Board board;
   Grid<int> timesOccupied;
   for (int i = 0; i < kPuzzlesPerCombination; ++i) {
-    SetFigures(board, combo.protectedArea, combo.doubleSet, random);
+    const Board board = DealFigures(sets, combo.protectedArea, random);
     std::array<int, 7> perKind{};  // index code / 100, 0 for empty
     for (int c = 1; c <= 8; ++c) {
       for (int r = 1; r <= 8; ++r) {

@@ -16,8 +16,8 @@
 namespace quadrilla {
 namespace {
 
-using Square = std::pair<int, int>;
-using Squares = std::set<Square>;
+using Cell = std::pair<int, int>;  // (col, row)
+using Squares = std::set<Cell>;
 
 struct Placed {
   FigureCode code;
@@ -61,8 +61,7 @@ class ThreatMapTable : public ::testing::TestWithParam<MapCase> {};
 
 TEST_P(ThreatMapTable, MarksExactlyTheExpectedSquares) {
   const MapCase& c = GetParam();
-  ThreatMaps maps;
-  SetEndangeredSquares(MakeBoard(c.figures), maps);
+  const ThreatMaps maps = ThreatsOf(MakeBoard(c.figures));
   EXPECT_EQ(Marked(maps.Of(c.kind)), c.expected);
   // No other kind's map is touched by figures of a different kind.
   for (Kind k : kKindsInDisplayOrder) {
@@ -130,9 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ThreatKinds, ListedOnceInDisplayOrder) {
   // (4, 6) is threatened by a king, two pawns and a queen.
   const Board board = MakeBoard({{kKing, 4, 7}, {kPawn, 3, 5}, {kPawn, 5, 5}, {kQueen, 4, 1}});
-  ThreatMaps maps;
-  SetEndangeredSquares(board, maps);
-  const KindList kinds = ThreatKindsAt(maps, 4, 6);
+  const KindList kinds = ThreatKindsAt(ThreatsOf(board), {4, 6});
   EXPECT_EQ(std::vector<Kind>(kinds.begin(), kinds.end()),
             (std::vector<Kind>{Kind::Pawn, Kind::Queen, Kind::King}));
 }
@@ -141,30 +138,26 @@ TEST(ThreatKinds, AllSixKindsAtOneSquare) {
   // Every kind attacks (5, 5).
   const Board board = MakeBoard({{kPawn, 4, 4}, {kBishop, 7, 7}, {kKnight, 3, 4},
                                  {kRook, 5, 1}, {kQueen, 1, 5}, {kKing, 6, 5}});
-  ThreatMaps maps;
-  SetEndangeredSquares(board, maps);
-  const KindList kinds = ThreatKindsAt(maps, 5, 5);
+  const KindList kinds = ThreatKindsAt(ThreatsOf(board), {5, 5});
   EXPECT_EQ(std::vector<Kind>(kinds.begin(), kinds.end()),
             std::vector<Kind>(kKindsInDisplayOrder.begin(), kKindsInDisplayOrder.end()));
 }
 
 TEST(ThreatKinds, EmptyBoardThreatensNothingAnywhere) {
-  ThreatMaps maps;
-  maps.RookThreats(3, 3) = true;  // stale content from an earlier board
-  SetEndangeredSquares(MakeBoard({}), maps);
+  ThreatMaps maps = ThreatsOf(MakeBoard({{kRook, 3, 3}, {kQueen, 5, 5}}));
+  maps = ThreatsOf(MakeBoard({}));  // nothing left of the earlier board
   for (int c = 1; c <= 8; ++c)
-    for (int r = 1; r <= 8; ++r) EXPECT_TRUE(ThreatKindsAt(maps, c, r).empty());
+    for (int r = 1; r <= 8; ++r) EXPECT_TRUE(ThreatKindsAt(maps, {c, r}).empty());
 }
 
 TEST(ThreatMaps, FoundFigureExtendsTheRayBehindIt) {
   Board board = MakeBoard({{kRook, 1, 4}, {kPawn, 5, 4}});
-  ThreatMaps maps;
-  SetEndangeredSquares(board, maps);
-  EXPECT_FALSE(maps.RookThreats(5, 4));
-  EXPECT_FALSE(maps.RookThreats(6, 4));
+  ThreatMaps maps = ThreatsOf(board);
+  EXPECT_FALSE(maps.Of(Kind::Rook)(5, 4));
+  EXPECT_FALSE(maps.Of(Kind::Rook)(6, 4));
   board(5, 4) = kEmpty;  // the pawn is found
-  SetEndangeredSquares(board, maps);
-  for (int c = 2; c <= 8; ++c) EXPECT_TRUE(maps.RookThreats(c, 4)) << c;
+  maps = ThreatsOf(board);
+  for (int c = 2; c <= 8; ++c) EXPECT_TRUE(maps.Of(Kind::Rook)(c, 4)) << c;
 }
 
 // The oracle: for one square, does any figure of this kind attack it?
@@ -210,10 +203,8 @@ std::string Show(const Board& b) {
 TEST(ThreatMaps, AgreeWithASlowOracleOnRandomBoards) {
   SeededRandom random(31337);
   for (int i = 0; i < 2000; ++i) {
-    Board board;
-    SetFigures(board, i % 2 == 0, i % 3 == 0, random);
-    ThreatMaps maps;
-    SetEndangeredSquares(board, maps);
+    const Board board = DealFigures(i % 3 == 0 ? 2 : 1, i % 2 == 0, random);
+    const ThreatMaps maps = ThreatsOf(board);
     for (Kind kind : kKindsInDisplayOrder)
       for (int c = 1; c <= 8; ++c)
         for (int r = 1; r <= 8; ++r)
@@ -225,16 +216,14 @@ TEST(ThreatMaps, AgreeWithASlowOracleOnRandomBoards) {
 TEST(ThreatMaps, RayKindsNeverMarkAnOccupiedSquare) {
   SeededRandom random(5);
   for (int i = 0; i < 500; ++i) {
-    Board board;
-    SetFigures(board, false, true, random);
-    ThreatMaps maps;
-    SetEndangeredSquares(board, maps);
+    const Board board = DealFigures(2, false, random);
+    const ThreatMaps maps = ThreatsOf(board);
     for (int c = 1; c <= 8; ++c)
       for (int r = 1; r <= 8; ++r)
         if (board(c, r) != kEmpty) {
-          ASSERT_FALSE(maps.RookThreats(c, r));
-          ASSERT_FALSE(maps.BishopThreats(c, r));
-          ASSERT_FALSE(maps.QueenThreats(c, r));
+          ASSERT_FALSE(maps.Of(Kind::Rook)(c, r));
+          ASSERT_FALSE(maps.Of(Kind::Bishop)(c, r));
+          ASSERT_FALSE(maps.Of(Kind::Queen)(c, r));
         }
   }
 }
