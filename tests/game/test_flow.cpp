@@ -120,7 +120,7 @@ TEST_P(Transitions, LeadToTheirPhase) {
   if (k.to == Phase::Running) {
     // A round that runs is a fresh, playable one, or the paused one as it was.
     EXPECT_FALSE(field.picture.exploded);
-    EXPECT_EQ(s.ThreatsShown(), ThreatKindsAt(s.threats, s.queen));
+    EXPECT_EQ(s.ThreatsShown(), ThreatKindsAt(ThreatsOf(s.board), kStartSquare));
     if (k.event != Event::Resume) {
       EXPECT_EQ(s.queen, kStartSquare);
       EXPECT_EQ(field.ClosedLids(), 63);

@@ -21,7 +21,8 @@ int QueenMovesIn(const std::vector<std::string>& calls) {
 class Moves : public GameFixture {
  protected:
   // Columns 1..4 and row 8 free of figures.
-  void SetUp() override { StartGameWith(CornerDeal({}, /*topRight=*/true)); }
+  const Deal kDeal = CornerDeal({}, /*topRight=*/true);
+  void SetUp() override { StartGameWith(kDeal); }
   // Walks the queen to (col, row) from (8, 8): left along row 8, then up.
   void WalkTo(int col, int row) {
     while (s.queen.col > col) game.Move(Direction::Left);
@@ -53,7 +54,7 @@ TEST_P(MoveEdges, StepsOneSquareOrStaysAtTheEdge) {
   EXPECT_FALSE(s.closedLids(m.to));
   EXPECT_NE(field.Lid(m.to), LidState::Closed);
   // The threat column shows the queen's square at once, at the edge too.
-  EXPECT_EQ(s.ThreatsShown(), ThreatKindsAt(s.threats, m.to));
+  EXPECT_EQ(s.ThreatsShown(), ThreatKindsAt(ThreatsOf(BoardOf(kDeal)), m.to));
   ExpectFlow(Phase::Running);
 }
 

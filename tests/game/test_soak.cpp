@@ -1,13 +1,16 @@
-// The autoplayer: a scripted player plays thousands of complete games
+// The autoplayer: a scripted player plays ten thousand complete games
 // through the same commands and events the window sends (moves, marks,
 // frames, clock ticks, W, new puzzles and games, pauses, option changes and
-// answers, with the clock ticking while questions wait), and after every
-// step checks what the rules promise about the state.
+// answers, with the clock ticking while questions wait, and the play field's
+// reports of the explosion reaching a lid), and after every step checks what
+// the rules promise about the state and the play field.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
-#include "game_fixture.h"
+#include "fakes/game_rig.h"
+#include "game/random.h"
 
 namespace quadrilla::testing {
 namespace {
@@ -19,12 +22,20 @@ int FiguresOn(const Board& board) {
   return n;
 }
 
+int CrossesOn(const SquareFlags& crosses) {
+  int n = 0;
+  for (int col = 1; col <= 8; ++col)
+    for (int row = 1; row <= 8; ++row) n += crosses(col, row);
+  return n;
+}
+
 struct SoakStats {
   long steps = 0;
   int gamesLost = 0;
   int roundsWon = 0;
   int explosions = 0;
   int timeOuts = 0;
+  int lidsReached = 0;  // lids the explosion's picture opened
 };
 
 class Autoplayer {
@@ -34,7 +45,6 @@ class Autoplayer {
     rig_.field.logCalls = false;
     rig_.dialogs.answerer = [this](const ScriptedDialogs::Question& q) { return Answer(q); };
     rig_.dialogs.whileWaiting = [this] { WhileWaiting(); };
-    rig_.game.MakeEmptyBoard();
   }
 
   // Plays until `games` games are lost; fails at the first broken promise.
@@ -44,24 +54,21 @@ class Autoplayer {
       ++stats_.steps;
       const std::string problems = Check();
       ASSERT_EQ(problems, "") << "step " << stats_.steps << " (" << action << ")";
-      if (::testing::Test::HasFatalFailure()) return;
     }
   }
 
  private:
-  GameState& s() { return rig_.game.state(); }
-  Controls& c() { return rig_.game.state().controls; }
+  const GameState& s() const { return rig_.game.state(); }
   int Roll(int n) { return dice_.Below(n); }
-  int Target() const {
-    return rig_.game.state().options.sets == FigureSets::fig1 ? 16 : 32;
-  }
+  int Target() const { return s().options.sets == FigureSets::One ? 16 : 32; }
+  bool GameInProgress() const { return s().phase != Phase::NoGame && s().phase != Phase::GameOver; }
 
   bool Answer(const ScriptedDialogs::Question& q) {
     const bool lost = q.text.rfind("Leider", 0) == 0;
     if (lost) {
       ++gamesLost_;
       ++stats_.gamesLost;
-      scoreAtGameOver_ = s().Score;
+      scoreAtGameOver_ = s().score;
     }
     const bool yes = Roll(100) < (lost ? 60 : 50);
     // Yes to any question but the new puzzle's starts a new game.
@@ -74,225 +81,210 @@ class Autoplayer {
     const int n = Roll(4);
     for (int i = 0; i < n; ++i) {
       rig_.ticks.Advance(static_cast<std::uint32_t>(Roll(1500)));
-      rig_.game.Timer1Timer();
-      rig_.field.Frame();
+      rig_.game.Tick();
+      rig_.Frame();
     }
   }
 
-  // The score the press must give, judged from the state before it.
-  std::int32_t PressPoints(MouseButton button, int x, int y) {
+  // The points the mark must give, judged from the state before it by the
+  // scoring table.
+  std::int32_t MarkPoints(Square square) const {
     const GameState& st = s();
-    const Controls& ct = st.controls;
-    if (!ct.DXDraw1 || button != MouseButton::Left || !ct.lives[5]) return 0;
-    if (x < 0 || y < 0 || x >= ct.DXDraw1Width || y >= ct.DXDraw1Height) return 0;
-    const int col = x / 45 + 1, row = y / 45 + 1;
-    if (!st.CoveredSquares(col, row)) return 0;
-    if (st.board(col, row) == kEmpty) return -75;
-    std::int32_t points = (st.options.sets == FigureSets::fig1 ? 3 : 5) * st.TimeLeft;
-    if (!st.options.gb) points += 300;
-    if (st.FoundCount + 1 == Target()) {
-      points += st.options.duration == RoundDuration::norm  ? 1000
-                : st.options.duration == RoundDuration::fgs ? 2500
-                                                            : 5000;
+    if (st.phase != Phase::Running || !OnBoard(square) || !st.closedLids(square)) return 0;
+    if (st.board(square) == kEmpty) return -75;
+    std::int32_t points = (st.options.sets == FigureSets::One ? 3 : 5) * st.secondsLeft;
+    if (!st.options.protectedArea) points += 300;
+    if (st.found + 1 == Target()) {
+      points += st.options.duration == RoundDuration::Normal     ? 1000
+                : st.options.duration == RoundDuration::Advanced ? 2500
+                                                                 : 5000;
     }
     return points;
   }
 
-  std::string Press() {
-    MouseButton button = MouseButton::Left;
-    int x = 0, y = 0;
+  std::string Mark() {
+    Square square;
     const int kind = Roll(10);
     if (kind < 6 && FiguresOn(s().board) > 0) {
       // A player who knows where a figure lies.
-      int col, row;
       do {
-        col = Roll(8) + 1;
-        row = Roll(8) + 1;
-      } while (s().board(col, row) == kEmpty);
-      x = (col - 1) * 45 + Roll(45);
-      y = (row - 1) * 45 + Roll(45);
-    } else if (kind < 8) {  // anywhere on the board
-      x = Roll(360);
-      y = Roll(360);
+        square = {Roll(8) + 1, Roll(8) + 1};
+      } while (s().board(square) == kEmpty);
     } else if (kind < 9) {
-      x = Roll(480) - 60;
-      y = Roll(480) - 60;
+      square = {Roll(8) + 1, Roll(8) + 1};
     } else {
-      button = Roll(2) == 0 ? MouseButton::Right : MouseButton::Middle;
-      x = Roll(360);
-      y = Roll(360);
+      square = {Roll(12) - 2, Roll(12) - 2};  // off the board too
     }
-    expectedScore_ += PressPoints(button, x, y);
-    rig_.game.DXDraw1MouseDown(button, x, y);
-    return "press " + std::to_string(x) + "," + std::to_string(y);
+    expectedScore_ += MarkPoints(square);
+    rig_.game.Mark(square);
+    return "mark " + std::to_string(square.col) + "," + std::to_string(square.row);
+  }
+
+  // A step that must change nothing: the state and the picture stay.
+  template <typename Command>
+  std::string Inert(std::string action, Command command) {
+    const GameState before = s();
+    const FieldPicture picture = rig_.field.picture;
+    command();
+    if (!(s() == before) || !(rig_.field.picture == picture)) action += " CHANGED WHAT IT MUST NOT";
+    return action;
   }
 
   std::string Step() {
     Game& game = rig_.game;
     newGame_ = false;
     const std::size_t soundsBefore = rig_.sound.played.size();
-    soundOffThroughout_ = !s().options.Soundeffekte1;
+    soundOffThroughout_ = !s().options.soundEffects;
     std::string action;
 
     const int roll = Roll(1000);
-    if (c().SpeedButton6 && roll < 600) {
+    if (game.controls().continueRound && roll < 600) {
       action = "W";
-      if (Roll(2)) game.FormKeyUp(GameKey::W); else game.SpeedButton6Click();
+      game.Continue();
     } else if (roll < 300) {
-      static constexpr GameKey kArrows[] = {GameKey::Up, GameKey::Down, GameKey::Left, GameKey::Right};
-      const GameKey key = kArrows[Roll(4)];
-      action = "arrow";
-      const bool enabled = c().SpeedButton1;
-      std::optional<GameState> before;
-      if (!enabled) before = s();
-      switch (Roll(2)) {
-        case 0: game.FormKeyUp(key); break;
-        default:
-          if (key == GameKey::Up) game.SpeedButton1Click();
-          if (key == GameKey::Down) game.SpeedButton2Click();
-          if (key == GameKey::Right) game.SpeedButton3Click();
-          if (key == GameKey::Left) game.SpeedButton4Click();
+      const auto direction = static_cast<Direction>(Roll(4));
+      if (game.controls().arrows) {
+        action = "move";
+        game.Move(direction);
+      } else {
+        action = Inert("move while refused", [&] { game.Move(direction); });
       }
-      if (before && !SameState(*before, s())) action += " CHANGED STATE WHILE DISABLED";
     } else if (roll < 600) {
-      action = Press();
+      action = Mark();
     } else if (roll < 750) {
       action = "frames";
-      for (int i = Roll(5) + 1; i > 0; --i) rig_.field.Frame();
+      const std::size_t openedBefore = rig_.field.opened.size();
+      for (int i = Roll(5) + 1; i > 0; --i) rig_.Frame();
+      if (s().phase == Phase::Exploded || s().phase == Phase::GameOver) {
+        stats_.lidsReached += static_cast<int>(rig_.field.opened.size() - openedBefore);
+      }
     } else if (roll < 900) {
       action = "tick";
       rig_.ticks.Advance(static_cast<std::uint32_t>(Roll(2500)));
-      game.Timer1Timer();
+      game.Tick();
     } else if (roll < 910) {
       action = "run out the clock";
-      for (int i = 0; i < 320 && c().Timer1; ++i) {
+      for (int i = 0; i < 320 && game.controls().clockRuns; ++i) {
         rig_.ticks.Advance(1000);
-        game.Timer1Timer();
+        game.Tick();
       }
     } else if (roll < 930) {
-      action = "mouse move";
-      if (rig_.field.probe && c().DXDraw1) rig_.field.SetProbePosition(Roll(360), Roll(360));
+      // A report of the explosion's picture for some square, as the play
+      // field sends it only for the lid right of its exploded queen; any
+      // other report opens nothing.
+      const Square square{Roll(8) + 1, Roll(8) + 1};
+      if (rig_.field.picture.exploded && square == Square{s().queen.col + 1, s().queen.row}) {
+        action = "explosion reaches the lid to the right";
+        game.ExplosionReachedLid(square);
+      } else {
+        action = Inert("stray explosion report", [&] { game.ExplosionReachedLid(square); });
+      }
     } else if (roll < 945) {
       action = "new puzzle";
-      game.NeuesRtsel1Click();
+      game.NewPuzzle();
     } else if (roll < 955) {
       action = "new game";
-      if (!s().GameInProgress) newGame_ = true;
-      game.Neu1Click();
+      if (!GameInProgress()) newGame_ = true;
+      game.NewGame();
     } else if (roll < 970) {
       action = "pause";
-      game.Pause1Click();
+      game.Pause();
     } else if (roll < 985) {
-      action = "continue";
-      game.Weiter1Click();
+      action = "resume";
+      game.Resume();
     } else {
       action = "option";
-      switch (Roll(5)) {
-        case 0: game.gbClick(); break;
-        case 1: game.fig1Click(); break;
-        case 2: game.fig2Click(); break;
-        case 3: game.normClick(static_cast<RoundDuration>(Roll(3))); break;
-        default: game.Soundeffekte1Click(); break;
+      switch (Roll(4)) {
+        case 0: game.SetProtectedArea(Roll(2) == 0); break;
+        case 1: game.SetFigureSets(static_cast<FigureSets>(Roll(2))); break;
+        case 2: game.SetRoundDuration(static_cast<RoundDuration>(Roll(3))); break;
+        default: game.ToggleSound(); break;
       }
     }
 
     if (newGame_) expectedScore_ = 0;
-    if (soundOffThroughout_ && !s().options.Soundeffekte1 &&
+    if (soundOffThroughout_ && !s().options.soundEffects &&
         rig_.sound.played.size() != soundsBefore) {
       action += " SOUND WHILE SOUND EFFECTS OFF";
     }
-    if (rig_.field.queenExploded && !wasExploded_) ++stats_.explosions;
-    if (s().TimeLeft == -1 && !wasTimeOut_) ++stats_.timeOuts;
-    if (s().RoundWon && !wasWon_) ++stats_.roundsWon;
-    wasExploded_ = rig_.field.queenExploded;
-    wasTimeOut_ = s().TimeLeft == -1;
-    wasWon_ = s().RoundWon;
-    everStarted_ = everStarted_ || s().GameActive;
+    const bool exploded = rig_.field.picture.exploded;
+    const bool timeOut = s().phase == Phase::Exploded && s().secondsLeft == 0;
+    const bool won = s().phase == Phase::RoundWon;
+    stats_.explosions += exploded && !wasExploded_;
+    stats_.timeOuts += timeOut && !wasTimeOut_;
+    stats_.roundsWon += won && !wasWon_;
+    wasExploded_ = exploded;
+    wasTimeOut_ = timeOut;
+    wasWon_ = won;
+    everStarted_ = everStarted_ || s().phase != Phase::NoGame;
     return action;
   }
 
-  std::string Check() {
+  std::string Check() const {
     const GameState& st = s();
-    const Controls& ct = st.controls;
-    const FakeSpriteField& field = rig_.field;
+    const FieldPicture& picture = rig_.field.picture;
     std::string out;
     auto expect = [&out](bool ok, const char* what) {
       if (!ok) out += std::string(what) + "; ";
     };
 
-    const std::optional<Flow> flow = ClassifyFlow(st);
-    if (!flow) return "controls match no state of the table";
-    expect(*flow != Flow::NoGame || !everStarted_, "back to No game");
-
-    // Lives vanish from the top: hidden icons come before visible ones.
-    for (int i = 1; i < 6; ++i) expect(!ct.lives[i - 1] || ct.lives[i], "lives not hidden from the top");
-
-    expect(st.Score == expectedScore_, "score differs from the scoring table");
-    expect(ct.Panel3 == st.Score, "Panel3 differs from Score");
-    expect(st.MoveDirection == 0, "MoveDirection left set");
-    expect((st.options.sets == FigureSets::fig2) == st.DoubleSet, "DoubleSet differs from fig2");
+    expect(st.phase != Phase::NoGame || !everStarted_, "back to no game");
+    expect(st.lives >= 0 && st.lives <= kLives, "lives out of 0..6");
+    expect((st.lives == 0) == (st.phase == Phase::GameOver), "no lives but not over, or over with lives");
+    if (st.phase == Phase::NoGame) expect(st.lives == kLives, "lives lost before the first game");
+    expect(st.score == expectedScore_, "score differs from the scoring table");
     expect(static_cast<int>(rig_.highscores.offered.size()) == gamesLost_,
-           "CheckScore not once per lost game");
+           "score not offered once per lost game");
     if (!rig_.highscores.offered.empty()) {
-      expect(rig_.highscores.offered.back() == scoreAtGameOver_, "CheckScore got another score");
+      expect(rig_.highscores.offered.back() == scoreAtGameOver_, "another score offered");
     }
-    if (*flow == Flow::NoGame) return out;
-    expect(st.UncoverSoundOn, "UncoverSoundOn left false");
-    expect(field.queen && field.QueenCol() == st.PlayerCol && field.QueenRow() == st.PlayerRow,
-           "queen sprite and square disagree");
-    expect(st.ErrorCount >= 0 && st.ErrorCount < 5, "ErrorCount out of 0..4");
+    if (st.phase == Phase::NoGame) return out;
 
+    expect(picture.queenShown && picture.queen == st.queen, "queen on the field and square disagree");
     // Figures only ever leave the board: found, or the one the queen exploded on.
-    const int placed = FiguresOn(field.figures);
+    const int placed = FiguresOn(picture.figures);
     for (int col = 1; col <= 8; ++col)
       for (int row = 1; row <= 8; ++row)
-        expect(st.board(col, row) == kEmpty || st.board(col, row) == field.figures(col, row),
+        expect(st.board(col, row) == kEmpty || st.board(col, row) == picture.figures(col, row),
                "a figure appeared on the board");
-    const int gone = placed - FiguresOn(st.board) - st.FoundCount;
-    expect(static_cast<int>(field.marks.size()) == st.FoundCount, "cross-outs differ from FoundCount");
-    expect(ct.Panel5 == st.FoundCount, "Panel5 differs from FoundCount");
+    const int gone = placed - FiguresOn(st.board) - st.found;
+    expect(CrossesOn(picture.crosses) == st.found, "crosses differ from the figures found");
+    for (int col = 1; col <= 8; ++col)
+      for (int row = 1; row <= 8; ++row)
+        expect(st.closedLids(col, row) == (picture.lids(col, row) == LidState::Closed),
+               "the rules' closed lids differ from the field's");
 
-    if (*flow == Flow::GameOver) return out;
+    if (st.phase == Phase::GameOver) return out;
     expect(placed == Target(), "round not dealt with the current number of sets");
 
-    switch (*flow) {
-      case Flow::Running:
-      case Flow::Paused: {
+    switch (st.phase) {
+      case Phase::Running:
+      case Phase::Paused: {
         expect(gone == 0, "figures lost in a running round");
-        expect(!field.queenExploded, "running with an exploded queen");
-        expect(st.FoundCount < Target(), "running with every figure found");
-        expect(st.TimeLeft >= 1 && ct.Panel6 == st.TimeLeft, "time panel or TimeLeft wrong");
-        expect(ct.Panel4 == st.ErrorCount, "Panel4 differs from ErrorCount");
-        const TimeColour colour = st.TimeLeft > 50   ? TimeColour::Lime
-                                  : st.TimeLeft > 20 ? TimeColour::Yellow
-                                                     : TimeColour::Red;
-        expect(ct.Panel6Colour == colour, "time colour wrong");
-        ThreatMaps maps;
-        SetEndangeredSquares(st.board, maps);
-        expect(maps == st.threats, "threat maps stale");
-        if (!st.ShowThreatsOnMove) {
-          expect(ct.threatSlots == ThreatKindsAt(st.threats, st.PlayerCol, st.PlayerRow),
-                 "threat slots stale");
-        }
-        for (int col = 1; col <= 8; ++col)
-          for (int row = 1; row <= 8; ++row)
-            expect(st.CoveredSquares(col, row) == (field.lids(col, row) == Lid::Closed),
-                   "CoveredSquares differs from the closed lids");
+        expect(!picture.exploded, "running with an exploded queen");
+        expect(st.found < Target(), "running with every figure found");
+        expect(st.errors >= 0 && st.errors < 5, "errors out of 0..4");
+        expect(st.secondsLeft >= 1, "running without time");
+        const TimeColour colour = st.secondsLeft > 50   ? TimeColour::Lime
+                                  : st.secondsLeft > 20 ? TimeColour::Yellow
+                                                        : TimeColour::Red;
+        expect(st.TimeColourShown() == colour, "time colour wrong");
+        expect(ThreatsOf(st.board) == st.threats, "threat maps stale");
         break;
       }
-      case Flow::Exploded:
-        expect(field.queenExploded, "exploded without the explosion");
+      case Phase::Exploded:
+        expect(picture.exploded, "exploded without the explosion");
         expect(gone == 0 || gone == 1, "more than the queen's figure gone");
-        expect(st.TimeLeft != 0, "time-out left TimeLeft at 0");
+        expect(gone == 1 || st.errors == 5 || st.secondsLeft == 0, "exploded without a cause");
         for (int col = 1; col <= 8; ++col)
           for (int row = 1; row <= 8; ++row)
-            expect(st.board(col, row) == kEmpty || field.lids(col, row) != Lid::Closed,
+            expect(st.board(col, row) == kEmpty || picture.lids(col, row) != LidState::Closed,
                    "a hidden figure not revealed");
         break;
-      case Flow::RoundWon:
-        expect(st.FoundCount == Target() && FiguresOn(st.board) == 0, "won with figures left");
-        expect(!field.queenExploded, "won with an exploded queen");
-        expect(ct.threatSlots.empty(), "threat slots after victory");
+      case Phase::RoundWon:
+        expect(st.found == Target() && FiguresOn(st.board) == 0, "won with figures left");
+        expect(!picture.exploded, "won with an exploded queen");
+        expect(st.ThreatsShown().empty(), "threats shown after victory");
         break;
       default: break;
     }
@@ -312,27 +304,30 @@ class Autoplayer {
   bool wasExploded_ = false, wasTimeOut_ = false, wasWon_ = false;
 };
 
-TEST(Soak, ThousandsOfGamesKeepEveryPromise) {
-  constexpr int kPlayers = 8;
+TEST(Soak, TenThousandGamesKeepEveryPromise) {
+  constexpr int kPlayers = 20;
 #ifdef __SANITIZE_ADDRESS__
-  constexpr int kGamesEach = 75;  // the sanitizer build runs unoptimized and instrumented
+  constexpr int kGamesEach = 30;  // the sanitizer build runs unoptimized and instrumented
 #else
-  constexpr int kGamesEach = 250;
+  constexpr int kGamesEach = 500;
 #endif
   SoakStats stats;
   for (std::uint64_t seed = 1; seed <= kPlayers; ++seed) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
+    SCOPED_TRACE("player seed " + std::to_string(seed));
     Autoplayer player(seed, stats);
     player.Play(kGamesEach);
     if (::testing::Test::HasFatalFailure()) return;
   }
-  std::printf("soak: %d games lost, %ld steps, %d explosions (%d time-outs), %d rounds won\n",
-              stats.gamesLost, stats.steps, stats.explosions, stats.timeOuts, stats.roundsWon);
+  std::printf("soak: %d games lost, %ld steps, %d explosions (%d time-outs), %d rounds won, "
+              "%d lids opened by the explosion\n",
+              stats.gamesLost, stats.steps, stats.explosions, stats.timeOuts, stats.roundsWon,
+              stats.lidsReached);
   // The player must have reached every way a round ends, or it proved little.
   EXPECT_GE(stats.gamesLost, kPlayers * kGamesEach);
   EXPECT_GT(stats.roundsWon, 0);
   EXPECT_GT(stats.timeOuts, 0);
   EXPECT_GT(stats.explosions, stats.timeOuts);
+  EXPECT_GT(stats.lidsReached, 0);
 }
 
 }  // namespace
