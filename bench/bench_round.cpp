@@ -11,13 +11,11 @@ using namespace quadrilla;
 
 void BM_DealAndThreats(benchmark::State& state) {
   const bool protectedArea = state.range(0) != 0;
-  const bool doubleSet = state.range(1) != 0;
+  const int sets = state.range(1) != 0 ? 2 : 1;
   SeededRandom random(1);
-  Board board;
-  ThreatMaps maps;
   for (auto _ : state) {
-    SetFigures(board, protectedArea, doubleSet, random);
-    SetEndangeredSquares(board, maps);
+    const Board board = DealFigures(sets, protectedArea, random);
+    const ThreatMaps maps = ThreatsOf(board);
     benchmark::DoNotOptimize(board);
     benchmark::DoNotOptimize(maps);
   }
