@@ -45,7 +45,7 @@ class Game {
   // boundary); it counts a second whenever 1000 ms have passed.
   void Tick();
   // The explosion's picture reached the closed lid of `square` (the square
-  // right of the queen): that lid opens too, with its sound.
+  // right of the exploded queen): that lid opens too, with its sound.
   void ExplosionReachedLid(Square square);
 
   // Options. Changing one during a game asks, then starts a new game.
