@@ -1,18 +1,16 @@
 #include "playfield/images.h"
 
-#include <cctype>
-#include <stdexcept>
 
 namespace quadrilla {
 
-void Picture::FillRect(int x, int y, int w, int h, std::uint32_t c) {
+void Bitmap::FillRect(int x, int y, int w, int h, std::uint32_t c) {
   for (int row = y; row < y + h; ++row)
     for (int col = x; col < x + w; ++col) Set(col, row, c);
 }
 
-ImageItem::ImageItem(std::string name, Picture picture, int patternWidth, int patternHeight,
-                     std::uint32_t transparentColor, Picture hires)
-    : name_(std::move(name)), picture_(std::move(picture)), transparentColor_(transparentColor) {
+ImageItem::ImageItem(Bitmap picture, int patternWidth, int patternHeight, std::uint32_t transparentColor,
+                     Bitmap hires)
+    : picture_(std::move(picture)), transparentColor_(transparentColor) {
   if (!picture_.Empty()) {
     patternWidth_ = patternWidth > 0 ? patternWidth : picture_.width;
     patternHeight_ = patternHeight > 0 ? patternHeight : picture_.height;
@@ -47,7 +45,7 @@ const ScaledImage& ImageItem::AtScale(int scale) const {
 
   // Even scales start from the @2x picture, so that it shows its own detail.
   const bool fromHires = scale % 2 == 0 && HasHires();
-  const Picture& source = fromHires ? hires_ : picture_;
+  const Bitmap& source = fromHires ? hires_ : picture_;
   const int repeat = fromHires ? scale / 2 : scale;
   const int width = source.width * repeat;
   const int height = source.height * repeat;
@@ -77,28 +75,12 @@ const ScaledImage& ImageItem::AtScale(int scale) const {
   return s;
 }
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
-const ImageItem& ImageList::Add(std::unique_ptr<ImageItem> item) {
-  items_.push_back(std::move(item));
-  return *items_.back();
-}
-
-const ImageItem* ImageList::FindOrNull(std::string_view name) const {
-  for (const auto& item : items_)
-    if (EqualNoCase(item->Name(), name)) return item.get();
-  return nullptr;
-}
-
-const ImageItem& ImageList::Find(std::string_view name) const {
-  if (const ImageItem* item = FindOrNull(name)) return *item;
-  throw std::runtime_error("Image '" + std::string(name) + "' not found");
+ImageList::ImageList(std::array<Bitmap, kPictureCount> pictures, std::array<Bitmap, kPictureCount> hires) {
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const PictureLayout& layout = kPictureLayouts[i];
+    items_[i] = std::make_unique<ImageItem>(std::move(pictures[i]), layout.patternWidth, layout.patternHeight,
+                                            layout.transparentColor, std::move(hires[i]));
+  }
 }
 
 }  // namespace quadrilla

@@ -1,15 +1,16 @@
-// The image list of the play field: named pictures cut into equal patterns,
-// each with a transparent colour that drawing leaves out. Standard C++ only,
-// so the sprite engine can be tested without a display.
+// The image list of the play field: the game's pictures, each cut into
+// equal patterns and with a transparent colour that drawing leaves out.
+// Standard C++ only, so the sprite engine can be tested without a display.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <string>
-#include <string_view>
+#include <optional>
 #include <vector>
+
+#include "game/types.h"
 
 namespace quadrilla {
 
@@ -20,20 +21,20 @@ constexpr std::uint32_t Rgb(int r, int g, int b) {
 }
 constexpr std::uint32_t kClBlack = Rgb(0, 0, 0);
 constexpr std::uint32_t kClRed = Rgb(255, 0, 0);
-constexpr std::uint32_t kDeckelwegKey = Rgb(255, 24, 24);  // 1579263
+constexpr std::uint32_t kOpeningLidKey = Rgb(255, 24, 24);  // 1579263
 
 constexpr bool SameRgb(std::uint32_t a, std::uint32_t b) {
   return ((a ^ b) & 0x00ffffffu) == 0;
 }
 
-// An RGB picture, rows top to bottom.
-struct Picture {
+// RGB pixels, rows top to bottom.
+struct Bitmap {
   int width = 0;
   int height = 0;
   std::vector<std::uint32_t> pixels;
 
-  Picture() = default;
-  Picture(int w, int h, std::uint32_t fill = kClBlack)
+  Bitmap() = default;
+  Bitmap(int w, int h, std::uint32_t fill = kClBlack)
       : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill) {}
   bool Empty() const { return width <= 0 || height <= 0; }
   std::uint32_t At(int x, int y) const { return pixels[Index(x, y)]; }
@@ -70,17 +71,16 @@ class ImageItem {
  public:
   // hires, when given, is the same picture drawn at twice the size (the
   // "@2x" file); it is used for drawing at even scales, never for collisions.
-  ImageItem(std::string name, Picture picture, int patternWidth, int patternHeight,
-            std::uint32_t transparentColor, Picture hires = {});
+  ImageItem(Bitmap picture, int patternWidth, int patternHeight, std::uint32_t transparentColor,
+            Bitmap hires = {});
   ImageItem(const ImageItem&) = delete;
   ImageItem& operator=(const ImageItem&) = delete;
 
-  const std::string& Name() const { return name_; }
   int Width() const { return patternWidth_; }
   int Height() const { return patternHeight_; }
   int PatternCount() const { return patternCount_; }
   std::uint32_t TransparentColor() const { return transparentColor_; }
-  const Picture& Pixels() const { return picture_; }
+  const Bitmap& Pixels() const { return picture_; }
   bool HasHires() const { return !hires_.Empty(); }
 
   // Whether pixel (x, y) of the pattern is not the transparent colour.
@@ -93,9 +93,8 @@ class ImageItem {
   const ScaledImage& AtScale(int scale) const;
 
  private:
-  std::string name_;
-  Picture picture_;
-  Picture hires_;
+  Bitmap picture_;
+  Bitmap hires_;
   int patternWidth_ = 0;
   int patternHeight_ = 0;
   int patternCount_ = 0;
@@ -105,43 +104,82 @@ class ImageItem {
   mutable std::map<int, std::unique_ptr<ScaledImage>> scaled_;
 };
 
-// The list of items, found by name without regard to letter case.
-class ImageList {
- public:
-  const ImageItem& Add(std::unique_ptr<ImageItem> item);
-  // Throws std::runtime_error("Image '<name>' not found").
-  const ImageItem& Find(std::string_view name) const;
-  const ImageItem* FindOrNull(std::string_view name) const;
-  std::size_t Count() const { return items_.size(); }
-
- private:
-  std::vector<std::unique_ptr<ImageItem>> items_;
+// The game's pictures, one item each.
+enum class Picture {
+  Board,       // the chess board, 360 x 360
+  WhiteQueen,  // the player's queen
+  Queen,       // the six black figures
+  Pawn,
+  King,
+  Bishop,
+  Knight,
+  Rook,
+  Lid,         // a closed lid
+  OpeningLid,  // the lid shrinking away, 12 patterns, the last one empty
+  Explosion,   // the queen exploding, 5 patterns of 48 x 32, the last one empty
+  Cross,       // the red cross over a found figure
 };
+constexpr int kPictureCount = 12;
 
-// The thirteen items of the game, their pattern layout and colour keys.
-struct ImageLayout {
-  const char* name;
+// Each picture's resource file (without ".png"; the "@2x" file beside it),
+// its pattern layout and colour key, in the order of Picture.
+struct PictureLayout {
+  Picture picture;
+  const char* file;
   int patternWidth;
   int patternHeight;
   std::uint32_t transparentColor;
-  bool hasPicture;  // "leer" is an item without a picture
 };
-inline constexpr std::array<ImageLayout, 13> kImageLayouts = {{
-    {"Schachbrett", 0, 0, kClBlack, true},
-    {"Dame_weiss", 0, 0, kClRed, true},
-    {"Dame", 0, 0, kClRed, true},
-    {"Bauer", 0, 0, kClRed, true},
-    {"Koenig", 0, 0, kClRed, true},
-    {"Laeufer", 0, 0, kClRed, true},
-    {"Pferd", 0, 0, kClRed, true},
-    {"Turm", 0, 0, kClRed, true},
-    {"Deckel", 0, 0, kClBlack, true},
-    {"Deckelweg", 45, 45, kDeckelwegKey, true},
-    {"leer", 0, 0, kClBlack, false},
-    {"Explosion", 48, 32, kClBlack, true},
-    {"Weg", 0, 0, kClBlack, true},
+inline constexpr std::array<PictureLayout, kPictureCount> kPictureLayouts = {{
+    {Picture::Board, "Schachbrett", 0, 0, kClBlack},
+    {Picture::WhiteQueen, "Dame_weiss", 0, 0, kClRed},
+    {Picture::Queen, "Dame", 0, 0, kClRed},
+    {Picture::Pawn, "Bauer", 0, 0, kClRed},
+    {Picture::King, "Koenig", 0, 0, kClRed},
+    {Picture::Bishop, "Laeufer", 0, 0, kClRed},
+    {Picture::Knight, "Pferd", 0, 0, kClRed},
+    {Picture::Rook, "Turm", 0, 0, kClRed},
+    {Picture::Lid, "Deckel", 0, 0, kClBlack},
+    {Picture::OpeningLid, "Deckelweg", 45, 45, kOpeningLidKey},
+    {Picture::Explosion, "Explosion", 48, 32, kClBlack},
+    {Picture::Cross, "Weg", 0, 0, kClBlack},
 }};
 
-bool EqualNoCase(std::string_view a, std::string_view b);
+constexpr bool LayoutsInPictureOrder() {
+  for (int i = 0; i < kPictureCount; ++i)
+    if (static_cast<int>(kPictureLayouts[static_cast<std::size_t>(i)].picture) != i) return false;
+  return true;
+}
+static_assert(LayoutsInPictureOrder(), "kPictureLayouts must follow the order of Picture");
+
+constexpr const PictureLayout& LayoutOf(Picture picture) {
+  return kPictureLayouts[static_cast<std::size_t>(picture)];
+}
+
+// The picture of a figure; none for an empty square.
+constexpr std::optional<Picture> PictureOfFigure(FigureCode code) {
+  switch (code) {
+    case kPawn: return Picture::Pawn;
+    case kQueen: return Picture::Queen;
+    case kKnight: return Picture::Knight;
+    case kBishop: return Picture::Bishop;
+    case kRook: return Picture::Rook;
+    case kKing: return Picture::King;
+    default: return std::nullopt;
+  }
+}
+
+// Every picture of the game as an item, indexed by Picture.
+class ImageList {
+ public:
+  // The pictures in the order of Picture, each laid out as kPictureLayouts
+  // says; hires[i] may be empty (no "@2x" picture).
+  ImageList(std::array<Bitmap, kPictureCount> pictures, std::array<Bitmap, kPictureCount> hires = {});
+
+  const ImageItem& operator[](Picture picture) const { return *items_[static_cast<std::size_t>(picture)]; }
+
+ private:
+  std::array<std::unique_ptr<ImageItem>, kPictureCount> items_;
+};
 
 }  // namespace quadrilla

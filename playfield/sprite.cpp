@@ -49,24 +49,29 @@ void BackSurface::DrawPattern(const ImageItem& item, int pattern, int x, int y, 
   }
 }
 
-// ---- TSprite -------------------------------------------------------------
+// ---- Sprite --------------------------------------------------------------
 
-TSprite::TSprite(SpriteEngine& engine) : engine_(engine) {}
-TSprite::~TSprite() = default;
-
-void TSprite::DoCollision(TSprite&, bool&) {}
-void TSprite::DoDraw(BackSurface&, const Rect&) {}
-void TSprite::DoMove(int) {}
-
-Rect TSprite::GetBoundsRect() const {
+Rect Sprite::Bounds() const {
   const int left = static_cast<int>(x_);  // truncated toward zero
   const int top = static_cast<int>(y_);
   return {left, top, left + width_, top + height_};
 }
 
-bool TSprite::TestCollision(const TSprite&) const { return true; }
+int Sprite::PatternIndex() const {
+  if (!image_ || image_->PatternCount() == 0) return 0;
+  const int count = image_->PatternCount();
+  int index = static_cast<int>(animPos_) % count;
+  return index < 0 ? index + count : index;
+}
 
-void TSprite::SetPosition(double x, double y) {
+Rect Sprite::PatternRect() const {
+  if (!image_ || image_->PatternCount() == 0) return {};
+  const int left = static_cast<int>(x_);
+  const int top = static_cast<int>(y_);
+  return {left, top, left + image_->Width(), top + image_->Height()};
+}
+
+void Sprite::SetPosition(double x, double y) {
   // Drawing uses whole pixels: a change below a pixel shows nothing.
   if (static_cast<int>(x) == static_cast<int>(x_) && static_cast<int>(y) == static_cast<int>(y_)) {
     x_ = x;
@@ -79,14 +84,14 @@ void TSprite::SetPosition(double x, double y) {
   });
 }
 
-void TSprite::SetZ(int z) {
+void Sprite::SetZ(int z) {
   engine_.RemoveFromDrawList(*this);
   z_ = z;
   engine_.InsertIntoDrawList(*this);
-  engine_.AddDamage(DrawnRect());
+  engine_.AddDamage(PatternRect());
 }
 
-void TSprite::SetSize(int width, int height) {
+void Sprite::SetSize(int width, int height) {
   if (width == width_ && height == height_) return;
   Changing([&] {
     width_ = width;
@@ -94,28 +99,12 @@ void TSprite::SetSize(int width, int height) {
   });
 }
 
-// ---- TImageSprite --------------------------------------------------------
-
-int TImageSprite::PatternIndex() const {
-  if (!image_ || image_->PatternCount() == 0) return 0;
-  const int count = image_->PatternCount();
-  int index = static_cast<int>(animPos_) % count;
-  return index < 0 ? index + count : index;
-}
-
-Rect TImageSprite::PatternRect() const {
-  if (!image_ || image_->PatternCount() == 0) return {};
-  const int left = static_cast<int>(X());
-  const int top = static_cast<int>(Y());
-  return {left, top, left + image_->Width(), top + image_->Height()};
-}
-
-void TImageSprite::SetImage(const ImageItem* image) {
+void Sprite::SetImage(const ImageItem* image) {
   if (image == image_) return;
   Changing([&] { image_ = image; });
 }
 
-void TImageSprite::SetAnimPos(double pos) {
+void Sprite::SetAnimPos(double pos) {
   if (static_cast<int>(pos) == static_cast<int>(animPos_)) {
     animPos_ = pos;
     return;
@@ -123,12 +112,12 @@ void TImageSprite::SetAnimPos(double pos) {
   Changing([&] { animPos_ = pos; });
 }
 
-void TImageSprite::DoDraw(BackSurface& surface, const Rect& clip) {
+void Sprite::Draw(BackSurface& surface, const Rect& clip) const {
   if (!image_) return;
-  surface.DrawPattern(*image_, PatternIndex(), static_cast<int>(X()), static_cast<int>(Y()), clip);
+  surface.DrawPattern(*image_, PatternIndex(), static_cast<int>(x_), static_cast<int>(y_), clip);
 }
 
-void TImageSprite::DoMove(int moveCount) {
+void Sprite::Animate(int moveCount) {
   double pos = animPos_ + moveCount * animSpeed_;
   if (animLooped_) {
     if (animCount_ > 0) {
@@ -151,36 +140,27 @@ void TImageSprite::DoMove(int moveCount) {
   SetAnimPos(pos);
 }
 
-bool TImageSprite::TestCollision(const TSprite& other) const {
-  const TImageSprite* b = other.AsImageSprite();
-  if (!pixelCheck_ || !b) return true;
-  const Rect ra = PatternRect();
-  const Rect rb = b->PatternRect();
+// Whether a accepts the collision with b: always, unless a is pixel-exact;
+// then an opaque pixel of each must lie on the same field pixel.
+static bool PairTest(const Sprite& a, const Sprite& b) {
+  if (!a.PixelExact()) return true;
+  const Rect ra = a.PatternRect();
+  const Rect rb = b.PatternRect();
   const Rect both = ra.Intersected(rb);
   if (both.Empty()) return false;  // an item without a picture has no opaque pixel
-  const int pa = PatternIndex();
-  const int pb = b->PatternIndex();
+  const int pa = a.PatternIndex();
+  const int pb = b.PatternIndex();
   for (int y = both.top; y < both.bottom; ++y) {
-    const std::uint8_t* rowA = image_->OpaqueRow(pa, y - ra.top);
-    const std::uint8_t* rowB = b->image_->OpaqueRow(pb, y - rb.top);
+    const std::uint8_t* rowA = a.Image()->OpaqueRow(pa, y - ra.top);
+    const std::uint8_t* rowB = b.Image()->OpaqueRow(pb, y - rb.top);
     for (int x = both.left; x < both.right; ++x)
       if (rowA[x - ra.left] && rowB[x - rb.left]) return true;
   }
   return false;
 }
 
-// ---- TBackgroundSprite ---------------------------------------------------
-
-TBackgroundSprite::TBackgroundSprite(SpriteEngine& engine) : TSprite(engine) { SetCollidable(false); }
-
-void TBackgroundSprite::SetImage(const ImageItem* image) {
-  if (image == image_) return;
-  Changing([&] { image_ = image; });
-  SetSize(image ? image->Width() : 0, image ? image->Height() : 0);
-}
-
-void TBackgroundSprite::DoDraw(BackSurface& surface, const Rect& clip) {
-  if (image_) surface.DrawPattern(*image_, 0, static_cast<int>(X()), static_cast<int>(Y()), clip);
+bool Collide(const Sprite& a, const Sprite& b) {
+  return a.Bounds().Overlaps(b.Bounds()) && PairTest(a, b) && PairTest(b, a);
 }
 
 // ---- SpriteEngine --------------------------------------------------------
@@ -188,68 +168,43 @@ void TBackgroundSprite::DoDraw(BackSurface& surface, const Rect& clip) {
 SpriteEngine::SpriteEngine() = default;
 SpriteEngine::~SpriteEngine() = default;
 
-void SpriteEngine::Adopt(std::unique_ptr<TSprite> sprite) {
-  TSprite& ref = *sprite;
+void SpriteEngine::Adopt(std::unique_ptr<Sprite> sprite) {
+  Sprite& ref = *sprite;
   sprites_.push_back(std::move(sprite));
   InsertIntoDrawList(ref);
 }
 
-void SpriteEngine::InsertIntoDrawList(TSprite& sprite) {
+void SpriteEngine::InsertIntoDrawList(Sprite& sprite) {
   // Before the first sprite whose Z is equal or greater: of equal Z, the
   // later one is drawn beneath.
   const auto at = std::find_if(drawList_.begin(), drawList_.end(),
-                               [&](const TSprite* s) { return s->Z() >= sprite.Z(); });
+                               [&](const Sprite* s) { return s->Z() >= sprite.Z(); });
   drawList_.insert(at, &sprite);
 }
 
-void SpriteEngine::RemoveFromDrawList(const TSprite& sprite) {
+void SpriteEngine::RemoveFromDrawList(const Sprite& sprite) {
   const auto at = std::find(drawList_.begin(), drawList_.end(), &sprite);
   if (at != drawList_.end()) drawList_.erase(at);
 }
 
-void SpriteEngine::Move(int moveCount) {
-  const std::uint64_t generation = generation_;
-  for (std::size_t i = 0; i < sprites_.size(); ++i) {
-    sprites_[i]->DoMove(moveCount);
-    if (generation != generation_) return;  // a handler cleared the engine
-  }
+void SpriteEngine::Animate(int moveCount) {
+  for (const auto& sprite : sprites_)
+    if (sprite->Animated()) sprite->Animate(moveCount);
 }
 
-void SpriteEngine::Draw(BackSurface& surface, const Rect& clip) {
+void SpriteEngine::Draw(BackSurface& surface, const Rect& clip) const {
   const Rect area = clip.Intersected(surface.Bounds());
   if (area.Empty()) return;
   surface.Fill(area, kClBlack);
   const Rect field = surface.Bounds();
-  for (TSprite* sprite : drawList_)
-    if (sprite->GetBoundsRect().Overlaps(field)) sprite->DoDraw(surface, area);
-}
-
-int SpriteEngine::Collision(TSprite& target) {
-  if (!target.Collidable()) return 0;
-  const Rect bounds = target.GetBoundsRect();
-  const std::uint64_t generation = generation_;
-  int hits = 0;
-  bool stop = false;
-  for (std::size_t i = 0; i < sprites_.size(); ++i) {
-    TSprite& other = *sprites_[i];
-    if (&other == &target || !other.Collidable()) continue;
-    if (!bounds.Overlaps(other.GetBoundsRect())) continue;
-    if (!target.TestCollision(other) || !other.TestCollision(target)) continue;
-    ++hits;
-    target.DoCollision(other, stop);
-    if (stop || generation != generation_) break;
-  }
-  return hits;
+  for (const Sprite* sprite : drawList_)
+    if (sprite->Bounds().Overlaps(field)) sprite->Draw(surface, area);
 }
 
 void SpriteEngine::Clear() {
-  for (const auto& sprite : sprites_) AddDamage(sprite->DrawnRect());
-  ++generation_;
+  for (const auto& sprite : sprites_) AddDamage(sprite->PatternRect());
   drawList_.clear();
-  // Moved out first, so that a destructor looking at the engine finds it empty.
-  auto doomed = std::move(sprites_);
   sprites_.clear();
-  doomed.clear();
 }
 
 }  // namespace quadrilla

@@ -1,10 +1,10 @@
-// The sprite engine of the play field: sprites in creation order (for moves
-// and collisions) and in the draw list (ascending Z), the animation step,
-// the collision test and drawing into a back surface. Standard C++ only.
+// The sprite engine of the play field: sprites in the order they were made
+// (for the animation step) and in the draw list (ascending Z), the
+// pixel-exact collision test of two sprites, and drawing into a back
+// surface with only what changed drawn again. Standard C++ only.
 #pragma once
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -72,117 +72,82 @@ class BackSurface {
 };
 
 class SpriteEngine;
-class TImageSprite;
 
-// The base sprite. Every change that alters what is drawn reports the old
-// and the new area to the engine, which collects them as damage: a frame in
-// which nothing changed need not be drawn again.
-class TSprite {
+// A picture on the play field: a pattern of an image-list item at a
+// position, animating through the item's patterns. Every change that alters
+// what is drawn reports the old and the new area to the engine, which
+// collects them as damage: a frame in which nothing changed need not be
+// drawn again.
+class Sprite {
  public:
-  explicit TSprite(SpriteEngine& engine);
-  virtual ~TSprite();
-  TSprite(const TSprite&) = delete;
-  TSprite& operator=(const TSprite&) = delete;
+  explicit Sprite(SpriteEngine& engine) : engine_(engine) {}
+  virtual ~Sprite() = default;
+  Sprite(const Sprite&) = delete;
+  Sprite& operator=(const Sprite&) = delete;
 
-  // The sprite hit by this sprite's collision test; setting stop ends the scan.
-  virtual void DoCollision(TSprite& hit, bool& stop);
-  virtual void DoDraw(BackSurface& surface, const Rect& clip);
-  virtual void DoMove(int moveCount);
+  // The animation step with move count n: the position advances by
+  // n x speed; a looped animation wraps around, any other stops on its last
+  // pattern (or its first, running backwards) with its speed set to 0.
+  void Animate(int moveCount);
+  // Draws the current pattern at the position, only inside clip.
+  void Draw(BackSurface& surface, const Rect& clip) const;
   // (trunc X, trunc Y) and width x height.
-  virtual Rect GetBoundsRect() const;
-  // The pair test: whether this sprite accepts a hit with other.
-  virtual bool TestCollision(const TSprite& other) const;
-  virtual const TImageSprite* AsImageSprite() const { return nullptr; }
+  Rect Bounds() const;
+  // The area the current pattern covers at the drawing position.
+  Rect PatternRect() const;
+  // The pattern drawn: the animation position's integer part, within the item.
+  int PatternIndex() const;
 
-  SpriteEngine& Engine() const { return engine_; }
   double X() const { return x_; }
   double Y() const { return y_; }
   int Z() const { return z_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
-  bool Collidable() const { return collidable_; }
-
-  void SetX(double x) { SetPosition(x, y_); }
-  void SetY(double y) { SetPosition(x_, y); }
-  void SetPosition(double x, double y);
-  // Moves the sprite in the draw list at once.
-  void SetZ(int z);
-  void SetSize(int width, int height);
-  void SetCollidable(bool on) { collidable_ = on; }
-
- protected:
-  // The play-field area that drawing this sprite may touch.
-  virtual Rect DrawnRect() const { return GetBoundsRect(); }
-  // Runs a change of what is drawn, reporting the drawn area before and
-  // after it as damage. Callers skip it when nothing visible changes.
-  template <typename F>
-  void Changing(F&& change);
-
- private:
-  friend class SpriteEngine;
-  SpriteEngine& engine_;
-  double x_ = 0, y_ = 0;
-  int z_ = 0;
-  int width_ = 0, height_ = 0;
-  bool collidable_ = true;
-};
-
-// A sprite that shows a pattern of an image-list item and animates through
-// its patterns.
-class TImageSprite : public TSprite {
- public:
-  using TSprite::TSprite;
-
-  void DoDraw(BackSurface& surface, const Rect& clip) override;
-  // The animation step.
-  void DoMove(int moveCount) override;
-  bool TestCollision(const TSprite& other) const override;
-  const TImageSprite* AsImageSprite() const override { return this; }
-
   const ImageItem* Image() const { return image_; }
   double AnimPos() const { return animPos_; }
   double AnimSpeed() const { return animSpeed_; }
   int AnimCount() const { return animCount_; }
   bool AnimLooped() const { return animLooped_; }
-  bool PixelCheck() const { return pixelCheck_; }
-  // The pattern drawn: the animation position's integer part, within the item.
-  int PatternIndex() const;
+  bool PixelExact() const { return pixelExact_; }
 
+  void SetPosition(double x, double y);
+  // Moves the sprite in the draw list at once.
+  void SetZ(int z);
+  void SetSize(int width, int height);
   void SetImage(const ImageItem* image);
   void SetAnimPos(double pos);
   void SetAnimSpeed(double speed) { animSpeed_ = speed; }
   void SetAnimCount(int count) { animCount_ = count; }
   void SetAnimLooped(bool looped) { animLooped_ = looped; }
-  void SetPixelCheck(bool on) { pixelCheck_ = on; }
-
-  // The area the current pattern covers at the drawing position.
-  Rect PatternRect() const;
-
- protected:
-  // Only the pattern is ever drawn: the probe, without a picture, changes nothing on screen.
-  Rect DrawnRect() const override { return PatternRect(); }
+  // A pixel-exact sprite collides only where opaque pixels meet.
+  void SetPixelExact(bool on) { pixelExact_ = on; }
+  // Whether the animation step runs on it (a figure never animates).
+  void SetAnimated(bool on) { animated_ = on; }
+  bool Animated() const { return animated_; }
 
  private:
+  // Runs a change of what is drawn, reporting the drawn area before and
+  // after it as damage. Callers skip it when nothing visible changes.
+  template <typename F>
+  void Changing(F&& change);
+
+  SpriteEngine& engine_;
+  double x_ = 0, y_ = 0;
+  int z_ = 0;
+  int width_ = 0, height_ = 0;
   const ImageItem* image_ = nullptr;
   double animPos_ = 0;
   double animSpeed_ = 0;
   int animCount_ = 0;
   bool animLooped_ = false;
-  bool pixelCheck_ = false;
+  bool pixelExact_ = false;
+  bool animated_ = true;
 };
 
-// The board background: one picture, not tiled, never in a collision.
-// Its size is its picture's.
-class TBackgroundSprite : public TSprite {
- public:
-  explicit TBackgroundSprite(SpriteEngine& engine);
-  void DoDraw(BackSurface& surface, const Rect& clip) override;
-  const ImageItem* Image() const { return image_; }
-  void SetImage(const ImageItem* image);
-
- private:
-  const ImageItem* image_ = nullptr;
-};
+// Whether a and b collide: their bounds share a pixel and, where either is
+// pixel-exact, an opaque pixel of each one's current pattern lies on the
+// same field pixel.
+bool Collide(const Sprite& a, const Sprite& b);
 
 class SpriteEngine {
  public:
@@ -191,9 +156,9 @@ class SpriteEngine {
   SpriteEngine(const SpriteEngine&) = delete;
   SpriteEngine& operator=(const SpriteEngine&) = delete;
 
-  // Makes a sprite of class T (constructed with the engine and args); it
-  // joins both orders with Z 0.
-  template <typename T, typename... Args>
+  // Makes a sprite (of class T, constructed with the engine and args); it
+  // joins the draw list with Z 0.
+  template <typename T = Sprite, typename... Args>
   T& Make(Args&&... args) {
     auto sprite = std::make_unique<T>(*this, std::forward<Args>(args)...);
     T& ref = *sprite;
@@ -201,20 +166,21 @@ class SpriteEngine {
     return ref;
   }
 
-  // Runs every sprite's move handler, in creation order.
-  void Move(int moveCount);
+  // The animation step of every animated sprite, in the order they were made.
+  void Animate(int moveCount);
   // Draws, in draw-list order, every sprite whose bounds overlap the
   // surface, only inside clip; clip is first filled black.
-  void Draw(BackSurface& surface, const Rect& clip);
-  void Draw(BackSurface& surface) { Draw(surface, surface.Bounds()); }
-  // The collision test of target; returns the number of hits.
-  int Collision(TSprite& target);
+  void Draw(BackSurface& surface, const Rect& clip) const;
+  void Draw(BackSurface& surface) const { Draw(surface, surface.Bounds()); }
   // Frees every sprite.
   void Clear();
 
   std::size_t Count() const { return sprites_.size(); }
-  TSprite& At(std::size_t i) const { return *sprites_[i]; }  // creation order
-  const std::vector<TSprite*>& DrawList() const { return drawList_; }
+  Sprite& At(std::size_t i) const { return *sprites_[i]; }  // in the order made
+  // Ascending Z; a sprite that joins it (when made or when its Z is set)
+  // goes before the first one of equal or greater Z, so of equal Z the
+  // later one is drawn beneath.
+  const std::vector<Sprite*>& DrawList() const { return drawList_; }
 
   // The union of the play-field areas whose picture changed since the last
   // TakeDamage(); empty when a frame would look exactly like the last.
@@ -225,24 +191,22 @@ class SpriteEngine {
   }
 
  private:
-  friend class TSprite;
-  void Adopt(std::unique_ptr<TSprite> sprite);
-  void InsertIntoDrawList(TSprite& sprite);
-  void RemoveFromDrawList(const TSprite& sprite);
+  friend class Sprite;
+  void Adopt(std::unique_ptr<Sprite> sprite);
+  void InsertIntoDrawList(Sprite& sprite);
+  void RemoveFromDrawList(const Sprite& sprite);
 
-  std::vector<std::unique_ptr<TSprite>> sprites_;
-  std::vector<TSprite*> drawList_;
+  std::vector<std::unique_ptr<Sprite>> sprites_;
+  std::vector<Sprite*> drawList_;
   Rect damage_;
-  // Counts clears, so a loop over the sprites notices that they are gone.
-  std::uint64_t generation_ = 0;
 };
 
 template <typename F>
-void TSprite::Changing(F&& change) {
-  const Rect before = DrawnRect();
+void Sprite::Changing(F&& change) {
+  const Rect before = PatternRect();
   change();
   engine_.AddDamage(before);
-  engine_.AddDamage(DrawnRect());
+  engine_.AddDamage(PatternRect());
 }
 
 }  // namespace quadrilla

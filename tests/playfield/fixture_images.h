@@ -7,7 +7,6 @@
 
 #include <memory>
 
-#include "game/devices.h"
 #include "playfield/images.h"
 
 namespace quadrilla::testing {
@@ -26,8 +25,8 @@ inline std::uint32_t BoardColour(int x, int y) {
   return (x / 45 + y / 45) % 2 == 0 ? kDarkSquare : kLightSquare;
 }
 
-inline Picture Hires(const Picture& p, std::uint32_t key) {
-  Picture big(p.width * 2, p.height * 2);
+inline Bitmap Hires(const Bitmap& p, std::uint32_t key) {
+  Bitmap big(p.width * 2, p.height * 2);
   for (int y = 0; y < big.height; ++y)
     for (int x = 0; x < big.width; ++x) {
       const std::uint32_t c = p.At(x / 2, y / 2);
@@ -36,16 +35,16 @@ inline Picture Hires(const Picture& p, std::uint32_t key) {
   return big;
 }
 
-inline Picture FigurePicture(std::uint32_t colour) {
-  Picture p(45, 45, kClRed);
+inline Bitmap FigureBitmap(std::uint32_t colour) {
+  Bitmap p(45, 45, kClRed);
   p.FillRect(kShapeLeft, kShapeTop, kShapeRight - kShapeLeft, kShapeBottom - kShapeTop, colour);
   return p;
 }
 
 // The lid shrinking: pattern k is a centred square 45 - 4k wide; pattern 11
 // is empty but for one stray pixel in the middle.
-inline Picture LidStrip() {
-  Picture p(540, 45, kDeckelwegKey);
+inline Bitmap LidStrip() {
+  Bitmap p(540, 45, kOpeningLidKey);
   for (int k = 0; k < 11; ++k) {
     const int size = 45 - 4 * k, inset = (45 - size) / 2;
     p.FillRect(k * 45 + inset, inset, size, size, kLidColour);
@@ -58,8 +57,8 @@ inline Picture LidStrip() {
 // columns; pattern 1 reaches into the next square with a single pixel at
 // column 46, row 10; patterns 2 and 3 are smoke; pattern 4 is empty.
 constexpr int kFireReachX = 46, kFireReachY = 10;
-inline Picture ExplosionStrip() {
-  Picture p(240, 32, kClBlack);
+inline Bitmap ExplosionStrip() {
+  Bitmap p(240, 32, kClBlack);
   p.FillRect(0, 0, 45, 32, kFireColour);
   p.FillRect(48 + 10, 5, 20, 20, kFireColour);
   p.Set(48 + kFireReachX, kFireReachY, kFireColour);
@@ -68,8 +67,8 @@ inline Picture ExplosionStrip() {
   return p;
 }
 
-inline Picture CrossPicture() {
-  Picture p(45, 45, kClBlack);
+inline Bitmap CrossBitmap() {
+  Bitmap p(45, 45, kClBlack);
   for (int i = 0; i < 45; ++i) {
     p.Set(i, i, kCrossColour);
     p.Set(44 - i, i, kCrossColour);
@@ -77,34 +76,34 @@ inline Picture CrossPicture() {
   return p;
 }
 
-inline Picture BoardPicture() {
-  Picture p(360, 360);
+inline Bitmap BoardBitmap() {
+  Bitmap p(360, 360);
   for (int y = 0; y < 360; ++y)
     for (int x = 0; x < 360; ++x) p.Set(x, y, BoardColour(x, y));
   return p;
 }
 
-inline Picture FixturePicture(std::string_view name) {
-  if (name == "Schachbrett") return BoardPicture();
-  if (name == "Dame_weiss") return FigurePicture(kQueenColour);
-  if (name == "Deckel") return Picture(45, 45, kLidColour);
-  if (name == "Deckelweg") return LidStrip();
-  if (name == "Explosion") return ExplosionStrip();
-  if (name == "Weg") return CrossPicture();
-  if (name == "leer") return Picture();
-  return FigurePicture(kFigureColour);  // the six black figures
+inline Bitmap FixtureBitmap(Picture picture) {
+  switch (picture) {
+    case Picture::Board: return BoardBitmap();
+    case Picture::WhiteQueen: return FigureBitmap(kQueenColour);
+    case Picture::Lid: return Bitmap(45, 45, kLidColour);
+    case Picture::OpeningLid: return LidStrip();
+    case Picture::Explosion: return ExplosionStrip();
+    case Picture::Cross: return CrossBitmap();
+    default: return FigureBitmap(kFigureColour);  // the six black figures
+  }
 }
 
-// The game's thirteen items; withHires adds the "@2x" pictures.
+// The game's pictures; withHires adds the "@2x" ones.
 inline std::shared_ptr<ImageList> MakeFixtureImages(bool withHires = true) {
-  auto list = std::make_shared<ImageList>();
-  for (const ImageLayout& layout : kImageLayouts) {
-    Picture picture = FixturePicture(layout.name);
-    Picture hires = withHires && layout.hasPicture ? Hires(picture, layout.transparentColor) : Picture();
-    list->Add(std::make_unique<ImageItem>(layout.name, std::move(picture), layout.patternWidth,
-                                          layout.patternHeight, layout.transparentColor, std::move(hires)));
+  std::array<Bitmap, kPictureCount> pictures, hires;
+  for (const PictureLayout& layout : kPictureLayouts) {
+    const auto i = static_cast<std::size_t>(layout.picture);
+    pictures[i] = FixtureBitmap(layout.picture);
+    if (withHires) hires[i] = Hires(pictures[i], layout.transparentColor);
   }
-  return list;
+  return std::make_shared<ImageList>(std::move(pictures), std::move(hires));
 }
 
 // Sixteen figures of every kind spread over the board.
@@ -114,15 +113,6 @@ inline Board SampleBoard() {
   const FigureCode kinds[] = {kPawn, kBishop, kKnight, kRook, kQueen, kKing};
   for (int i = 0; i < 16; ++i) board(1 + (i * 3) % 8, 1 + (i * 5) % 7) = kinds[i % 6];
   return board;
-}
-
-// A round's sprites in the order the round reset makes them.
-inline void MakeRoundSprites(SpriteField& field, const Board& board) {
-  field.MakeDummy();
-  field.DrawChessBoard();
-  field.PlaceFigures(board);
-  field.PlacePlayerSprite();
-  field.CoverChessBoard();
 }
 
 }  // namespace quadrilla::testing
