@@ -6,158 +6,144 @@ namespace {
 
 constexpr double kAnimationSpeed = 0.015;  // 0.24 patterns a frame at move count 16
 
-double Corner(int colOrRow) { return (colOrRow - 1) * kSquarePixels; }
+// What the player sees, bottom to top: the board, the figures, the crosses,
+// the lids, the queen. Each kind has a Z of its own, so the order never
+// depends on which sprite was made first; within a kind the sprites lie on
+// different squares, so the engine's rule for equal Z (the later one
+// beneath) changes nothing on screen. The explosion, wider than a square,
+// lies over the lid to its right.
+constexpr int kBoardZ = -10;
+constexpr int kFigureZ = -5;
+constexpr int kCrossZ = -2;
+constexpr int kLidZ = 0;
+constexpr int kQueenZ = 2;
 
-// The queen and the probe open every lid they hit and ignore all else.
-void UncoverIfCover(TSprite& hit) {
-  if (auto* cover = dynamic_cast<TCoverSprite*>(&hit)) cover->Uncover();
-}
-
-// Sets the image and takes the item's pattern size as the sprite's size.
-void SetImageAndSize(TImageSprite& sprite, const ImageItem& image) {
+// Shows the item's first pattern, standing still, at the pattern's size.
+void ShowStill(Sprite& sprite, const ImageItem& image) {
   sprite.SetImage(&image);
   sprite.SetSize(image.Width(), image.Height());
+  sprite.SetAnimCount(0);
+  sprite.SetAnimSpeed(0);
+  sprite.SetAnimPos(0);
 }
 
-// Starts a run through all of the item's patterns, stopping on the last.
-void StartAnimation(TImageSprite& sprite, const ImageItem& image) {
-  SetImageAndSize(sprite, image);
+// Runs once through all of the item's patterns, stopping on the last.
+void PlayOnce(Sprite& sprite, const ImageItem& image) {
+  ShowStill(sprite, image);
   sprite.SetAnimCount(image.PatternCount());
-  sprite.SetAnimLooped(false);
   sprite.SetAnimSpeed(kAnimationSpeed);
-  sprite.SetAnimPos(0);
 }
 
 }  // namespace
 
-const char* FigureImageName(FigureCode code) {
-  switch (code) {
-    case kPawn: return "Bauer";
-    case kQueen: return "Dame";
-    case kKnight: return "Pferd";
-    case kBishop: return "Laeufer";
-    case kRook: return "Turm";
-    case kKing: return "Koenig";
-    default: return "leer";
-  }
-}
-
-void TPlayerSprite::DoCollision(TSprite& hit, bool&) { UncoverIfCover(hit); }
-
-void TPlayerSprite::DoMove(int moveCount) {
-  TImageSprite::DoMove(moveCount);
-  field_.RunMoveHandler();
-}
-
-void TPlayerSprite::StartExplosion() { StartAnimation(*this, field_.explosion_); }
-
-void TCoverSprite::Uncover() {
-  // Compared as items, not by name: a lid opens once.
-  if (Image() != &field_.lid_) return;
-  StartAnimation(*this, field_.lidOpening_);
-  const GameState* state = field_.State();
-  if (state && state->options.Soundeffekte1 && state->UncoverSoundOn) field_.Sound().Play("Uncover");
-}
-
-void TDummySprite::DoCollision(TSprite& hit, bool&) { UncoverIfCover(hit); }
-
-PlayFieldSprites::PlayFieldSprites(std::shared_ptr<const ImageList> images, SoundPlayer& sound,
-                                   const GameState* state)
-    : images_(std::move(images)),
-      lid_(images_->Find("Deckel")),
-      lidOpening_(images_->Find("DeckelWeg")),
-      explosion_(images_->Find("Explosion")),
-      queen_(images_->Find("dame_weiss")),
-      sound_(sound),
-      state_(state) {}
+PlayFieldSprites::PlayFieldSprites(std::shared_ptr<const ImageList> images) : images_(std::move(images)) {}
 
 PlayFieldSprites::~PlayFieldSprites() = default;
 
-void PlayFieldSprites::ClearSprites() {
+void PlayFieldSprites::ClearField() {
   engine_.Clear();
-  background_ = nullptr;
-  player_ = nullptr;
-  probe_ = nullptr;
+  board_ = nullptr;
+  queen_ = nullptr;
+  lids_.Fill(nullptr);
+  figures_.Fill(nullptr);
+  crosses_.Fill(nullptr);
+  queenSquare_ = kStartSquare;
 }
 
-void PlayFieldSprites::MakeDummy() {
-  auto& probe = engine_.Make<TDummySprite>();
-  probe.SetImage(&images_->Find("Leer"));
-  probe.SetSize(1, 1);
-  probe_ = &probe;
+void PlayFieldSprites::ShowEmptyBoard() {
+  ClearField();
+  PlaceBoard();
 }
 
-void PlayFieldSprites::DrawChessBoard() {
-  auto& board = engine_.Make<TBackgroundSprite>();
-  board.SetImage(&images_->Find("schachbrett"));
-  board.SetZ(-10);
-  background_ = &board;
+void PlayFieldSprites::StartRound(const Board& board) {
+  ClearField();
+  PlaceBoard();
+  PlaceFigures(board);
+  PlaceQueen();
+  PlaceLids();
+}
+
+Sprite& PlayFieldSprites::MakeSprite(Picture picture, Square square, int z) {
+  Sprite& sprite = engine_.Make();
+  ShowStill(sprite, (*images_)[picture]);
+  sprite.SetPosition(SquareCorner(square.col), SquareCorner(square.row));
+  sprite.SetZ(z);
+  return sprite;
+}
+
+void PlayFieldSprites::PlaceBoard() {
+  board_ = &MakeSprite(Picture::Board, {1, 1}, kBoardZ);
+  board_->SetAnimated(false);
 }
 
 void PlayFieldSprites::PlaceFigures(const Board& board) {
   for (int col = 1; col <= kBoardSize; ++col)
     for (int row = 1; row <= kBoardSize; ++row) {
-      auto& figure = engine_.Make<TFigureSprite>();
-      // "leer" is 0x0: an empty square's sprite is never drawn and never hit.
-      SetImageAndSize(figure, images_->Find(FigureImageName(board(col, row))));
-      figure.SetZ(-5);
-      figure.SetPosition(Corner(col), Corner(row));
-      figure.SetPixelCheck(true);
+      const auto picture = PictureOfFigure(board(col, row));
+      if (!picture) continue;  // an empty square shows the board
+      Sprite& figure = MakeSprite(*picture, {col, row}, kFigureZ);
+      figure.SetAnimated(false);
+      figures_(col, row) = &figure;
     }
 }
 
-void PlayFieldSprites::PlacePlayerSprite() {
-  auto& player = engine_.Make<TPlayerSprite>(*this);
-  SetImageAndSize(player, queen_);
-  player.SetZ(0);
-  player.SetPosition(Corner(kStartCol), Corner(kStartRow));
-  player.SetPixelCheck(true);
-  player_ = &player;
+void PlayFieldSprites::PlaceQueen() {
+  queen_ = &MakeSprite(Picture::WhiteQueen, kStartSquare, kQueenZ);
+  // The explosion reaches a lid only where its fire is.
+  queen_->SetPixelExact(true);
 }
 
-void PlayFieldSprites::CoverChessBoard() {
+void PlayFieldSprites::PlaceLids() {
   for (int col = 1; col <= kBoardSize; ++col)
     for (int row = 1; row <= kBoardSize; ++row) {
-      if (col == kStartCol && row == kStartRow) continue;  // the queen's square stays open
-      auto& cover = engine_.Make<TCoverSprite>(*this);
-      SetImageAndSize(cover, lid_);
-      cover.SetPosition(Corner(col), Corner(row));
+      const Square square{col, row};
+      if (square == kStartSquare) continue;  // the queen's square stays open
+      lids_(square) = &MakeSprite(Picture::Lid, square, kLidZ);
     }
 }
 
-void PlayFieldSprites::Durchstreichen(int x, int y) {
-  auto& mark = engine_.Make<TXSprite>();
-  SetImageAndSize(mark, images_->Find("Weg"));
-  mark.SetPosition(x, y);
+bool PlayFieldSprites::LidClosed(Square square) const {
+  const Sprite* lid = lids_(square);
+  return lid && lid->Image() == &(*images_)[Picture::Lid];
 }
 
-void PlayFieldSprites::RunPlayerMove(int count) {
-  if (player_) player_->DoMove(count);
+void PlayFieldSprites::OpenLid(Square square) {
+  if (!OnBoard(square) || !LidClosed(square)) return;  // a lid opens once
+  PlayOnce(*lids_(square), (*images_)[Picture::OpeningLid]);
 }
 
-void PlayFieldSprites::SetPlayerSquare(int col, int row) {
-  if (!player_) return;
+void PlayFieldSprites::MoveQueen(Square square) {
+  if (!queen_ || !OnBoard(square)) return;
   // One jump of a whole square; no position in between is ever drawn.
-  player_->SetPosition(Corner(col), Corner(row));
-  player_->SetImage(&queen_);
+  queenSquare_ = square;
+  queen_->SetPosition(SquareCorner(square.col), SquareCorner(square.row));
+  ShowStill(*queen_, (*images_)[Picture::WhiteQueen]);
 }
 
-void PlayFieldSprites::PlayerCollisionTest() {
-  if (player_) engine_.Collision(*player_);
+void PlayFieldSprites::CrossOut(Square square) {
+  if (!queen_ || !OnBoard(square) || crosses_(square)) return;  // only in a round
+  Sprite& cross = MakeSprite(Picture::Cross, square, kCrossZ);
+  cross.SetAnimated(false);
+  crosses_(square) = &cross;
 }
 
-void PlayFieldSprites::SetProbePosition(int x, int y) {
-  if (probe_) probe_->SetPosition(x, y);
+void PlayFieldSprites::ExplodeQueen() {
+  // Where she stands: the 48 x 32 picture from her square's corner.
+  if (queen_) PlayOnce(*queen_, (*images_)[Picture::Explosion]);
 }
 
-void PlayFieldSprites::ProbeCollisionTest() {
-  if (probe_) engine_.Collision(*probe_);
+std::optional<Square> PlayFieldSprites::AdvanceFrame() {
+  engine_.Animate(kMoveCount);
+  return LidReachedByExplosion();
 }
 
-void PlayFieldSprites::ExplodePlayer() {
-  if (player_) player_->StartExplosion();
+std::optional<Square> PlayFieldSprites::LidReachedByExplosion() const {
+  if (!queen_ || queen_->Image() != &(*images_)[Picture::Explosion]) return std::nullopt;
+  // The picture is 48 x 32 from the queen's corner: of all the lids, only
+  // the one to her right can lie under it.
+  const Square right = Neighbour(queenSquare_, Direction::Right);
+  if (!OnBoard(right) || !LidClosed(right) || !Collide(*queen_, *lids_(right))) return std::nullopt;
+  return right;
 }
-
-void PlayFieldSprites::DXDraw1MouseMove(int x, int y) { SetProbePosition(x, y); }
 
 }  // namespace quadrilla

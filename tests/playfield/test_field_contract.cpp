@@ -1,0 +1,188 @@
+// The test play field against the real one: the same scripted game runs on
+// two Games, one drawing on the rules' test field (FakePlayField), one on
+// the real sprites (PlayFieldSprites), each wired as the window wires it.
+// After every step, and once every animation has run, both must show the
+// same picture, have opened the same lids in the same order, have played
+// the same sounds and have left the rules in the same state. So the rules'
+// tests, which see only the test field, cannot drift from the real thing.
+//
+// Built twice: with the test pictures, and (QUADRILLA_REAL_PICTURES) with
+// the game's own pictures, whose explosion reaches the lid to its right in
+// a different frame than the test pictures' does.
+#include <gtest/gtest.h>
+
+#include "fakes/game_rig.h"
+#include "fakes/scripted_random.h"
+#include "playfield/fixture_images.h"
+#include "playfield/playfieldsprites.h"
+#ifdef QUADRILLA_REAL_PICTURES
+#include "playfield/resourceimages.h"
+#endif
+
+namespace quadrilla::testing {
+namespace {
+
+std::shared_ptr<const ImageList> ContractImages() {
+#ifdef QUADRILLA_REAL_PICTURES
+  return LoadImageList();
+#else
+  return MakeFixtureImages();
+#endif
+}
+
+// The figure a figure sprite's picture shows.
+std::optional<FigureCode> FigureShown(const ImageList& images, const ImageItem* image) {
+  for (Kind kind : kKindsInDisplayOrder)
+    if (image == &images[*PictureOfFigure(CodeOf(kind))]) return CodeOf(kind);
+  return std::nullopt;
+}
+
+// The picture a player sees on the real field once every animation has
+// run, read from the sprites themselves: what each shows and where.
+FieldPicture PictureOf(const PlayFieldSprites& field) {
+  const ImageList& images = field.Images();
+  FieldPicture picture;
+  for (const Sprite* sprite : field.Engine().DrawList()) {
+    const Square square = SquareAt(static_cast<int>(sprite->X()), static_cast<int>(sprite->Y()));
+    EXPECT_TRUE(sprite->X() == SquareCorner(square.col) && sprite->Y() == SquareCorner(square.row))
+        << "a sprite off its square's corner at " << sprite->X() << "," << sprite->Y();
+    const ImageItem* image = sprite->Image();
+    if (image == &images[Picture::Board]) {
+      picture.boardShown = true;
+    } else if (image == &images[Picture::WhiteQueen] || image == &images[Picture::Explosion]) {
+      picture.queenShown = true;
+      picture.queen = square;
+      picture.exploded = image == &images[Picture::Explosion];
+    } else if (image == &images[Picture::Lid]) {
+      picture.lids(square) = LidState::Closed;
+    } else if (image == &images[Picture::OpeningLid]) {
+      picture.lids(square) = LidState::Opening;
+    } else if (image == &images[Picture::Cross]) {
+      picture.crosses(square) = true;
+    } else if (const auto figure = FigureShown(images, image)) {
+      picture.figures(square) = *figure;
+    } else {
+      ADD_FAILURE() << "a sprite without a picture of the game";
+    }
+  }
+  return picture;
+}
+
+// The real sprites, noting the lids that really opened (closed until then),
+// in order, as the test field does.
+class ObservedSprites final : public PlayFieldSprites {
+ public:
+  using PlayFieldSprites::PlayFieldSprites;
+  void StartRound(const Board& board) override {
+    opened.clear();
+    PlayFieldSprites::StartRound(board);
+  }
+  void OpenLid(Square square) override {
+    if (OnBoard(square) && LidClosed(square)) opened.push_back(square);
+    PlayFieldSprites::OpenLid(square);
+  }
+  std::vector<Square> opened;
+};
+
+// A game on the real sprites, wired as the window wires it: the lid the
+// explosion reaches goes to the rules once the frame's step is done.
+struct RealRig {
+  explicit RealRig(RandomSource& random) : game({field, sound, dialogs, highscores, ticks, random}) {}
+  void Frame() {
+    if (const auto lid = field.AdvanceFrame()) game.ExplosionReachedLid(*lid);
+  }
+
+  FakeTicks ticks{100000};
+  RecordingSound sound;
+  ScriptedDialogs dialogs;
+  FakeHighscores highscores;
+  ObservedSprites field{ContractImages()};
+  Game game;
+};
+
+// Enough frames for a lid to open (about 50) and the explosion to burn out (17).
+constexpr int kFramesToRest = 60;
+
+// The deals, in dealing order: 8 pawns, 2 bishops, 2 knights, 2 rooks, the queen, the king.
+const std::vector<Square> kFirstDeal = {
+    {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1},  // pawns
+    {1, 3}, {2, 3},                                                  // bishops
+    {5, 3}, {6, 3},                                                  // knights
+    {1, 5}, {8, 5},                                                  // rooks
+    {3, 7},                                                          // the queen, where ours steps
+    {6, 6}};                                                         // king
+const std::vector<Square> kSecondDeal = {
+    {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {2, 1},
+    {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {2, 7}, {3, 1}, {3, 2}};
+
+class FieldContract : public ::testing::Test {
+ protected:
+  FieldContract() {
+    for (ScriptedRandom* random : {&fakeRandom, &realRandom}) {
+      random->Queue(DealDraws(kFirstDeal));
+      random->Queue(DealDraws(kSecondDeal));
+    }
+  }
+
+  // Runs the command on both games and compares at once, then after the
+  // frames that let every animation run.
+  template <typename Command>
+  void Step(const std::string& what, Command command) {
+    command(fake.game);
+    command(real.game);
+    Compare(what);
+    for (int i = 0; i < kFramesToRest; ++i) {
+      fake.Frame();
+      real.Frame();
+    }
+    Compare(what + ", once every animation has run");
+  }
+
+  void Compare(const std::string& what) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(PictureOf(real.field), fake.field.picture);
+    EXPECT_EQ(real.field.opened, fake.field.opened);
+    EXPECT_EQ(real.sound.played, fake.sound.played);
+    EXPECT_TRUE(real.game.state() == fake.game.state());
+  }
+
+  ScriptedRandom fakeRandom, realRandom;
+  GameRig fake{fakeRandom};
+  RealRig real{realRandom};
+};
+
+TEST_F(FieldContract, ARoundPlaysAlikeOnTheTestFieldAndTheRealOne) {
+  Compare("the empty board before the first game");
+  Step("new game", [](Game& g) { g.NewGame(); });
+  ASSERT_EQ(fake.field.picture.figures(3, 7), kQueen);
+
+  Step("a move", [](Game& g) { g.Move(Direction::Left); });
+  Step("a move against the edge", [](Game& g) { g.Move(Direction::Down); });
+  Step("a right mark", [](Game& g) { g.Mark({5, 3}); });
+  Step("a wrong mark", [](Game& g) { g.Mark({4, 4}); });
+  Step("the same square marked again", [](Game& g) { g.Mark({4, 4}); });
+  for (int i = 0; i < 4; ++i) Step("along the bottom row", [](Game& g) { g.Move(Direction::Left); });
+  ASSERT_EQ(real.game.state().queen, (Square{3, 8}));
+
+  // Onto the hidden queen at (3, 7): she explodes, every hidden figure
+  // shows column by column, and the explosion's picture reaches the closed
+  // lid of (4, 7), which opens with its sound once the frames have run.
+  const std::size_t before = real.field.opened.size();
+  Step("a move onto a hidden figure", [](Game& g) { g.Move(Direction::Up); });
+  const std::vector<Square> reveal = {{3, 7}, {1, 1}, {1, 3}, {1, 5}, {2, 1}, {2, 3}, {3, 1}, {4, 1},
+                                      {5, 1}, {6, 1}, {6, 3}, {6, 6}, {7, 1}, {8, 1}, {8, 5}, {4, 7}};
+  EXPECT_EQ(std::vector<Square>(real.field.opened.begin() + static_cast<std::ptrdiff_t>(before), real.field.opened.end()),
+            reveal);
+  EXPECT_EQ(PictureOf(real.field).lids(4, 7), LidState::Opening);
+  EXPECT_EQ(real.sound.played.back(), Sound::Uncover);
+  EXPECT_TRUE(fake.field.picture.exploded);
+
+  // The next round replaces the last; marking every figure wins it.
+  Step("continue after the explosion", [](Game& g) { g.Continue(); });
+  for (const Square& square : kSecondDeal) Step("a right mark", [square](Game& g) { g.Mark(square); });
+  EXPECT_EQ(real.game.state().phase, Phase::RoundWon);
+  EXPECT_EQ(real.sound.played.back(), Sound::Victory);
+}
+
+}  // namespace
+}  // namespace quadrilla::testing
