@@ -1,6 +1,5 @@
 // A window with a round on the play field, for measuring what the frame
-// loop costs. The rules are stood in for by a move handler that runs the
-// queen's collision test every frame, as the real one does.
+// loop costs. The rules are stood in for by a script that opens the lids.
 //
 //   playfield_demo [--animate=lids|none] [--seconds=N] [--fullscreen] [--fixture]
 //
@@ -17,24 +16,10 @@
 #include <string>
 
 #include "playfield/fixture_images.h"
-#include "playfield/playfieldwidget.h"
+#include "playfield/playfield.h"
 #include "playfield/resourceimages.h"
 
-namespace {
-
 using namespace quadrilla;
-
-class NoSound final : public SoundPlayer {
- public:
-  void Play(std::string_view) override {}
-};
-
-void MakeRound(PlayFieldWidget& field, bool first) {
-  if (!first) field.ClearSprites();
-  testing::MakeRoundSprites(field, testing::SampleBoard());
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -62,31 +47,23 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  NoSound sound;
-  GameState state;
   QWidget screen;  // the full screen's black, made first so that it outlives the field
-  PlayFieldWidget field(images, sound, &state);
+  PlayField field(images);
   field.setWindowTitle(QStringLiteral("Quadrilla play field"));
-  MakeRound(field, true);
+  field.StartRound(testing::SampleBoard());
 
   long moves = 0;
   int nextLid = 0, roundFrames = 0;
-  field.SetPlayerMoveHandler([&] {
+  QObject::connect(&field, &PlayField::frameAdvanced, [&] {
     ++moves;
-    field.PlayerCollisionTest();
     if (!lids || ++roundFrames % 12 != 0) return;
-    if (nextLid < 63) {
-      const int col = nextLid / 8 + 1, row = nextLid % 8 + 1;
-      field.SetProbePosition((col - 1) * 45 + 20, (row - 1) * 45 + 20);
-      field.ProbeCollisionTest();
+    if (nextLid < 63) {  // column by column, up to the one before the start square
+      field.OpenLid({nextLid / 8 + 1, nextLid % 8 + 1});
       ++nextLid;
     } else if (roundFrames > 63 * 12 + 60) {
-      // Not from inside the sprites' own move: the round is dealt afresh after it.
-      QTimer::singleShot(0, &field, [&] {
-        MakeRound(field, false);
-        nextLid = 0;
-        roundFrames = 0;
-      });
+      field.StartRound(testing::SampleBoard());
+      nextLid = 0;
+      roundFrames = 0;
     }
   });
 

@@ -1,4 +1,4 @@
-#include "playfield/playfieldwidget.h"
+#include "playfield/playfield.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -13,7 +13,6 @@ namespace quadrilla {
 
 namespace {
 constexpr int kFrameMilliseconds = 20;
-constexpr int kMoveCount = 16;  // whatever the lag: late frames animate slower, never in bigger steps
 // The mark cursor's frame: inside its square, in play-field pixels, a bright
 // band with a dark line within, so that it reads on the light squares, the
 // dark ones and the lids alike.
@@ -21,8 +20,6 @@ constexpr int kCursorBand = 2;
 constexpr int kCursorLine = 1;
 const QColor kCursorBandColour(255, 230, 0);
 const QColor kCursorLineColour(0, 0, 0);
-
-int SquareCorner(int colOrRow) { return (colOrRow - 1) * kSquarePixels; }
 
 // Fills a frame of the given width just inside rect.
 void FillFrame(QPainter& painter, const QRect& rect, int width, const QColor& colour) {
@@ -33,27 +30,25 @@ void FillFrame(QPainter& painter, const QRect& rect, int width, const QColor& co
 }
 }  // namespace
 
-PlayFieldWidget::PlayFieldWidget(SoundPlayer& sound, QWidget* parent)
-    : PlayFieldWidget(LoadImageList(), sound, nullptr, parent) {}
+PlayField::PlayField(QWidget* parent) : PlayField(LoadImageList(), parent) {}
 
-PlayFieldWidget::PlayFieldWidget(std::shared_ptr<const ImageList> images, SoundPlayer& sound,
-                                 const GameState* state, QWidget* parent)
-    : QWidget(parent), PlayFieldSprites(std::move(images), sound, state) {
+PlayField::PlayField(std::shared_ptr<const ImageList> images, QWidget* parent)
+    : QWidget(parent), PlayFieldSprites(std::move(images)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setMouseTracking(true);         // the probe follows the pointer, button or not
+  setMouseTracking(true);         // a real mouse move hides the mark cursor
   setFocusPolicy(Qt::NoFocus);    // keys belong to the main window
   resize(fieldSize_);
   timer_.setTimerType(Qt::PreciseTimer);
   timer_.setInterval(kFrameMilliseconds);
-  connect(&timer_, &QTimer::timeout, this, &PlayFieldWidget::DXTimer1Timer);
+  connect(&timer_, &QTimer::timeout, this, &PlayField::RunFrame);
   active_ = QGuiApplication::applicationState() == Qt::ApplicationActive;
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
           [this](Qt::ApplicationState state) { SetApplicationActive(state == Qt::ApplicationActive); });
 }
 
-PlayFieldWidget::~PlayFieldWidget() = default;
+PlayField::~PlayField() = default;
 
-void PlayFieldWidget::UpdateTimer() {
+void PlayField::UpdateTimer() {
   const bool run = started_ && active_;
   if (run == timer_.isActive()) return;
   if (run)
@@ -63,28 +58,29 @@ void PlayFieldWidget::UpdateTimer() {
   emit frameLoopChanged(run);
 }
 
-void PlayFieldWidget::SetApplicationActive(bool active) {
+void PlayField::SetApplicationActive(bool active) {
   active_ = active;
   UpdateTimer();
 }
 
-void PlayFieldWidget::FormPaint() {
+void PlayField::StartFrameLoop() {
   if (started_) return;
   started_ = true;
   UpdateTimer();
 }
 
-void PlayFieldWidget::DXTimer1Timer() {
+void PlayField::RunFrame() {
   if (!started_) return;
-  Engine().Move(kMoveCount);
-  emit frameMoved();
+  // Reported only once the step is done: the rules open the lid at once.
+  if (const auto lid = AdvanceFrame()) emit explosionReachedLid(*lid);
+  emit frameAdvanced();
   const Rect drawn = Render();
   if (!drawn.Empty()) update(ToWidget(drawn));
 }
 
-QRect PlayFieldWidget::FieldArea() const { return QRect(QPoint(0, 0), fieldSize_ * zoom_); }
+QRect PlayField::FieldArea() const { return QRect(QPoint(0, 0), fieldSize_ * zoom_); }
 
-Rect PlayFieldWidget::Render() {
+Rect PlayField::Render() {
   // One surface pixel per device pixel when the magnification is whole.
   const int scale = std::max(1, static_cast<int>(std::ceil(Zoom() * devicePixelRatioF() - 0.01)));
   if (surface_.Width() != fieldSize_.width() || surface_.Height() != fieldSize_.height() ||
@@ -104,7 +100,7 @@ Rect PlayFieldWidget::Render() {
   return area;
 }
 
-QRect PlayFieldWidget::ToWidget(const Rect& area) const {
+QRect PlayField::ToWidget(const Rect& area) const {
   const QRect field = FieldArea();
   const int zoom = Zoom();
   // One pixel more all round covers rounding at fractional scale factors.
@@ -113,8 +109,8 @@ QRect PlayFieldWidget::ToWidget(const Rect& area) const {
       .adjusted(-1, -1, 1, 1);
 }
 
-void PlayFieldWidget::paintEvent(QPaintEvent*) {
-  FormPaint();
+void PlayField::paintEvent(QPaintEvent*) {
+  StartFrameLoop();  // the first paint starts it
   const Rect drawn = Render();
   if (!drawn.Empty()) update(ToWidget(drawn));  // in case it lies outside this paint's region
 
@@ -137,7 +133,7 @@ void PlayFieldWidget::paintEvent(QPaintEvent*) {
   }
 }
 
-std::optional<QPoint> PlayFieldWidget::ToField(const QPointF& pos) const {
+std::optional<QPoint> PlayField::ToField(const QPointF& pos) const {
   const QRect field = FieldArea();
   const int zoom = Zoom();
   const int x = static_cast<int>(std::floor((pos.x() - field.x()) / zoom));
@@ -146,93 +142,67 @@ std::optional<QPoint> PlayFieldWidget::ToField(const QPointF& pos) const {
   return QPoint(x, y);
 }
 
-void PlayFieldWidget::mouseMoveEvent(QMouseEvent* event) {
+void PlayField::mouseMoveEvent(QMouseEvent* event) {
   // Qt repeats the pointer's position when widgets change under it; only a
   // real move takes the cursor away.
   if (lastMouse_ != event->position()) HideMarkCursor();
   lastMouse_ = event->position();
-  if (const auto p = ToField(event->position())) DXDraw1MouseMove(p->x(), p->y());
 }
 
-void PlayFieldWidget::mousePressEvent(QMouseEvent* event) {
-  MouseButton button;
-  switch (event->button()) {
-    case Qt::LeftButton: button = MouseButton::Left; break;
-    case Qt::RightButton: button = MouseButton::Right; break;
-    case Qt::MiddleButton: button = MouseButton::Middle; break;
-    default: return;
-  }
+void PlayField::mousePressEvent(QMouseEvent* event) {
   HideMarkCursor();
   // Outside the field (a top-level widget made larger) a press does nothing.
-  if (const auto p = ToField(event->position())) Press(button, *p);
+  if (const auto p = ToField(event->position())) emit pressed(event->button(), *p);
 }
 
-void PlayFieldWidget::Press(MouseButton button, QPoint p) {
-  // The probe must lie under the press even when no move came before it.
-  DXDraw1MouseMove(p.x(), p.y());
-  emit mousePressed(button, p.x(), p.y());
-}
-
-void PlayFieldWidget::changeEvent(QEvent* event) {
+void PlayField::changeEvent(QEvent* event) {
   // A disabled field takes no marks, so it shows no cursor either.
   if (event->type() == QEvent::EnabledChange && !isEnabled()) HideMarkCursor();
   QWidget::changeEvent(event);
 }
 
-QPoint PlayFieldWidget::MarkCursorSquare() const {
-  if (cursorSquare_) return *cursorSquare_;
-  if (const TPlayerSprite* queen = PlayerSprite())
-    return QPoint(static_cast<int>(queen->X()) / kSquarePixels + 1, static_cast<int>(queen->Y()) / kSquarePixels + 1);
-  return QPoint(kStartCol, kStartRow);
-}
+Square PlayField::MarkCursorSquare() const { return cursorSquare_.value_or(QueenSquare()); }
 
-void PlayFieldWidget::MoveMarkCursor(int columns, int rows) {
+void PlayField::MoveMarkCursor(int columns, int rows) {
   if (!isEnabled() || fieldSize_ != QSize(kFieldPixels, kFieldPixels)) return;
   UpdateMarkCursor();  // where it was
   if (cursorShown_) {
-    const QPoint square = MarkCursorSquare() + QPoint(columns, rows);
-    cursorSquare_ = QPoint(std::clamp(square.x(), 1, kBoardSize), std::clamp(square.y(), 1, kBoardSize));
+    const Square square = MarkCursorSquare();
+    cursorSquare_ = Square{std::clamp(square.col + columns, 1, kBoardSize), std::clamp(square.row + rows, 1, kBoardSize)};
   }
   cursorShown_ = true;
   UpdateMarkCursor();
 }
 
-void PlayFieldWidget::HideMarkCursor() {
+void PlayField::HideMarkCursor() {
   if (!cursorShown_) return;
   cursorShown_ = false;
   UpdateMarkCursor();
 }
 
-void PlayFieldWidget::PressAtMarkCursor() {
-  if (!cursorShown_) return;
-  const QPoint square = MarkCursorSquare();
-  const int centre = kSquarePixels / 2;
-  Press(MouseButton::Left, QPoint(SquareCorner(square.x()) + centre, SquareCorner(square.y()) + centre));
-}
-
-void PlayFieldWidget::PlacePlayerSprite() {
-  PlayFieldSprites::PlacePlayerSprite();
+void PlayField::StartRound(const Board& board) {
+  PlayFieldSprites::StartRound(board);
   HideMarkCursor();
   cursorSquare_.reset();
 }
 
-QRect PlayFieldWidget::MarkCursorFrame() const {
-  const QPoint square = MarkCursorSquare();
+QRect PlayField::MarkCursorFrame() const {
+  const Square square = MarkCursorSquare();
   const QRect field = FieldArea();
-  return QRect(field.topLeft() + QPoint(SquareCorner(square.x()), SquareCorner(square.y())) * Zoom(),
+  return QRect(field.topLeft() + QPoint(SquareCorner(square.col), SquareCorner(square.row)) * Zoom(),
                QSize(kSquarePixels, kSquarePixels) * Zoom());
 }
 
 // Only the cursor's square is painted again; the back surface and the frame
 // loop's drawing stay as they are.
-void PlayFieldWidget::UpdateMarkCursor() { update(MarkCursorFrame().adjusted(-1, -1, 1, 1)); }
+void PlayField::UpdateMarkCursor() { update(MarkCursorFrame().adjusted(-1, -1, 1, 1)); }
 
-void PlayFieldWidget::SetFieldSize(int width, int height) {
+void PlayField::SetFieldSize(int width, int height) {
   fieldSize_ = QSize(std::max(width, 0), std::max(height, 0));
   resize(fieldSize_ * zoom_);
 }
 
-void PlayFieldWidget::SetZoom(int zoom) {
+void PlayField::SetZoom(int zoom) {
   zoom = std::max(zoom, 1);
   if (zoom == zoom_) return;
   zoom_ = zoom;

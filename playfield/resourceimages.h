@@ -10,10 +10,11 @@
 namespace quadrilla {
 
 // The picture's pixels as 0xffRRGGBB (any alpha is dropped).
-Picture PictureFromImage(const QImage& image);
+Bitmap BitmapFromImage(const QImage& image);
 
-// The thirteen items from <dir>/<Name>.png, each with its <Name>@2x.png when
-// there is one. Throws std::runtime_error naming a picture that is missing.
+// Every picture from <dir>/<file>.png, each with its <file>@2x.png when
+// there is one. A picture that does not load, or holds no whole pattern,
+// stops the start: throws std::runtime_error naming every such file.
 std::shared_ptr<ImageList> LoadImageList(const QString& dir = QStringLiteral(":/images"));
 
 }  // namespace quadrilla

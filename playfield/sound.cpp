@@ -4,9 +4,6 @@
 #include <SDL_mixer.h>
 
 #include <QFile>
-#include <stdexcept>
-
-#include "playfield/images.h"
 
 namespace quadrilla {
 
@@ -17,16 +14,13 @@ constexpr int kFrequency = 44100;
 constexpr int kBufferFrames = 256;
 constexpr int kFirstChannels = 16;
 
-std::vector<SdlSound::Wave> ResourceWaves() {
-  std::vector<SdlSound::Wave> waves;
-  for (const char* name : kWaveNames) {
-    QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name)));
-    SdlSound::Wave wave{name, {}};
-    if (file.open(QIODevice::ReadOnly)) {
-      const QByteArray bytes = file.readAll();
-      wave.riff.assign(bytes.begin(), bytes.end());
-    }
-    waves.push_back(std::move(wave));
+SdlSound::Waves ResourceWaves() {
+  SdlSound::Waves waves;
+  for (std::size_t i = 0; i < kWaveFiles.size(); ++i) {
+    QFile file(QStringLiteral(":/sounds/") + QLatin1String(kWaveFiles[i].file));
+    if (!file.open(QIODevice::ReadOnly)) continue;  // silent, as without a device
+    const QByteArray bytes = file.readAll();
+    waves[i].assign(bytes.begin(), bytes.end());
   }
   return waves;
 }
@@ -35,8 +29,8 @@ std::vector<SdlSound::Wave> ResourceWaves() {
 
 SdlSound::SdlSound() : SdlSound(ResourceWaves()) {}
 
-SdlSound::SdlSound(std::vector<Wave> waves) {
-  for (Wave& wave : waves) items_.push_back({std::move(wave.name), std::move(wave.riff), nullptr});
+SdlSound::SdlSound(Waves waves) {
+  for (std::size_t i = 0; i < items_.size(); ++i) items_[i].riff = std::move(waves[i]);
   // The application handles its own signals; SDL must not take SIGINT/SIGTERM.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
@@ -88,15 +82,9 @@ SdlSound::~SdlSound() {
 
 int SdlSound::Channels() const { return open_ ? Mix_AllocateChannels(-1) : 0; }
 
-void SdlSound::Play(std::string_view name) {
-  const Item* found = nullptr;
-  for (const Item& item : items_)
-    if (EqualNoCase(item.name, name)) {
-      found = &item;
-      break;
-    }
-  if (!found) throw std::runtime_error("Wave '" + std::string(name) + "' not found");
-  if (!open_ || found->riff.empty()) return;
+void SdlSound::Play(Sound sound) {
+  const Item& item = items_[static_cast<std::size_t>(sound)];
+  if (!open_ || item.riff.empty()) return;
   if (!held_) {
     if (!OpenDevice()) return;  // the device went away: silent, as without one
     int frequency = 0, channels = 0;
@@ -107,11 +95,11 @@ void SdlSound::Play(std::string_view name) {
       LoadChunks();
     }
   }
-  if (!found->chunk) return;
-  if (Mix_PlayChannel(-1, found->chunk, 0) >= 0) return;
+  if (!item.chunk) return;
+  if (Mix_PlayChannel(-1, item.chunk, 0) >= 0) return;
   // Every channel is busy: add as many again and play on one of the new ones.
   Mix_AllocateChannels(Mix_AllocateChannels(-1) * 2);
-  Mix_PlayChannel(-1, found->chunk, 0);
+  Mix_PlayChannel(-1, item.chunk, 0);
 }
 
 }  // namespace quadrilla

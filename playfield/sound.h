@@ -1,9 +1,8 @@
 // The game's four sound effects, played through SDL2_mixer.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "game/devices.h"
@@ -12,28 +11,42 @@ struct Mix_Chunk;
 
 namespace quadrilla {
 
-// Plays a wave by name without waiting. Every play starts at the beginning
+constexpr int kSoundCount = 4;
+
+// Each sound's wave in the resources (:/sounds/<file>), in the order of Sound.
+struct WaveFile {
+  Sound sound;
+  const char* file;
+};
+inline constexpr std::array<WaveFile, kSoundCount> kWaveFiles = {{
+    {Sound::Explosion, "Explosion.wav"},
+    {Sound::Error, "Fehler.wav"},
+    {Sound::Uncover, "Uncover.wav"},
+    {Sound::Victory, "Victory.wav"},
+}};
+static_assert(kWaveFiles[0].sound == Sound::Explosion && kWaveFiles[1].sound == Sound::Error &&
+                  kWaveFiles[2].sound == Sound::Uncover && kWaveFiles[3].sound == Sound::Victory,
+              "kWaveFiles must follow the order of Sound");
+
+// Plays the rules' sounds without waiting. Every play starts at the beginning
 // on a channel of its own, so a sound played again before it ends overlaps
 // itself; channels are added when all are busy (no limit on copies). SDL
 // mixes on its own thread, so painting and modal dialogs never starve it.
 // Without a usable sound device every play does nothing: no message, no delay.
 class SdlSound final : public SoundPlayer {
  public:
-  struct Wave {
-    std::string name;
-    std::vector<std::uint8_t> riff;  // a complete RIFF WAVE file, PCM
-  };
+  // A complete RIFF WAVE file, PCM; empty for a sound that stays silent.
+  using Wave = std::vector<std::uint8_t>;
+  using Waves = std::array<Wave, kSoundCount>;  // indexed by Sound
 
-  // The four waves of the game from the resources (:/sounds/<name>.wav).
+  // The game's waves from the resources (:/sounds/, kWaveFiles).
   SdlSound();
-  explicit SdlSound(std::vector<Wave> waves);
+  explicit SdlSound(Waves waves);
   ~SdlSound() override;
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
 
-  // Looks the name up without regard to letter case; an unknown name
-  // throws std::runtime_error("Wave '<name>' not found").
-  void Play(std::string_view name) override;
+  void Play(Sound sound) override;
   // Whether a sound device could be opened (the program is not silent).
   bool IsOpen() const { return open_; }
   // Whether the device is held open right now.
@@ -49,15 +62,14 @@ class SdlSound final : public SoundPlayer {
 
  private:
   struct Item {
-    std::string name;
-    std::vector<std::uint8_t> riff;
+    Wave riff;
     Mix_Chunk* chunk = nullptr;  // null when silent
   };
   bool OpenDevice();
   void LoadChunks();
   void FreeChunks();
 
-  std::vector<Item> items_;
+  std::array<Item, kSoundCount> items_;
   bool open_ = false;
   bool held_ = false;
   // The device format the chunks were converted for.
@@ -66,7 +78,5 @@ class SdlSound final : public SoundPlayer {
   std::uint16_t format_ = 0;
 };
 
-// The names of the game's waves, in the resources as :/sounds/<name>.wav.
-inline constexpr const char* kWaveNames[] = {"Explosion", "Fehler", "Uncover", "Victory"};
 
 }  // namespace quadrilla

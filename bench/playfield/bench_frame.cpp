@@ -1,6 +1,6 @@
-// One frame of a full round: move all 130 sprites with count 16 (the
-// queen's move handler runs its collision test, as the rules' handler
-// does every frame), then draw into the back surface.
+// One frame of a full round: every animation steps on with count 16 and the
+// explosion's reach is checked, as the frame loop does, then the back
+// surface is drawn.
 #include <benchmark/benchmark.h>
 
 #include "playfield/fixture_images.h"
@@ -10,20 +10,11 @@ namespace {
 
 using namespace quadrilla;
 
-class SilentSound final : public SoundPlayer {
- public:
-  void Play(std::string_view) override {}
-};
-
 struct BenchRound {
-  SilentSound sound;
-  GameState state;
-  PlayFieldSprites field{testing::MakeFixtureImages(), sound, &state};
+  PlayFieldSprites field{testing::MakeFixtureImages()};
 
-  BenchRound() {
-    testing::MakeRoundSprites(field, testing::SampleBoard());
-    field.SetPlayerMoveHandler([this] { field.PlayerCollisionTest(); });
-  }
+  BenchRound() { field.StartRound(testing::SampleBoard()); }
+  void Frame() { benchmark::DoNotOptimize(field.AdvanceFrame()); }
 };
 
 // Every frame redrawn in full, from the board up (the worst case).
@@ -31,7 +22,7 @@ void BM_FrameFullRedraw(benchmark::State& st) {
   BenchRound round;
   BackSurface surface(kFieldPixels, kFieldPixels, static_cast<int>(st.range(0)));
   for (auto _ : st) {
-    round.field.Engine().Move(16);
+    round.Frame();
     round.field.Engine().Draw(surface);
     round.field.Engine().TakeDamage();
     benchmark::DoNotOptimize(surface.Bits());
@@ -50,16 +41,14 @@ void BM_FrameLidsOpening(benchmark::State& st) {
       const int square = frame / 12 - 1;
       if (square == 63) {  // all open: a new round, not timed
         st.PauseTiming();
-        round.field.ClearSprites();
-        testing::MakeRoundSprites(round.field, testing::SampleBoard());
+        round.field.StartRound(testing::SampleBoard());
         frame = 0;
         st.ResumeTiming();
         continue;
       }
-      round.field.SetProbePosition(square / 8 * 45 + 20, square % 8 * 45 + 20);
-      round.field.ProbeCollisionTest();
+      round.field.OpenLid({square / 8 + 1, square % 8 + 1});
     }
-    round.field.Engine().Move(16);
+    round.Frame();
     const Rect damage = round.field.Engine().TakeDamage();
     if (!damage.Empty()) round.field.Engine().Draw(surface, damage);
     benchmark::DoNotOptimize(surface.Bits());
@@ -67,29 +56,43 @@ void BM_FrameLidsOpening(benchmark::State& st) {
 }
 BENCHMARK(BM_FrameLidsOpening)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-// Nothing on the field changes: only the moves and the collision test run.
+// Nothing on the field changes: only the animation step runs.
 void BM_FrameNothingChanges(benchmark::State& st) {
   BenchRound round;
   for (auto _ : st) {
-    round.field.Engine().Move(16);
+    round.Frame();
     benchmark::DoNotOptimize(round.field.Engine().TakeDamage());
   }
 }
 BENCHMARK(BM_FrameNothingChanges)->Unit(benchmark::kMicrosecond);
 
-// The usual case in play: the queen stands on a square whose lid has opened,
-// so every frame's collision test compares her pixels with the open lid's.
+// The usual case in play: the queen stands on a square whose lid has opened.
 void BM_FrameQueenOnOpenedSquare(benchmark::State& st) {
   BenchRound round;
-  round.field.SetPlayerSquare(7, 8);
-  round.field.PlayerCollisionTest();
-  for (int i = 0; i < 60; ++i) round.field.Engine().Move(16);  // the lid has shrunk away
+  round.field.MoveQueen({7, 8});
+  round.field.OpenLid({7, 8});
+  for (int i = 0; i < 60; ++i) round.Frame();  // the lid has shrunk away
   round.field.Engine().TakeDamage();
   for (auto _ : st) {
-    round.field.Engine().Move(16);
+    round.Frame();
     benchmark::DoNotOptimize(round.field.Engine().TakeDamage());
   }
 }
 BENCHMARK(BM_FrameQueenOnOpenedSquare)->Unit(benchmark::kMicrosecond);
+
+// The burnt-out explosion beside a closed lid: every frame compares its
+// empty pattern's pixels with the lid's (the most the reach check costs).
+void BM_FrameExplosionBesideAClosedLid(benchmark::State& st) {
+  BenchRound round;
+  round.field.MoveQueen({3, 8});
+  round.field.ExplodeQueen();
+  for (int i = 0; i < 20; ++i) round.Frame();  // stopped on its empty pattern
+  round.field.Engine().TakeDamage();
+  for (auto _ : st) {
+    round.Frame();
+    benchmark::DoNotOptimize(round.field.Engine().TakeDamage());
+  }
+}
+BENCHMARK(BM_FrameExplosionBesideAClosedLid)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

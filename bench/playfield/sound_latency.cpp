@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     // Every second play finds the device let go while idle, as in the game.
     reopened.push_back(i % 2 == 1 && sound.ReleaseDeviceIfIdle());
     const auto t0 = Clock::now();
-    sound.Play("Uncover");
+    sound.Play(quadrilla::Sound::Uncover);
     const auto t1 = Clock::now();
     starts.push_back(t0);
     callMicros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());

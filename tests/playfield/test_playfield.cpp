@@ -1,30 +1,27 @@
-// The play-field widget: frame loop, skipped frames, painting, mouse, zoom
-// and the pictures from the resources. Run once at scale 1 and once
-// with QT_SCALE_FACTOR=2, where the field must show the @2x pictures.
+// The play-field widget: frame loop, skipped frames, painting, the press
+// and the explosion's report, zoom, the mark cursor and the pictures from
+// the resources. Run once at scale 1 and once with QT_SCALE_FACTOR=2, where
+// the field must show the @2x pictures.
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
-#include "fakes/fake_devices.h"
 #include "playfield/fixture_images.h"
-#include "playfield/playfieldwidget.h"
+#include "playfield/playfield.h"
 #include "playfield/resourceimages.h"
 
 using namespace quadrilla;
-using quadrilla::testing::RecordingSound;
 
-class PlayFieldWidgetTest : public QObject {
+class PlayFieldTest : public QObject {
   Q_OBJECT
 
  private:
-  RecordingSound sound_;
-  GameState state_;
-
-  std::unique_ptr<PlayFieldWidget> MakeField(QWidget* parent = nullptr) {
-    auto field = std::make_unique<PlayFieldWidget>(testing::MakeFixtureImages(), sound_, &state_, parent);
+  std::unique_ptr<PlayField> MakeField(QWidget* parent = nullptr) {
+    auto field = std::make_unique<PlayField>(testing::MakeFixtureImages(), parent);
     Board board;
     board.Fill(kEmpty);
     board(1, 1) = kPawn;
-    testing::MakeRoundSprites(*field, board);
+    field->StartRound(board);
     return field;
   }
   // The colour at play-field pixel (x, y) of what the widget paints.
@@ -34,7 +31,7 @@ class PlayFieldWidgetTest : public QObject {
     return image.pixel(qRound(x * dpr), qRound(y * dpr)) & 0xffffff;
   }
   // The @2x pictures (odd blue) are drawn at even surface scales.
-  static std::uint32_t Expected(const PlayFieldWidget& w, std::uint32_t colour) {
+  static std::uint32_t Expected(const PlayField& w, std::uint32_t colour) {
     return (w.Surface().Scale() % 2 == 0 ? (colour | 1u) : colour) & 0xffffff;
   }
   // Mouse events with exact positions (QTest's go through the screen and
@@ -75,21 +72,26 @@ class PlayFieldWidgetTest : public QObject {
     QTRY_VERIFY(field->FrameLoopRunning() || QGuiApplication::applicationState() != Qt::ApplicationActive);
     field->SetApplicationActive(true);
     QVERIFY(field->FrameLoopRunning());
-    QSignalSpy frames(field.get(), &PlayFieldWidget::frameMoved);
-    field->ExplodePlayer();
+    QSignalSpy frames(field.get(), &PlayField::frameAdvanced);
+    QSignalSpy loop(field.get(), &PlayField::frameLoopChanged);
+    field->ExplodeQueen();
     QTRY_VERIFY(frames.count() >= 3);
 
     field->SetApplicationActive(false);
     QVERIFY(!field->FrameLoopRunning());
-    const double pos = field->PlayerSprite()->AnimPos();
+    QCOMPARE(loop.count(), 1);
+    QCOMPARE(loop[0][0].toBool(), false);
+    const double pos = field->QueenSprite()->AnimPos();
     const auto seen = frames.count();
     QTest::qWait(100);
     QCOMPARE(frames.count(), seen);
-    QCOMPARE(field->PlayerSprite()->AnimPos(), pos);  // stood still
+    QCOMPARE(field->QueenSprite()->AnimPos(), pos);  // stood still
 
     field->SetApplicationActive(true);
+    QCOMPARE(loop.count(), 2);
+    QCOMPARE(loop[1][0].toBool(), true);
     QTRY_VERIFY(frames.count() > seen);
-    QVERIFY(field->PlayerSprite()->AnimPos() > pos);  // resumed where it stood
+    QVERIFY(field->QueenSprite()->AnimPos() > pos);  // resumed where it stood
   }
 
   void framesWithoutChangeMoveButDrawNothing() {
@@ -97,23 +99,21 @@ class PlayFieldWidgetTest : public QObject {
     field->SetApplicationActive(false);  // frames by hand only
     field->show();
     QVERIFY(QTest::qWaitForWindowExposed(field.get()));
-    int moves = 0;
-    field->SetPlayerMoveHandler([&] { ++moves; });
+    QSignalSpy frames(field.get(), &PlayField::frameAdvanced);
     const int drawn = field->FramesDrawn();
-    for (int i = 0; i < 5; ++i) field->DXTimer1Timer();
-    QCOMPARE(moves, 5);  // the rules' handler runs every frame
+    for (int i = 0; i < 5; ++i) field->RunFrame();
+    QCOMPARE(frames.count(), 5);  // every frame is reported
     QCOMPARE(field->FramesDrawn(), drawn);
-    Mouse(*field, QEvent::MouseMove, Qt::NoButton, QPoint(100, 100));  // the probe shows nothing
-    field->DXTimer1Timer();
+    Mouse(*field, QEvent::MouseMove, Qt::NoButton, QPoint(100, 100));  // the mouse alone draws nothing
+    field->RunFrame();
     QCOMPARE(field->FramesDrawn(), drawn);
 
-    field->SetProbePosition(60, 60);
-    field->ProbeCollisionTest();  // the lid of (2, 2) starts to shrink
-    field->DXTimer1Timer();
+    field->OpenLid({2, 2});  // the lid of (2, 2) starts to shrink
+    field->RunFrame();
     QCOMPARE(field->FramesDrawn(), drawn + 1);
-    for (int i = 0; i < 3; ++i) field->DXTimer1Timer();  // 0.72: still pattern 0
+    for (int i = 0; i < 3; ++i) field->RunFrame();  // 0.72: still pattern 0
     QCOMPARE(field->FramesDrawn(), drawn + 1);
-    field->DXTimer1Timer();
+    field->RunFrame();
     QCOMPARE(field->FramesDrawn(), drawn + 2);
 
     // An expose paints the last frame without drawing it again.
@@ -121,32 +121,66 @@ class PlayFieldWidgetTest : public QObject {
     QCOMPARE(Shown(*field, 315 + 20, 315 + 20), Expected(*field, testing::kQueenColour));
     QCOMPARE(Shown(*field, 317, 317), Expected(*field, testing::kDarkSquare));
     QCOMPARE(field->FramesDrawn(), drawn + 2);
-    for (int i = 0; i < 60; ++i) field->DXTimer1Timer();
+    for (int i = 0; i < 60; ++i) field->RunFrame();
     QCOMPARE(Shown(*field, 50, 50), Expected(*field, testing::kDarkSquare));  // (2, 2) is open
   }
 
-  void mousePositionsArePlayFieldPixels() {
+  static QPoint PressedAt(const QSignalSpy& presses, int i) { return presses[i][1].toPoint(); }
+
+  void pressesArePlayFieldPixels() {
     auto field = MakeField();
     field->show();
     QVERIFY(QTest::qWaitForWindowExposed(field.get()));
-    QSignalSpy presses(field.get(), &PlayFieldWidget::mousePressed);
-    Mouse(*field, QEvent::MouseMove, Qt::NoButton, QPoint(45, 90));
-    QCOMPARE(field->ProbeSprite()->GetBoundsRect(), (Rect{45, 90, 46, 91}));
+    QSignalSpy presses(field.get(), &PlayField::pressed);
     Press(*field, Qt::LeftButton, QPoint(359, 7));
     Press(*field, Qt::RightButton, QPoint(0, 359));
-    QCOMPARE(presses.count(), 2);
-    QCOMPARE(presses[0][0].value<MouseButton>(), MouseButton::Left);
-    QCOMPARE(presses[0][1].toInt(), 359);
-    QCOMPARE(presses[0][2].toInt(), 7);
-    QCOMPARE(presses[1][0].value<MouseButton>(), MouseButton::Right);
-    // A press puts the probe under it even without a move before.
-    QCOMPARE(field->ProbeSprite()->GetBoundsRect(), (Rect{0, 359, 1, 360}));
+    Press(*field, Qt::LeftButton, QPoint(45, 90));
+    QCOMPARE(presses.count(), 3);
+    QCOMPARE(presses[0][0].value<Qt::MouseButton>(), Qt::LeftButton);
+    QCOMPARE(PressedAt(presses, 0), QPoint(359, 7));
+    QCOMPARE(presses[1][0].value<Qt::MouseButton>(), Qt::RightButton);
+    QCOMPARE(PressedAt(presses, 1), QPoint(0, 359));
+    QCOMPARE(SquareAt(PressedAt(presses, 2).x(), PressedAt(presses, 2).y()), (Square{2, 3}));
 
-    field->setEnabled(false);  // the rules' "DXDraw1 disabled"
+    field->setEnabled(false);  // a field that takes no marks takes no presses
     Press(*field, Qt::LeftButton, QPoint(10, 10));
-    Mouse(*field, QEvent::MouseMove, Qt::NoButton, QPoint(20, 20));
-    QCOMPARE(presses.count(), 2);
-    QCOMPARE(field->ProbeSprite()->GetBoundsRect(), (Rect{0, 359, 1, 360}));
+    QCOMPARE(presses.count(), 3);
+  }
+
+  // The explosion's picture reaching the closed lid to its right is
+  // reported after the frame's step, so the window may open the lid (or
+  // deal a new round) at once; once open it is not reported again.
+  void explosionReachingTheLidToItsRightIsReportedAfterTheStep() {
+    auto field = MakeField();
+    field->SetApplicationActive(false);  // frames by hand only
+    field->show();
+    QVERIFY(QTest::qWaitForWindowExposed(field.get()));
+    field->MoveQueen({3, 3});
+    field->ExplodeQueen();
+    QSignalSpy frames(field.get(), &PlayField::frameAdvanced);
+    QList<int> reportedInFrame;
+    connect(field.get(), &PlayField::explosionReachedLid, this, [&](Square square) {
+      QCOMPARE(square, (Square{4, 3}));
+      QCOMPARE(field->QueenSprite()->PatternIndex(), 1);  // the step is done
+      reportedInFrame << static_cast<int>(frames.count()) + 1;
+      field->OpenLid(square);
+    });
+    for (int i = 0; i < 20; ++i) field->RunFrame();
+    QCOMPARE(reportedInFrame, QList<int>{5});
+    QVERIFY(!field->LidClosed({4, 3}));
+
+    // A new round dealt from the report itself.
+    field->MoveQueen({5, 5});
+    field->ExplodeQueen();
+    disconnect(field.get(), &PlayField::explosionReachedLid, this, nullptr);
+    int rounds = 0;
+    connect(field.get(), &PlayField::explosionReachedLid, this, [&](Square) {
+      ++rounds;
+      field->StartRound(testing::SampleBoard());
+    });
+    for (int i = 0; i < 20; ++i) field->RunFrame();
+    QCOMPARE(rounds, 1);
+    QCOMPARE(field->QueenSquare(), kStartSquare);
   }
 
   // Full screen enlarges the field by a whole factor: the widget grows with
@@ -157,14 +191,14 @@ class PlayFieldWidgetTest : public QObject {
     field->move(10, 20);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QSignalSpy presses(field.get(), &PlayFieldWidget::mousePressed);
+    QSignalSpy presses(field.get(), &PlayField::pressed);
     const auto spritesBefore = field->Engine().Count();
 
     field->SetZoom(2);
     QCOMPARE(field->Zoom(), 2);
     QCOMPARE(field->geometry(), QRect(10, 20, 720, 720));
     QCOMPARE(field->FieldArea(), QRect(0, 0, 720, 720));
-    field->DXTimer1Timer();
+    field->RunFrame();
     QCOMPARE(field->Surface().Scale(), 2 * qRound(field->devicePixelRatioF()));
     QCOMPARE(field->Surface().Width(), 360);  // still play-field pixels
     // Every play-field pixel shows as 2x2: the queen's square (8, 8) starts at 315.
@@ -176,12 +210,9 @@ class PlayFieldWidgetTest : public QObject {
     Press(*field, Qt::RightButton, QPoint(2 * 45 + 1, 2 * 90 + 1));
     Press(*field, Qt::LeftButton, QPoint(0, 0));
     QCOMPARE(presses.count(), 3);
-    QCOMPARE(presses[0][1].toInt(), 359);
-    QCOMPARE(presses[0][2].toInt(), 359);
-    QCOMPARE(presses[1][1].toInt(), 45);
-    QCOMPARE(presses[1][2].toInt(), 90);
-    QCOMPARE(presses[2][1].toInt(), 0);
-    QCOMPARE(field->ProbeSprite()->GetBoundsRect(), (Rect{0, 0, 1, 1}));
+    QCOMPARE(PressedAt(presses, 0), QPoint(359, 359));
+    QCOMPARE(PressedAt(presses, 1), QPoint(45, 90));
+    QCOMPARE(PressedAt(presses, 2), QPoint(0, 0));
 
     // A pause shrinks the field to 1x1 field pixels, enlarged alike; presses
     // beside it reach nothing.
@@ -198,7 +229,7 @@ class PlayFieldWidgetTest : public QObject {
     QCOMPARE(field->Zoom(), 1);
     QCOMPARE(field->geometry(), QRect(10, 20, 360, 360));
     QCOMPARE(field->Engine().Count(), spritesBefore);
-    field->DXTimer1Timer();
+    field->RunFrame();
     QCOMPARE(field->Surface().Scale(), qRound(field->devicePixelRatioF()));
     QCOMPARE(Shown(*field, 45 + 2, 2), Expected(*field, testing::kLidColour));
   }
@@ -211,10 +242,10 @@ class PlayFieldWidgetTest : public QObject {
     field->SetApplicationActive(false);  // frames by hand only
     field->show();
     QVERIFY(QTest::qWaitForWindowExposed(field.get()));
-    field->DXTimer1Timer();
+    field->RunFrame();
     const QRgb band = qRgb(255, 230, 0) & 0xffffff, line = 0;
     QVERIFY(!field->MarkCursorShown());
-    QCOMPARE(field->MarkCursorSquare(), QPoint(8, 8));  // the queen's square
+    QCOMPARE(field->MarkCursorSquare(), (Square{8, 8}));  // the queen's square
 
     QRegion painted;
     PaintRecorder recorder(*field, painted);
@@ -223,14 +254,14 @@ class PlayFieldWidgetTest : public QObject {
     const int drawn = field->FramesDrawn();
     field->MoveMarkCursor(-1, 0);  // the first key only shows it
     QVERIFY(field->MarkCursorShown());
-    QCOMPARE(field->MarkCursorSquare(), QPoint(8, 8));
+    QCOMPARE(field->MarkCursorSquare(), (Square{8, 8}));
     field->MoveMarkCursor(-1, 0);
-    QCOMPARE(field->MarkCursorSquare(), QPoint(7, 8));
+    QCOMPARE(field->MarkCursorSquare(), (Square{7, 8}));
     QTRY_VERIFY(!painted.isEmpty());
     const QRect squares(270 - 1, 315 - 1, 90 + 2, 45 + 2);  // (7, 8) and (8, 8), a pixel around
     QVERIFY(painted.boundingRect().intersects(QRect(315, 315, 45, 45)));
     QVERIFY2((painted - QRegion(squares)).isEmpty(), qPrintable(QDebug::toString(painted)));
-    field->DXTimer1Timer();
+    field->RunFrame();
     QCOMPARE(field->FramesDrawn(), drawn);  // the back surface was not drawn again
 
     QCOMPARE(Shown(*field, 270, 315), band);
@@ -245,7 +276,7 @@ class PlayFieldWidgetTest : public QObject {
     // It stops at the board's edges.
     struct Walk {
       int columns, rows, times;
-      QPoint square;
+      Square square;
     };
     const Walk walks[] = {{0, 1, 1, {7, 8}}, {1, 0, 5, {8, 8}}, {0, -1, 9, {8, 1}},
                           {-1, 0, 9, {1, 1}}, {0, -1, 1, {1, 1}}, {-1, 0, 1, {1, 1}}};
@@ -271,25 +302,20 @@ class PlayFieldWidgetTest : public QObject {
     field->SetApplicationActive(false);
     field->show();
     QVERIFY(QTest::qWaitForWindowExposed(field.get()));
-    QSignalSpy presses(field.get(), &PlayFieldWidget::mousePressed);
-    field->PressAtMarkCursor();  // hidden: no press
-    QCOMPARE(presses.count(), 0);
+    QVERIFY(!field->MarkCursorShown());
 
     field->MoveMarkCursor(0, 0);
     field->MoveMarkCursor(-2, -1);
-    QCOMPARE(field->MarkCursorSquare(), QPoint(6, 7));
-    field->PressAtMarkCursor();  // a left press on the square's centre pixel
-    QCOMPARE(presses.count(), 1);
-    QCOMPARE(presses[0][0].value<MouseButton>(), MouseButton::Left);
-    QCOMPARE(presses[0][1].toInt(), 5 * 45 + 22);
-    QCOMPARE(presses[0][2].toInt(), 6 * 45 + 22);
-    QCOMPARE(field->ProbeSprite()->GetBoundsRect(), (Rect{247, 292, 248, 293}));
+    QCOMPARE(field->MarkCursorSquare(), (Square{6, 7}));
     QVERIFY(field->MarkCursorShown());
+    // The queen moving on does not take the cursor along.
+    field->MoveQueen({8, 7});
+    QCOMPARE(field->MarkCursorSquare(), (Square{6, 7}));
 
     Mouse(*field, QEvent::MouseMove, Qt::NoButton, QPoint(100, 100));
     QVERIFY(!field->MarkCursorShown());
     field->MoveMarkCursor(0, 1);  // back where it was, without a step
-    QCOMPARE(field->MarkCursorSquare(), QPoint(6, 7));
+    QCOMPARE(field->MarkCursorSquare(), (Square{6, 7}));
     Mouse(*field, QEvent::MouseMove, Qt::NoButton, QPoint(100, 100));  // the same place again
     QVERIFY(field->MarkCursorShown());
     Mouse(*field, QEvent::MouseMove, Qt::NoButton, QPoint(101, 100));
@@ -311,11 +337,10 @@ class PlayFieldWidgetTest : public QObject {
     field->SetFieldSize(360, 360);
 
     field->MoveMarkCursor(0, 0);
-    QCOMPARE(field->MarkCursorSquare(), QPoint(6, 7));
-    field->ClearSprites();  // a new round
-    testing::MakeRoundSprites(*field, testing::SampleBoard());
+    QCOMPARE(field->MarkCursorSquare(), (Square{6, 7}));
+    field->StartRound(testing::SampleBoard());  // a new round
     QVERIFY(!field->MarkCursorShown());
-    QCOMPARE(field->MarkCursorSquare(), QPoint(8, 8));
+    QCOMPARE(field->MarkCursorSquare(), (Square{8, 8}));
   }
 
   void pauseShrinksTheBackSurface() {
@@ -325,10 +350,10 @@ class PlayFieldWidgetTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(field.get()));
     field->SetFieldSize(1, 1);
     QCOMPARE(field->size(), QSize(1, 1));
-    field->DXTimer1Timer();
+    field->RunFrame();
     QCOMPARE(field->Surface().Width(), 1);
     field->SetFieldSize(360, 360);
-    field->DXTimer1Timer();
+    field->RunFrame();
     QCOMPARE(field->Surface().Width(), 360);
     QCOMPARE(Shown(*field, 45 + 22, 22), Expected(*field, testing::kLidColour));
   }
@@ -337,7 +362,7 @@ class PlayFieldWidgetTest : public QObject {
     QImage image(2, 1, QImage::Format_ARGB32);
     image.setPixel(0, 0, qRgba(255, 0, 0, 0));
     image.setPixel(1, 0, qRgba(1, 2, 3, 255));
-    const Picture p = PictureFromImage(image);
+    const Bitmap p = BitmapFromImage(image);
     QCOMPARE(p.width, 2);
     QVERIFY(SameRgb(p.At(1, 0), Rgb(1, 2, 3)));
     QVERIFY(!SameRgb(p.At(0, 0), Rgb(1, 2, 3)));
@@ -346,16 +371,20 @@ class PlayFieldWidgetTest : public QObject {
   void resourcePicturesFitTheImageList() {
     QVERIFY2(QFile::exists(QStringLiteral(":/images/Schachbrett.png")), "the pictures are not built in");
     const auto images = LoadImageList();
-    struct Case { const char* name; int w, h, count; };
-    const Case cases[] = {{"Schachbrett", 360, 360, 1}, {"Dame_weiss", 45, 45, 1}, {"Turm", 45, 45, 1},
-                          {"Deckel", 45, 45, 1},        {"Deckelweg", 45, 45, 12}, {"Explosion", 48, 32, 5},
-                          {"Weg", 45, 45, 1},           {"leer", 0, 0, 0}};
+    struct Case { Picture picture; int w, h, count; };
+    const Case cases[] = {{Picture::Board, 360, 360, 1},     {Picture::WhiteQueen, 45, 45, 1},
+                          {Picture::Queen, 45, 45, 1},       {Picture::Pawn, 45, 45, 1},
+                          {Picture::King, 45, 45, 1},        {Picture::Bishop, 45, 45, 1},
+                          {Picture::Knight, 45, 45, 1},      {Picture::Rook, 45, 45, 1},
+                          {Picture::Lid, 45, 45, 1},         {Picture::OpeningLid, 45, 45, 12},
+                          {Picture::Explosion, 48, 32, 5},   {Picture::Cross, 45, 45, 1}};
+    QCOMPARE(std::size(cases), std::size_t{kPictureCount});
     for (const Case& c : cases) {
-      const ImageItem& item = images->Find(c.name);
-      QCOMPARE(item.Width(), c.w);
-      QCOMPARE(item.Height(), c.h);
-      QCOMPARE(item.PatternCount(), c.count);
-      if (c.count) QVERIFY2(item.HasHires(), c.name);
+      const ImageItem& item = (*images)[c.picture];
+      const char* file = LayoutOf(c.picture).file;
+      QVERIFY2(item.Width() == c.w && item.Height() == c.h, file);
+      QVERIFY2(item.PatternCount() == c.count, file);
+      QVERIFY2(item.HasHires(), file);
     }
     auto opaque = [](const ImageItem& item, int pattern) {
       int n = 0;
@@ -364,12 +393,37 @@ class PlayFieldWidgetTest : public QObject {
       return n;
     };
     // The pictures keep the promises the engine relies on.
-    QCOMPARE(opaque(images->Find("Schachbrett"), 0), 360 * 360);
-    QCOMPARE(opaque(images->Find("Deckel"), 0), 45 * 45);
-    QCOMPARE(opaque(images->Find("Deckelweg"), 11), 1);
-    QCOMPARE(opaque(images->Find("Explosion"), 4), 0);
+    QCOMPARE(opaque((*images)[Picture::Board], 0), 360 * 360);
+    QCOMPARE(opaque((*images)[Picture::Lid], 0), 45 * 45);
+    QCOMPARE(opaque((*images)[Picture::OpeningLid], 11), 1);
+    QCOMPARE(opaque((*images)[Picture::Explosion], 4), 0);
+  }
+
+  // The start stops with one message naming every picture that is missing
+  // or holds no whole pattern.
+  void picturesThatDoNotLoadAreNamedAtTheStart() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const PictureLayout& layout : kPictureLayouts) {
+      const QString file = QLatin1String(layout.file) + QStringLiteral(".png");
+      if (layout.picture == Picture::OpeningLid) continue;  // missing
+      // A lid where the explosion belongs: 45 pixels wide, a pattern is 48.
+      const QString source = layout.picture == Picture::Explosion ? QStringLiteral("Deckel.png") : file;
+      QVERIFY(QFile::copy(QStringLiteral(":/images/") + source, dir.filePath(file)));
+    }
+    try {
+      LoadImageList(dir.path());
+      QFAIL("no exception");
+    } catch (const std::runtime_error& e) {
+      const QString message = QString::fromUtf8(e.what());
+      QVERIFY2(message.contains(QStringLiteral("Deckelweg.png")), e.what());
+      QVERIFY2(message.contains(QStringLiteral("Explosion.png")), e.what());
+      QVERIFY2(!message.contains(QStringLiteral("Deckel.png")), e.what());
+      QVERIFY2(!message.contains(QStringLiteral("Schachbrett")), e.what());
+    }
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, LoadImageList(QStringLiteral(":/no-such-folder")));
   }
 };
 
-QTEST_MAIN(PlayFieldWidgetTest)
-#include "test_playfield_widget.moc"
+QTEST_MAIN(PlayFieldTest)
+#include "test_playfield.moc"

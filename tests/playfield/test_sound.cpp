@@ -4,7 +4,6 @@
 #include <SDL_mixer.h>
 
 #include <cstdlib>
-#include <stdexcept>
 
 #include "playfield/sound.h"
 
@@ -36,64 +35,94 @@ std::vector<std::uint8_t> ToneWave(int rate, int bits, double seconds) {
   return w;
 }
 
-std::vector<SdlSound::Wave> GameWaves() {
-  return {{"Explosion", ToneWave(11025, 8, 1.37)},
-          {"Fehler", ToneWave(22050, 16, 1.55)},
-          {"Uncover", ToneWave(22050, 16, 3.03)},
-          {"Victory", ToneWave(22050, 8, 4.99)}};
+// Waves of the game's lengths and formats, in the order of Sound.
+SdlSound::Waves GameWaves() {
+  return {ToneWave(11025, 8, 1.37),    // Explosion
+          ToneWave(22050, 16, 1.55),   // Error
+          ToneWave(22050, 16, 3.03),   // Uncover
+          ToneWave(22050, 8, 4.99)};   // Victory
 }
+
+// Only the given sound has a wave.
+SdlSound::Waves OnlyWave(Sound sound, SdlSound::Wave wave) {
+  SdlSound::Waves waves;
+  waves[static_cast<std::size_t>(sound)] = std::move(wave);
+  return waves;
+}
+
+constexpr Sound kEverySound[] = {Sound::Explosion, Sound::Error, Sound::Uncover, Sound::Victory};
 
 class SoundTest : public ::testing::Test {
  protected:
   void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
 };
 
-TEST_F(SoundTest, PlaysByNameWithoutRegardToLetterCase) {
+TEST(WaveFiles, EverySoundHasItsOwnResource) {
+  const char* files[] = {"Explosion.wav", "Fehler.wav", "Uncover.wav", "Victory.wav"};
+  for (std::size_t i = 0; i < std::size(kEverySound); ++i) {
+    EXPECT_EQ(kWaveFiles[static_cast<std::size_t>(kEverySound[i])].sound, kEverySound[i]);
+    EXPECT_STREQ(kWaveFiles[static_cast<std::size_t>(kEverySound[i])].file, files[i]);
+  }
+}
+
+TEST_F(SoundTest, PlaysEverySoundOnAChannelOfItsOwn) {
   SdlSound sound(GameWaves());
   ASSERT_TRUE(sound.IsOpen());
-  for (const char* name : {"uncover", "EXPLOSION", "Fehler", "victory"}) EXPECT_NO_THROW(sound.Play(name)) << name;
+  for (Sound s : kEverySound) sound.Play(s);
   EXPECT_EQ(Mix_Playing(-1), 4);
 }
 
-TEST_F(SoundTest, UnknownNameThrows) {
-  SdlSound sound(GameWaves());
-  try {
-    sound.Play("Uncovered");
-    FAIL() << "no exception";
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "Wave 'Uncovered' not found");
+TEST_F(SoundTest, TheGamesOwnWavesAllPlay) {
+  SdlSound sound;  // from the resources
+  ASSERT_TRUE(sound.IsOpen());
+  for (Sound s : kEverySound) {
+    sound.Play(s);
+    EXPECT_EQ(Mix_Playing(-1), 1) << kWaveFiles[static_cast<std::size_t>(s)].file;
+    Mix_HaltChannel(-1);
   }
+}
+
+TEST_F(SoundTest, ASoundPlaysItsOwnWave) {
+  // Only Error has a wave: it plays, the others stay silent.
+  SdlSound sound(OnlyWave(Sound::Error, ToneWave(22050, 16, 0.5)));
+  for (Sound s : {Sound::Explosion, Sound::Uncover, Sound::Victory}) sound.Play(s);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  sound.Play(Sound::Error);
+  EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
 TEST_F(SoundTest, ASoundPlayedAgainOverlapsItselfWithoutLimit) {
   SdlSound sound(GameWaves());
-  for (int i = 0; i < 40; ++i) sound.Play("Uncover");
+  for (int i = 0; i < 40; ++i) sound.Play(Sound::Uncover);
   EXPECT_EQ(Mix_Playing(-1), 40);  // every play on a channel of its own, none cut short
   EXPECT_GE(sound.Channels(), 40);
 }
 
-TEST_F(SoundTest, WithoutADeviceItIsSilentButStillKnowsItsNames) {
+TEST_F(SoundTest, WithoutADeviceItIsSilent) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   SdlSound sound(GameWaves());
   EXPECT_FALSE(sound.IsOpen());
   EXPECT_EQ(sound.Channels(), 0);
-  EXPECT_NO_THROW(sound.Play("Uncover"));
-  EXPECT_THROW(sound.Play("Boom"), std::runtime_error);
+  for (Sound s : kEverySound) EXPECT_NO_THROW(sound.Play(s));
 }
 
 TEST_F(SoundTest, AWaveTheDeviceCannotReadStaysSilent) {
-  SdlSound sound({{"Fehler", {1, 2, 3}}, {"Uncover", ToneWave(22050, 16, 0.5)}});
+  SdlSound::Waves waves = OnlyWave(Sound::Uncover, ToneWave(22050, 16, 0.5));
+  waves[static_cast<std::size_t>(Sound::Error)] = {1, 2, 3};
+  SdlSound sound(std::move(waves));
   ASSERT_TRUE(sound.IsOpen());
-  EXPECT_NO_THROW(sound.Play("Fehler"));
+  EXPECT_NO_THROW(sound.Play(Sound::Error));
   EXPECT_EQ(Mix_Playing(-1), 0);
-  sound.Play("Uncover");
+  sound.Play(Sound::Uncover);
   EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
 TEST_F(SoundTest, LetsTheDeviceGoOnlyWhileSilentAndTakesItUpAgainOnPlay) {
-  SdlSound sound({{"Fehler", ToneWave(22050, 16, 0.05)}, {"Uncover", ToneWave(22050, 16, 3.03)}});
+  SdlSound::Waves waves = OnlyWave(Sound::Error, ToneWave(22050, 16, 0.05));
+  waves[static_cast<std::size_t>(Sound::Uncover)] = ToneWave(22050, 16, 3.03);
+  SdlSound sound(std::move(waves));
   ASSERT_TRUE(sound.DeviceHeld());
-  sound.Play("Uncover");
+  sound.Play(Sound::Uncover);
   EXPECT_FALSE(sound.ReleaseDeviceIfIdle());  // a sound is playing
   EXPECT_TRUE(sound.DeviceHeld());
   Mix_HaltChannel(-1);
@@ -101,10 +130,10 @@ TEST_F(SoundTest, LetsTheDeviceGoOnlyWhileSilentAndTakesItUpAgainOnPlay) {
   EXPECT_FALSE(sound.DeviceHeld());
   EXPECT_TRUE(sound.IsOpen());  // not silent: the next play takes the device up
 
-  sound.Play("fehler");
+  sound.Play(Sound::Error);
   EXPECT_TRUE(sound.DeviceHeld());
   EXPECT_EQ(Mix_Playing(-1), 1);
-  for (int i = 0; i < 20; ++i) sound.Play("Uncover");  // overlapping copies still grow
+  for (int i = 0; i < 20; ++i) sound.Play(Sound::Uncover);  // overlapping copies still grow
   EXPECT_EQ(Mix_Playing(-1), 21);
 }
 
