@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "shell/messageboxes.h"
-#include "test_highscore_support.h"
+#include "box_script.h"
 
 using quadrilla::AskYesNo;
 using quadrilla::InputBox;
@@ -25,12 +25,6 @@ BoxScript::Step PressKey(Qt::Key key) {
     QTest::keyClick(box, key);
     return true;
   });
-}
-
-bool Click(QWidget* box, const QString& text) {
-  QAbstractButton* button = FindButton(box, text);
-  if (button != nullptr) button->click();
-  return button != nullptr;
 }
 
 BoxScript::Step CloseBox() {
@@ -122,7 +116,7 @@ class MessageBoxesTest : public QObject {
     BoxScript script({BoxScript::Custom([&](QWidget* box) {
       auto* message = qobject_cast<QMessageBox*>(box);
       shownFormat = message != nullptr && message->textFormat() == Qt::PlainText ? "plain" : "other";
-      return message != nullptr && Click(box, QStringLiteral("&Nein"));
+      return message != nullptr && ClickButton(box, QStringLiteral("&Nein"));
     })});
     QVERIFY(!AskYesNo(nullptr, MessageType::Confirmation, QStringLiteral("\"<b>Bo</b>\" übernehmen?")));
     QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
@@ -231,7 +225,7 @@ class MessageBoxesTest : public QObject {
     int ticksWhenShown = -1;
     BoxScript script({BoxScript::Custom([&](QWidget* box) {
       ticksWhenShown = ticks;
-      QTimer::singleShot(100, box, [box] { Click(box, QStringLiteral("&Ja")); });
+      QTimer::singleShot(100, box, [box] { ClickButton(box, QStringLiteral("&Ja")); });
       return true;
     })});
     QVERIFY(AskYesNo(nullptr, MessageType::Confirmation, QStringLiteral("Weiter?")));
