@@ -2,12 +2,23 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 namespace quadrilla {
 
-void ProcessCommandLine(const QCoreApplication& app) {
+namespace {
+
+// Worded like the parser's own errors ("Quadrilla: Unbekannte Option 'x'.").
+[[noreturn]] void Fail(const QCoreApplication& app, const QString& what) {
+  std::fprintf(stderr, "%s\n", qPrintable(QString("%1: %2").arg(app.applicationName(), what)));
+  std::exit(EXIT_FAILURE);
+}
+
+}  // namespace
+
+CommandLine ProcessCommandLine(const QCoreApplication& app) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
       "Quadrilla – ein Denkspiel: Finden Sie die unter den Deckeln versteckten Schachfiguren.\n"
@@ -15,14 +26,27 @@ void ProcessCommandLine(const QCoreApplication& app) {
   // Qt's option texts come in German through the translation installed before.
   parser.addHelpOption();
   parser.addVersionOption();
+  const QCommandLineOption seedOption("seed", "Startwert des Zufallsgenerators: gleiche Zahl, gleiche Rätsel.",
+                                      "Zahl");
+  parser.addOption(seedOption);
   parser.process(app);
+
   const QStringList arguments = parser.positionalArguments();
-  if (!arguments.isEmpty()) {
-    // Worded like the parser's own errors ("Quadrilla: Unbekannte Option 'x'.").
-    const QString error = QString("%1: Unerwartetes Argument '%2'.").arg(app.applicationName(), arguments.first());
-    std::fprintf(stderr, "%s\n", qPrintable(error));
-    std::exit(EXIT_FAILURE);
+  if (!arguments.isEmpty()) Fail(app, QString("Unerwartetes Argument '%1'.").arg(arguments.first()));
+
+  CommandLine line;
+  if (parser.isSet(seedOption)) {
+    const QString text = parser.value(seedOption);
+    bool ok = false;
+    const qulonglong seed = text.toULongLong(&ok);
+    // Only plain decimal digits: no sign, no spaces, no 0x.
+    const bool digits = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+      return c >= '0' && c <= '9';
+    });
+    if (!ok || !digits) Fail(app, QString("Ungültiger Startwert '%1'.").arg(text));
+    line.seed = seed;
   }
+  return line;
 }
 
 }  // namespace quadrilla

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,8 +13,11 @@
 #include <QToolButton>
 #include <algorithm>
 #include <exception>
+#include <optional>
 
+#include "playfield/geometry.h"
 #include "shell/helpwindow.h"
+#include "shell/highscoredialog.h"
 #include "shell/keyrelease.h"
 #include "shell/panels.h"
 #include "shell/pictures.h"
@@ -77,26 +81,26 @@ struct ControlPlace {
   const char* picture;
 };
 const ControlPlace kControlPlaces[] = {
-    {"Image2", {56, 56, 250, 250}, 0, ":/pictures/pause.png"},
-    {"DXDraw1", {0, 0, kFieldPixels, kFieldPixels}, 0, nullptr},
-    {"Image1", {277, 364, 350, 64}, 0, ":/pictures/title.png"},
-    {"SpeedButton1", {48, 364, 22, 22}, 0, nullptr},
-    {"SpeedButton4", {26, 386, 22, 22}, 0, nullptr},
-    {"SpeedButton6", {48, 386, 22, 22}, 11, nullptr},
-    {"SpeedButton3", {70, 386, 22, 22}, 0, nullptr},
-    {"SpeedButton2", {48, 408, 22, 22}, 0, nullptr},
-    {"Label7", {368, 8, 40, 13}, 11, nullptr},
-    {"Panel1", {368, 24, 53, 297}, 0, nullptr},
-    {"Label5", {426, 48, 27, 13}, 11, nullptr},
-    {"Panel6", {426, 64, 91, 41}, 21, nullptr},
-    {"Label4", {426, 120, 60, 13}, 11, nullptr},
-    {"Panel5", {426, 136, 91, 41}, 21, nullptr},
-    {"Label3", {426, 192, 40, 13}, 11, nullptr},
-    {"Panel4", {426, 208, 91, 41}, 21, nullptr},
-    {"Label2", {426, 264, 45, 13}, 11, nullptr},
-    {"Panel3", {426, 280, 91, 41}, 21, nullptr},
-    {"Label6", {522, 8, 49, 13}, 11, nullptr},
-    {"Panel2", {522, 24, 53, 297}, 0, nullptr},
+    {"pausePicture", {56, 56, 250, 250}, 0, ":/pictures/pause.png"},
+    {"playField", {0, 0, kFieldPixels, kFieldPixels}, 0, nullptr},
+    {"titleLogo", {277, 364, 350, 64}, 0, ":/pictures/title.png"},
+    {"upButton", {48, 364, 22, 22}, 0, nullptr},
+    {"leftButton", {26, 386, 22, 22}, 0, nullptr},
+    {"continueButton", {48, 386, 22, 22}, 11, nullptr},
+    {"rightButton", {70, 386, 22, 22}, 0, nullptr},
+    {"downButton", {48, 408, 22, 22}, 0, nullptr},
+    {"livesLabel", {368, 8, 40, 13}, 11, nullptr},
+    {"livesPanel", {368, 24, 53, 297}, 0, nullptr},
+    {"timeLabel", {426, 48, 27, 13}, 11, nullptr},
+    {"timeCounter", {426, 64, 91, 41}, 21, nullptr},
+    {"foundLabel", {426, 120, 60, 13}, 11, nullptr},
+    {"foundCounter", {426, 136, 91, 41}, 21, nullptr},
+    {"errorsLabel", {426, 192, 40, 13}, 11, nullptr},
+    {"errorCounter", {426, 208, 91, 41}, 21, nullptr},
+    {"scoreLabel", {426, 264, 45, 13}, 11, nullptr},
+    {"scoreCounter", {426, 280, 91, 41}, 21, nullptr},
+    {"threatsLabel", {522, 8, 49, 13}, 11, nullptr},
+    {"threatsPanel", {522, 24, 53, 297}, 0, nullptr},
 };
 constexpr QSize kGlyphSize{18, 18};  // the arrows' hands
 
@@ -116,28 +120,56 @@ class ResizeWatcher : public QObject {
   std::function<void()> onResize_;
 };
 
+// Calls `onRelease` with every key release that reaches the watched object.
+class ReleaseWatcher : public QObject {
+ public:
+  ReleaseWatcher(QObject* watched, std::function<void(const QKeyEvent&)> onRelease)
+      : QObject(watched), onRelease_(std::move(onRelease)) {
+    watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyRelease) onRelease_(static_cast<const QKeyEvent&>(*event));
+    return false;
+  }
+
+ private:
+  std::function<void(const QKeyEvent&)> onRelease_;
+};
+
+std::optional<Direction> DirectionOfKey(int key) {
+  switch (key) {
+    case Qt::Key_Up: return Direction::Up;
+    case Qt::Key_Down: return Direction::Down;
+    case Qt::Key_Left: return Direction::Left;
+    case Qt::Key_Right: return Direction::Right;
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
-TForm1::TForm1(QWidget* parent, const QString& highscorePath)
+MainWindow::MainWindow(Devices devices, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      random_(SeededRandom::VaryingSeed()),
+      highscores_(devices.highscores),
       dialogs_(this),
-      highscore_(this, highscorePath),
-      highscorePath_(highscorePath),
-      field_(sound_),
-      game_(Game::Devices{field_, sound_, dialogs_, highscore_, ticks_, random_}) {
-  field_.SetGameState(&game_.state());
-  setObjectName("Form1");
+      game_(Game::Devices{field_, devices.sound, dialogs_, devices.highscores, devices.ticks, devices.random}) {
+  setObjectName("MainWindow");
   setWindowTitle("Quadrilla V1.11");
   setFocusPolicy(Qt::StrongFocus);
   // A held key acts once, on its real release.
   RequestDetectableAutoRepeat();
-  new KeyReleaseFilter(this, [this](int key) { FormKeyUp(key); });
+  new KeyReleaseFilter(this, [this](int key) { KeyReleased(key); });
+  // The mark keys see each release at once, before that filter holds it back
+  // (the filter installed last runs first).
+  new ReleaseWatcher(this, [this](const QKeyEvent& release) {
+    const auto down = markKeysDown_.find(release.key());
+    if (down != markKeysDown_.end() && !release.isAutoRepeat()) down->second.releasedAt = release.timestamp();
+  });
 
   auto* client = new QWidget(this);
-  client->setObjectName("ClientArea");
+  client->setObjectName("clientArea");
   // The controls keep their places; a window made larger grows black.
   client->setMinimumSize(kClientSize);
   client->setAutoFillBackground(true);
@@ -152,54 +184,50 @@ TForm1::TForm1(QWidget* parent, const QString& highscorePath)
   CreateControls(client);
   CreateMenu();
 
-  Timer1.setObjectName("Timer1");
-  Timer1.setInterval(20);
-  Timer1.setTimerType(Qt::PreciseTimer);
-  connect(&Timer1, &QTimer::timeout, this, [this] {
-    Guarded([this] { game_.Timer1Timer(); });
+  roundClockTimer.setObjectName("roundClockTimer");
+  roundClockTimer.setInterval(20);
+  roundClockTimer.setTimerType(Qt::PreciseTimer);
+  connect(&roundClockTimer, &QTimer::timeout, this, [this] {
+    Guarded([this] { game_.Tick(); });
     MirrorState();
   });
-  connect(&field_, &PlayFieldWidget::frameLoopChanged, this, [this] { UpdateRoundClock(); });
-  soundIdle_.setInterval(5000);
-  soundIdle_.setTimerType(Qt::VeryCoarseTimer);
-  connect(&soundIdle_, &QTimer::timeout, this, [this] { sound_.ReleaseDeviceIfIdle(); });
-  soundIdle_.start();
-
-  field_.SetPlayerMoveHandler([this] { Guarded([this] { game_.PlayerMoveHandler(); }); });
-  connect(&field_, &PlayFieldWidget::mousePressed, this, [this](MouseButton button, int x, int y) {
-    Run([&] { game_.DXDraw1MouseDown(button, x, y); });
+  connect(&field_, &PlayField::frameLoopChanged, this, [this] { UpdateRoundClock(); });
+  connect(&field_, &PlayField::pressed, this, &MainWindow::FieldPressed);
+  connect(&field_, &PlayField::explosionReachedLid, this, [this](Square square) {
+    Guarded([&] { game_.ExplosionReachedLid(square); });
+    MirrorState();
   });
-  connect(&field_, &PlayFieldWidget::frameMoved, this, [this] {
-    if (game_.state().controls.Timer1 && !Timer1.isActive()) Guarded([this] { game_.Timer1Timer(); });
+  connect(&field_, &PlayField::frameAdvanced, this, [this] {
+    if (game_.controls().clockRuns && !roundClockTimer.isActive()) Guarded([this] { game_.Tick(); });
     MirrorState();
   });
 
   MirrorState(true);
 }
 
-TForm1::~TForm1() {
-  Timer1.stop();
+MainWindow::~MainWindow() {
+  roundClockTimer.stop();
   delete help_;
 }
 
-void TForm1::CreateControls(QWidget* client) {
+void MainWindow::CreateControls(QWidget* client) {
   auto named = [](QWidget* w, const char* name) {
     w->setObjectName(name);
     w->setFocusPolicy(Qt::NoFocus);
   };
 
   // The pause picture lies under the play field and shows while the field is 1x1.
-  Image2 = new QLabel(client);
-  named(Image2, "Image2");
-  DXDraw1 = &field_;
+  pausePicture = new QLabel(client);
+  named(pausePicture, "pausePicture");
+  playField = &field_;
   field_.setParent(client);
-  named(DXDraw1, "DXDraw1");
+  named(playField, "playField");
   field_.show();  // a new parent hides a widget
   field_.raise();
-  Image1 = new QLabel(client);
-  named(Image1, "Image1");
+  titleLogo = new QLabel(client);
+  named(titleLogo, "titleLogo");
 
-  auto arrow = [&](const char* name, const QString& picture) {
+  auto arrow = [&](const char* name, const QString& picture, Direction direction) {
     auto* button = new QToolButton(client);
     named(button, name);
     // Both sizes of each glyph, so that an enlarged button shows the fine one.
@@ -211,43 +239,40 @@ void TForm1::CreateControls(QWidget* client) {
     }
     button->setIcon(icon);
     button->setEnabled(false);
+    connect(button, &QToolButton::clicked, this, [this, direction] { Run([&] { game_.Move(direction); }); });
     return button;
   };
-  SpeedButton1 = arrow("SpeedButton1", "arrow_up");
-  SpeedButton4 = arrow("SpeedButton4", "arrow_left");
-  SpeedButton3 = arrow("SpeedButton3", "arrow_right");
-  SpeedButton2 = arrow("SpeedButton2", "arrow_down");
-  SpeedButton6 = new QToolButton(client);
-  named(SpeedButton6, "SpeedButton6");
-  SpeedButton6->setText("W");
-  SpeedButton6->setEnabled(false);
-  for (QToolButton* button : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton6}) {
+  upButton = arrow("upButton", "arrow_up", Direction::Up);
+  leftButton = arrow("leftButton", "arrow_left", Direction::Left);
+  rightButton = arrow("rightButton", "arrow_right", Direction::Right);
+  downButton = arrow("downButton", "arrow_down", Direction::Down);
+  continueButton = new QToolButton(client);
+  named(continueButton, "continueButton");
+  continueButton->setText("W");
+  continueButton->setEnabled(false);
+  connect(continueButton, &QToolButton::clicked, this, [this] { Run([this] { game_.Continue(); }); });
+  for (QToolButton* button : {upButton, downButton, rightButton, leftButton, continueButton}) {
     // A light button face on the black window; the W in red while enabled.
     QPalette pal = QGuiApplication::palette();
     pal.setColor(QPalette::Button, QColor(192, 192, 192));
-    if (button == SpeedButton6) {
+    if (button == continueButton) {
       pal.setColor(QPalette::Active, QPalette::ButtonText, Qt::red);
       pal.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::red);
     }
     button->setPalette(pal);
   }
-  connect(SpeedButton1, &QToolButton::clicked, this, [this] { Run([this] { game_.SpeedButton1Click(); }); });
-  connect(SpeedButton2, &QToolButton::clicked, this, [this] { Run([this] { game_.SpeedButton2Click(); }); });
-  connect(SpeedButton3, &QToolButton::clicked, this, [this] { Run([this] { game_.SpeedButton3Click(); }); });
-  connect(SpeedButton4, &QToolButton::clicked, this, [this] { Run([this] { game_.SpeedButton4Click(); }); });
-  connect(SpeedButton6, &QToolButton::clicked, this, [this] { Run([this] { game_.SpeedButton6Click(); }); });
 
   auto label = [&](const char* name, const QString& text) {
     auto* l = new QLabel(text, client);
     named(l, name);
     return l;
   };
-  Label7 = label("Label7", "Leben:");
-  Label5 = label("Label5", "Zeit:");
-  Label4 = label("Label4", "Gefunden:");
-  Label3 = label("Label3", "Fehler:");
-  Label2 = label("Label2", "Punkte:");
-  Label6 = label("Label6", "Bedroht:");
+  livesLabel = label("livesLabel", "Leben:");
+  timeLabel = label("timeLabel", "Zeit:");
+  foundLabel = label("foundLabel", "Gefunden:");
+  errorsLabel = label("errorsLabel", "Fehler:");
+  scoreLabel = label("scoreLabel", "Punkte:");
+  threatsLabel = label("threatsLabel", "Bedroht:");
 
   auto column = [&](const char* name) {
     auto* panel = new BevelPanel(client);
@@ -255,13 +280,15 @@ void TForm1::CreateControls(QWidget* client) {
     panel->setColor(Qt::black);
     return panel;
   };
-  Panel1 = column("Panel1");
-  Panel2 = column("Panel2");
-  for (int i = 0; i < 6; ++i) {
-    d[i] = new QLabel(Panel1);
-    d[i]->setObjectName(QString("d%1").arg(i + 1));
-    b[i] = new QLabel(Panel2);
-    b[i]->setObjectName(QString("b%1").arg(i + 1));
+  livesPanel = column("livesPanel");
+  threatsPanel = column("threatsPanel");
+  for (int i = 0; i < kLives; ++i) {
+    lifeIcons[i] = new QLabel(livesPanel);
+    lifeIcons[i]->setObjectName(QString("lifeIcon%1").arg(i + 1));
+  }
+  for (int i = 0; i < kKindCount; ++i) {
+    threatIcons[i] = new QLabel(threatsPanel);
+    threatIcons[i]->setObjectName(QString("threatIcon%1").arg(i + 1));
   }
 
   auto counter = [&](const char* name) {
@@ -272,23 +299,23 @@ void TForm1::CreateControls(QWidget* client) {
     panel->setCaption("0");
     return panel;
   };
-  Panel6 = counter("Panel6");
-  Panel5 = counter("Panel5");
-  Panel4 = counter("Panel4");
-  Panel3 = counter("Panel3");
+  timeCounter = counter("timeCounter");
+  foundCounter = counter("foundCounter");
+  errorCounter = counter("errorCounter");
+  scoreCounter = counter("scoreCounter");
 
   PlaceControls(1, QPoint(0, 0));
   // Full screen lays the controls out anew whenever the client area's size changes.
   new ResizeWatcher(client, [this] { LayOutControls(); });
 }
 
-void TForm1::PlaceControls(int scale, QPoint origin) {
+void MainWindow::PlaceControls(int scale, QPoint origin) {
   QWidget* client = centralWidget();
   for (const ControlPlace& place : kControlPlaces) {
     auto* w = client->findChild<QWidget*>(place.name, Qt::FindDirectChildrenOnly);
     const QRect rect(origin + place.rect.topLeft() * scale, place.rect.size() * scale);
-    if (w == DXDraw1) {
-      // The field's own size follows the rules (1x1 while paused); only its zoom is the layout's.
+    if (w == playField) {
+      // The field's own size follows the phase (1x1 while paused); only its zoom is the layout's.
       field_.SetZoom(scale);
       field_.move(rect.topLeft());
       continue;
@@ -305,49 +332,59 @@ void TForm1::PlaceControls(int scale, QPoint origin) {
   }
 
   const QPixmap life = LoadPicture(":/pictures/life.png", scale);
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < kLives; ++i) {
     const QRect slot = SlotRect(i);
-    d[i]->setGeometry(QRect(slot.topLeft() * scale, slot.size() * scale));
-    d[i]->setPixmap(life);
-    b[i]->setGeometry(d[i]->geometry());
+    lifeIcons[i]->setGeometry(QRect(slot.topLeft() * scale, slot.size() * scale));
+    lifeIcons[i]->setPixmap(life);
   }
+  for (int i = 0; i < kKindCount; ++i) threatIcons[i]->setGeometry(lifeIcons[i]->geometry());
   for (Kind kind : kKindsInDisplayOrder)
-    threatIcons_[static_cast<int>(kind)] = LoadPicture(ThreatPicture(kind), scale);
-  ShowThreatSlots(game_.state().controls.threatSlots);
+    threatPictures_[static_cast<int>(kind)] = LoadPicture(ThreatPicture(kind), scale);
+  ShowThreats(game_.state().ThreatsShown());
   scale_ = scale;
   origin_ = origin;
 }
 
-void TForm1::LayOutControls() {
+void MainWindow::LayOutControls() {
   const QSize area = centralWidget()->size();
-  const bool full = game_.state().options.OptionFullScreen;
-  const int scale = full ? FullScreenScale(area) : 1;
-  const QPoint origin = full ? FullScreenPlacement(area).topLeft() : QPoint(0, 0);
+  const int scale = fullScreen_ ? FullScreenScale(area) : 1;
+  const QPoint origin = fullScreen_ ? FullScreenPlacement(area).topLeft() : QPoint(0, 0);
   if (scale != scale_ || origin != origin_) PlaceControls(scale, origin);
 }
 
-int TForm1::FullScreenScale(QSize area) {
+int MainWindow::FullScreenScale(QSize area) {
   return std::max(1, std::min(area.width() / kClientSize.width(), area.height() / kClientSize.height()));
 }
 
-QRect TForm1::FullScreenPlacement(QSize area) {
+QRect MainWindow::FullScreenPlacement(QSize area) {
   const QSize size = kClientSize * FullScreenScale(area);
   const QSize spare = area - size;
   return QRect(QPoint(std::max(0, spare.width() / 2), std::max(0, spare.height() / 2)), size);
 }
 
-void TForm1::ShowThreatSlots(const KindList& threats) {
-  for (int i = 0; i < 6; ++i) {
+// The icons of the threatening kinds from the top, without gaps; the slots
+// below them blank.
+void MainWindow::ShowThreats(const KindList& threats) {
+  for (int i = 0; i < kKindCount; ++i) {
     if (i < threats.count)
-      b[i]->setPixmap(threatIcons_[static_cast<int>(threats.kinds[i])]);
+      threatIcons[i]->setPixmap(threatPictures_[static_cast<int>(threats.kinds[i])]);
     else
-      b[i]->clear();
+      threatIcons[i]->clear();
   }
 }
 
-void TForm1::CreateMenu() {
+void MainWindow::ShowCounters() {
+  const GameState& s = game_.state();
+  timeCounter->setCaption(QString::number(s.secondsLeft));
+  timeCounter->setTextColor(TimeColourOf(s.TimeColourShown()));
+  foundCounter->setCaption(QString::number(s.found));
+  errorCounter->setCaption(QString::number(s.errors));
+  scoreCounter->setCaption(QString::number(s.score));
+}
+
+void MainWindow::CreateMenu() {
   QMenuBar* bar = menuBar();
-  bar->setObjectName("MainMenu1");
+  bar->setObjectName("menuBar");
   auto item = [this](QMenu* menu, const char* name, const QString& caption, auto handler,
                      const QKeySequence& shortcut = {}) {
     QAction* action = menu->addAction(caption);
@@ -356,86 +393,88 @@ void TForm1::CreateMenu() {
     connect(action, &QAction::triggered, this, [this, handler] { Run(handler); });
     return action;
   };
-  auto separator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(name); };
 
-  QMenu* spiel = bar->addMenu("&Spiel");
-  spiel->setObjectName("Spiel1");
-  Neu1 = item(spiel, "Neu1", "&Neu", [this] { game_.Neu1Click(); });
-  NeuesRtsel1 = item(spiel, "NeuesRtsel1", "Neues &Rätsel", [this] { game_.NeuesRtsel1Click(); });
-  Highscoreanzeigen1 = item(spiel, "Highscoreanzeigen1", "&Highscore anzeigen", [this] { Highscoreanzeigen1Click(); });
-  separator(spiel, "N4");
-  Pause1 = item(spiel, "Pause1", "&Pause", [this] { game_.Pause1Click(); }, QKeySequence(Qt::CTRL | Qt::Key_P));
-  Weiter1 = item(spiel, "Weiter1", "&Weiter", [this] { game_.Weiter1Click(); }, QKeySequence(Qt::CTRL | Qt::Key_W));
-  separator(spiel, "N1");
-  Beenden1 = item(spiel, "Beenden1", "&Beenden", [this] { Beenden1Click(); });
+  QMenu* gameMenu = bar->addMenu("&Spiel");
+  gameMenu->setObjectName("gameMenu");
+  newGameAction = item(gameMenu, "newGameAction", "&Neu", [this] { game_.NewGame(); });
+  newPuzzleAction = item(gameMenu, "newPuzzleAction", "Neues &Rätsel", [this] { game_.NewPuzzle(); });
+  showHighscoresAction = item(gameMenu, "showHighscoresAction", "&Highscore anzeigen", [this] { ShowHighscores(); });
+  gameMenu->addSeparator();
+  pauseAction = item(gameMenu, "pauseAction", "&Pause", [this] { game_.Pause(); }, QKeySequence(Qt::CTRL | Qt::Key_P));
+  resumeAction = item(gameMenu, "resumeAction", "&Weiter", [this] { game_.Resume(); }, QKeySequence(Qt::CTRL | Qt::Key_W));
+  gameMenu->addSeparator();
+  quitAction = item(gameMenu, "quitAction", "&Beenden", [this] { Quit(); });
 
-  QMenu* optionen = bar->addMenu("&Optionen");
-  optionen->setObjectName("Optionen1");
-  QMenu* dauer = optionen->addMenu("&Rundendauer");
-  dauer->setObjectName("Rundendauer1");
-  dauer->menuAction()->setObjectName("Rundendauer1");
+  QMenu* optionsMenu = bar->addMenu("&Optionen");
+  optionsMenu->setObjectName("optionsMenu");
+  QMenu* durationMenu = optionsMenu->addMenu("&Rundendauer");
+  durationMenu->setObjectName("roundDurationMenu");
+  durationMenu->menuAction()->setObjectName("roundDurationMenu");
+  auto duration = [&](const char* name, const QString& caption, RoundDuration value) {
+    return item(durationMenu, name, caption, [this, value] { game_.SetRoundDuration(value); });
+  };
   durationGroup_ = new QActionGroup(this);
-  norm = item(dauer, "norm", "&Normal 300 sec.", [this] { game_.normClick(RoundDuration::norm); });
-  fgs = item(dauer, "fgs", "&Fortgeschritten 200 sec.", [this] { game_.normClick(RoundDuration::fgs); });
-  gen = item(dauer, "gen", "&Genie 150 sec.", [this] { game_.normClick(RoundDuration::gen); });
-  for (QAction* a : {norm, fgs, gen}) {
+  normalDurationAction = duration("normalDurationAction", "&Normal 300 sec.", RoundDuration::Normal);
+  advancedDurationAction = duration("advancedDurationAction", "&Fortgeschritten 200 sec.", RoundDuration::Advanced);
+  geniusDurationAction = duration("geniusDurationAction", "&Genie 150 sec.", RoundDuration::Genius);
+  for (QAction* a : {normalDurationAction, advancedDurationAction, geniusDurationAction}) {
     a->setCheckable(true);
     durationGroup_->addAction(a);
   }
-  separator(optionen, "N7");
+  optionsMenu->addSeparator();
   setsGroup_ = new QActionGroup(this);
-  fig1 = item(optionen, "fig1", "&Normal (1 Figurensatz wird versteckt)", [this] { game_.fig1Click(); });
-  fig2 = item(optionen, "fig2", "&Doppelte Dröhnung (2 Figurensätze werden versteckt)", [this] { game_.fig2Click(); });
-  for (QAction* a : {fig1, fig2}) {
+  oneSetAction = item(optionsMenu, "oneSetAction", "&Normal (1 Figurensatz wird versteckt)",
+                      [this] { game_.SetFigureSets(FigureSets::One); });
+  twoSetsAction = item(optionsMenu, "twoSetsAction", "&Doppelte Dröhnung (2 Figurensätze werden versteckt)",
+                       [this] { game_.SetFigureSets(FigureSets::Two); });
+  for (QAction* a : {oneSetAction, twoSetsAction}) {
     a->setCheckable(true);
     setsGroup_->addAction(a);
   }
-  separator(optionen, "N6");
-  gb = item(optionen, "gb", "&Geschützter Bereich", [this] { game_.gbClick(); });
-  separator(optionen, "N5");
-  Soundeffekte1 = item(optionen, "Soundeffekte1", "&Soundeffekte", [this] { game_.Soundeffekte1Click(); });
-  OptionFullScreen = item(optionen, "OptionFullScreen", "&Vollbild", [this] { OptionFullScreenClick(); },
+  optionsMenu->addSeparator();
+  protectedAreaAction = item(optionsMenu, "protectedAreaAction", "&Geschützter Bereich",
+                             [this] { game_.SetProtectedArea(!game_.state().options.protectedArea); });
+  optionsMenu->addSeparator();
+  soundEffectsAction = item(optionsMenu, "soundEffectsAction", "&Soundeffekte", [this] { game_.ToggleSound(); });
+  fullScreenAction = item(optionsMenu, "fullScreenAction", "&Vollbild", [this] { ToggleFullScreen(); },
                           QKeySequence(Qt::Key_F4));
-  for (QAction* a : {gb, Soundeffekte1, OptionFullScreen}) a->setCheckable(true);
+  for (QAction* a : {protectedAreaAction, soundEffectsAction, fullScreenAction}) a->setCheckable(true);
   // Esc leaves full screen too, as everywhere else on the desktop.
-  leaveFullScreen_ = new QAction(this);
-  leaveFullScreen_->setObjectName("LeaveFullScreen");
-  leaveFullScreen_->setShortcut(QKeySequence(Qt::Key_Escape));
-  connect(leaveFullScreen_, &QAction::triggered, this, [this] { Run([this] { OptionFullScreenClick(); }); });
-  addAction(leaveFullScreen_);
+  leaveFullScreenAction_ = new QAction(this);
+  leaveFullScreenAction_->setObjectName("leaveFullScreenAction");
+  leaveFullScreenAction_->setShortcut(QKeySequence(Qt::Key_Escape));
+  leaveFullScreenAction_->setEnabled(false);
+  connect(leaveFullScreenAction_, &QAction::triggered, this, [this] { Run([this] { ToggleFullScreen(); }); });
+  addAction(leaveFullScreenAction_);
 
-  QMenu* hilfe = bar->addMenu("&Hilfe");
-  hilfe->setObjectName("Hilfe1");
-  Hilfe2 = item(hilfe, "Hilfe2", "&Hilfe", [this] { Hilfe2Click(); }, QKeySequence(Qt::Key_F1));
-  separator(hilfe, "N3");
-  Programminfo1 = item(hilfe, "Programminfo1", "&Programminfo", [this] { Programminfo1Click(); },
-                       QKeySequence(Qt::Key_F2));
+  QMenu* helpMenu = bar->addMenu("&Hilfe");
+  helpMenu->setObjectName("helpMenu");
+  helpAction = item(helpMenu, "helpAction", "&Hilfe", [this] { ShowHelp(); }, QKeySequence(Qt::Key_F1));
+  helpMenu->addSeparator();
+  programInfoAction = item(helpMenu, "programInfoAction", "&Programminfo", [this] { ShowProgramInfo(); },
+                           QKeySequence(Qt::Key_F2));
 }
 
-bool TForm1::FormCreate(QSize screen) {
+bool MainWindow::StartUp(QSize screen) {
   // The width is tested first, as the screen's metrics are read.
   if (screen.width() < 800 || screen.height() < 600) {
     ShowMessage(nullptr, MessageType::Error, kScreenTooSmall);
     return false;
   }
-  // The help is built in; the play field starts disabled (the rules' controls say so).
+  // The help is built in; the play field starts disabled (no game yet).
   MirrorState(true);
   try {
-    highscore_.WriteDefaultFileIfMissing();
+    highscores_.WriteDefaultFileIfMissing();
   } catch (const std::exception& e) {
-    // Start-up ends here; the window still opens, with no board drawn yet.
+    // Start-up ends here; the window still opens.
     ShowError(QString::fromUtf8(e.what()));
     return true;
   }
-  ShowProgramInfo(this);
-  // The generator was seeded once, from a varying source, when the window
-  // was built: before this point, so that a start-up cut short by a
-  // high-score file error still deals varied puzzles.
-  Run([this] { game_.MakeEmptyBoard(); });
+  ShowProgramInfoDialog(this);
   return true;
 }
 
-void TForm1::ShowCentred() {
+void MainWindow::ShowCentred() {
   ensurePolished();
   adjustSize();
   if (QScreen* s = QGuiApplication::primaryScreen()) {
@@ -449,7 +488,7 @@ void TForm1::ShowCentred() {
   setFocus();
 }
 
-bool TForm1::Guarded(const std::function<void()>& command) {
+bool MainWindow::Guarded(const std::function<void()>& command) {
   try {
     command();
     return true;
@@ -459,9 +498,17 @@ bool TForm1::Guarded(const std::function<void()>& command) {
   return false;
 }
 
-void TForm1::Run(const std::function<void()>& command) {
+void MainWindow::Run(const std::function<void()>& command) {
   Guarded(command);
+  // Forced: a menu click has already moved Qt's own check mark, which the
+  // rules may have declined.
   MirrorState(true);
+}
+
+void MainWindow::FieldPressed(Qt::MouseButton button, QPoint pixel) {
+  if (button != Qt::LeftButton) return;
+  const Square square = SquareAt(pixel.x(), pixel.y());
+  Run([&] { game_.Mark(square); });
 }
 
 // The round clock's 20 ms events ride on the frame loop's wake-ups while
@@ -470,79 +517,72 @@ void TForm1::Run(const std::function<void()>& command) {
 // counts a second makes no difference. While the frame loop stands still
 // (another application is active) the clock's own timer takes over, so the
 // round time goes on as before.
-void TForm1::UpdateRoundClock() {
-  const bool ownTimer = game_.state().controls.Timer1 && !field_.FrameLoopRunning();
-  if (ownTimer == Timer1.isActive()) return;
+void MainWindow::UpdateRoundClock() {
+  const bool ownTimer = game_.controls().clockRuns && !field_.FrameLoopRunning();
+  if (ownTimer == roundClockTimer.isActive()) return;
   if (ownTimer)
-    Timer1.start();
+    roundClockTimer.start();
   else
-    Timer1.stop();
+    roundClockTimer.stop();
 }
 
-bool TForm1::RoundClockRunning() const { return game_.state().controls.Timer1; }
+bool MainWindow::RoundClockRunning() const { return game_.controls().clockRuns; }
 
-void TForm1::ShowError(const QString& text) { ShowMessage(this, MessageType::Error, text); }
+void MainWindow::ShowError(const QString& text) { ShowMessage(this, MessageType::Error, text); }
 
-void TForm1::MirrorState(bool force) {
+// Every control's state comes from the phase; the panels show the state's
+// own counters.
+void MainWindow::MirrorState(bool force) {
   const GameState& s = game_.state();
-  const Controls& c = s.controls;
-  if (force || !mirrored_ || !(c == lastControls_)) {
-    NeuesRtsel1->setEnabled(c.NeuesRtsel1);
-    Pause1->setEnabled(c.Pause1);
-    Weiter1->setEnabled(c.Weiter1);
-    SpeedButton1->setEnabled(c.SpeedButton1);
-    SpeedButton2->setEnabled(c.SpeedButton2);
-    SpeedButton3->setEnabled(c.SpeedButton3);
-    SpeedButton4->setEnabled(c.SpeedButton4);
-    SpeedButton6->setEnabled(c.SpeedButton6);
-    field_.setEnabled(c.DXDraw1);
-    if (field_.FieldSize() != QSize(c.DXDraw1Width, c.DXDraw1Height))
-      field_.SetFieldSize(c.DXDraw1Width, c.DXDraw1Height);
-    UpdateRoundClock();
-    for (int i = 0; i < 6; ++i) d[i]->setVisible(c.lives[i]);
-    Panel3->setCaption(QString::number(c.Panel3));
-    Panel4->setCaption(QString::number(c.Panel4));
-    Panel5->setCaption(QString::number(c.Panel5));
-    Panel6->setCaption(QString::number(c.Panel6));
-    Panel6->setTextColor(TimeColourOf(c.Panel6Colour));
-    ShowThreatSlots(c.threatSlots);
-    lastControls_ = c;
-  }
-  // Forced after every command: a menu click has already moved Qt's own
-  // check mark, which the rules may have declined.
-  const Options& o = s.options;
-  if (force || !mirrored_ || !(o == lastOptions_)) {
-    norm->setChecked(o.duration == RoundDuration::norm);
-    fgs->setChecked(o.duration == RoundDuration::fgs);
-    gen->setChecked(o.duration == RoundDuration::gen);
-    fig1->setChecked(o.sets == FigureSets::fig1);
-    fig2->setChecked(o.sets == FigureSets::fig2);
-    gb->setChecked(o.gb);
-    Soundeffekte1->setChecked(o.Soundeffekte1);
-    OptionFullScreen->setChecked(o.OptionFullScreen);
-    leaveFullScreen_->setEnabled(o.OptionFullScreen);
-    lastOptions_ = o;
-  }
-  mirrored_ = true;
+  if (!force && mirrored_ && *mirrored_ == s) return;
+  const Controls c = game_.controls();
+  newPuzzleAction->setEnabled(c.newPuzzle);
+  pauseAction->setEnabled(c.pause);
+  resumeAction->setEnabled(c.resume);
+  for (QToolButton* arrow : {upButton, downButton, rightButton, leftButton}) arrow->setEnabled(c.arrows);
+  continueButton->setEnabled(c.continueRound);
+  field_.setEnabled(c.marks);
+  // While paused the field shrinks to 1x1 and the pause picture under it shows.
+  const QSize fieldSize = c.paused ? QSize(1, 1) : QSize(kFieldPixels, kFieldPixels);
+  if (field_.FieldSize() != fieldSize) field_.SetFieldSize(fieldSize.width(), fieldSize.height());
+  UpdateRoundClock();
+  // Lives go from the top of the column: the icons left are the bottom ones.
+  for (int i = 0; i < kLives; ++i) lifeIcons[i]->setVisible(i >= kLives - s.lives);
+  ShowCounters();
+  ShowThreats(s.ThreatsShown());
+  MirrorOptions();
+  mirrored_ = s;
 }
 
-void TForm1::Beenden1Click() { close(); }
+void MainWindow::MirrorOptions() {
+  const Options& o = game_.state().options;
+  normalDurationAction->setChecked(o.duration == RoundDuration::Normal);
+  advancedDurationAction->setChecked(o.duration == RoundDuration::Advanced);
+  geniusDurationAction->setChecked(o.duration == RoundDuration::Genius);
+  oneSetAction->setChecked(o.sets == FigureSets::One);
+  twoSetsAction->setChecked(o.sets == FigureSets::Two);
+  protectedAreaAction->setChecked(o.protectedArea);
+  soundEffectsAction->setChecked(o.soundEffects);
+  fullScreenAction->setChecked(fullScreen_);
+}
 
-void TForm1::Hilfe2Click() {
+void MainWindow::Quit() { close(); }
+
+void MainWindow::ShowHelp() {
   if (!help_) help_ = new HelpWindow();
   help_->ShowContents(this);
 }
 
-void TForm1::Programminfo1Click() { ShowProgramInfo(this); }
+void MainWindow::ShowProgramInfo() { ShowProgramInfoDialog(this); }
 
-void TForm1::Highscoreanzeigen1Click() { ShowHighscoreDialog(this, highscorePath_); }
+void MainWindow::ShowHighscores() { ShowHighscoreDialog(this, highscores_.path()); }
 
-void TForm1::OptionFullScreenClick() {
-  Options& options = game_.state().options;
-  options.OptionFullScreen = !options.OptionFullScreen;
+void MainWindow::ToggleFullScreen() {
+  fullScreen_ = !fullScreen_;
+  leaveFullScreenAction_->setEnabled(fullScreen_);
   // The round, the sprites and the frame loop go on untouched; the window
   // only changes size, and the controls are laid out anew when it has.
-  if (options.OptionFullScreen) {
+  if (fullScreen_) {
     windowGeometry_ = saveGeometry();
     showFullScreen();
   } else {
@@ -553,27 +593,70 @@ void TForm1::OptionFullScreenClick() {
   activateWindow();
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (!AskYesNo(this, MessageType::Confirmation, "Programm beenden?")) {
     event->ignore();
     return;
   }
-  Timer1.stop();
+  roundClockTimer.stop();
   if (help_) help_->close();
   event->accept();
 }
 
-void TForm1::FormKeyUp(int key) {
-  GameKey gameKey;
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  if (!MarkCursorKey(*event)) QMainWindow::keyPressEvent(event);
+}
+
+// The keys that were down when the window lost the keyboard are released elsewhere.
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) markKeysDown_.clear();
+  QMainWindow::changeEvent(event);
+}
+
+// The cursor keys act on every press, so a held key walks the cursor on;
+// a mark needs a new press.
+bool MainWindow::MarkCursorKey(const QKeyEvent& event) {
+  const int key = event.key();
   switch (key) {
-    case Qt::Key_Left: gameKey = GameKey::Left; break;
-    case Qt::Key_Right: gameKey = GameKey::Right; break;
-    case Qt::Key_Up: gameKey = GameKey::Up; break;
-    case Qt::Key_Down: gameKey = GameKey::Down; break;
-    case Qt::Key_W: gameKey = GameKey::W; break;
-    default: return;
+    case Qt::Key_I: field_.MoveMarkCursor(0, -1); return true;
+    case Qt::Key_J: field_.MoveMarkCursor(-1, 0); return true;
+    case Qt::Key_K: field_.MoveMarkCursor(0, 1); return true;
+    case Qt::Key_L: field_.MoveMarkCursor(1, 0); return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:  // on the keypad
+      if (!NewMarkKeyPress(event)) return true;
+      // A hidden cursor is shown first: no mark on a square the player cannot see.
+      if (field_.MarkCursorShown()) {
+        const Square square = field_.MarkCursorSquare();
+        Run([&] { game_.Mark(square); });
+      } else {
+        field_.MoveMarkCursor(0, 0);
+      }
+      return true;
+    default: return false;
   }
-  Run([&] { game_.FormKeyUp(gameKey); });
+}
+
+// A held key repeats as presses: flagged by Qt on Wayland; on X11 with
+// detectable autorepeat unflagged and with no release between them, else
+// each after a release of the same timestamp, flagged or not. A press
+// after a release of an earlier time is a new one.
+bool MainWindow::NewMarkKeyPress(const QKeyEvent& event) {
+  if (event.isAutoRepeat()) return false;
+  const auto [down, first] = markKeysDown_.try_emplace(event.key());
+  const std::optional<quint64> releasedAt = down->second.releasedAt;
+  down->second.releasedAt.reset();
+  return first || (releasedAt && *releasedAt != event.timestamp());
+}
+
+void MainWindow::KeyReleased(int key) {
+  markKeysDown_.erase(key);
+  if (const std::optional<Direction> direction = DirectionOfKey(key)) {
+    Run([&] { game_.Move(*direction); });
+  } else if (key == Qt::Key_W) {
+    Run([this] { game_.Continue(); });
+  }
 }
 
 }  // namespace quadrilla

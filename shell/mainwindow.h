@@ -1,7 +1,8 @@
-// The main window: the play field, the status panels, the speed buttons and
-// the menu, wired to the one Game of the program. Every command and event
-// goes to the rules first; afterwards the window copies the rules' Controls
-// and Options into its widgets (MirrorState).
+// The main window: the play field, the status panels, the arrow buttons and
+// the menu, wired to the one Game of the program. Input is translated here:
+// presses on the field become squares, keys become directions. Every
+// command goes to the rules first; afterwards the window copies the rules'
+// state into its widgets (MirrorState).
 #pragma once
 
 #include <QMainWindow>
@@ -11,18 +12,18 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <map>
+#include <optional>
 
 #include "game/game.h"
-#include "game/random.h"
-#include "playfield/playfieldwidget.h"
-#include "playfield/sound.h"
-#include "playfield/ticks.h"
+#include "playfield/playfield.h"
 #include "shell/helpwindow.h"
 #include "shell/highscore.h"
 #include "shell/messageboxes.h"
 
 class QAction;
 class QActionGroup;
+class QKeyEvent;
 class QLabel;
 class QToolButton;
 
@@ -30,9 +31,19 @@ namespace quadrilla {
 
 class BevelPanel;
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
+  // What the window takes from outside: the program's clock, its random
+  // generator, its sounds and its high-score list. They must outlive the
+  // window.
+  struct Devices {
+    TickCounter& ticks;
+    RandomSource& random;
+    SoundPlayer& sound;
+    HighscoreStore& highscores;
+  };
+
   // The client area below the menu bar, in which every control has its place
   // (its normal size; a window made larger only adds black).
   static constexpr QSize kClientSize{631, 434};
@@ -47,85 +58,86 @@ class TForm1 : public QMainWindow {
   // The factor the controls are laid out at now (1 in the window).
   int LayoutScale() const { return scale_; }
 
-  // Builds the window and its controls; runs no start-up step yet.
-  // `highscorePath` is the high-score file, by default in the working directory.
-  explicit TForm1(QWidget* parent = nullptr, const QString& highscorePath = "Highscore.qdl");
-  ~TForm1() override;
+  // Builds the window and its controls; runs no start-up step yet. The play
+  // field throws std::runtime_error when its pictures do not load.
+  explicit MainWindow(Devices devices, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // The start-up steps, in their order. `screen` is the screen's size; when
   // it is smaller than 800x600 the error box is shown and false returned:
   // the program is then to end without showing the window.
-  bool FormCreate(QSize screen);
+  bool StartUp(QSize screen);
 
   // Shows the window in the middle of the screen and makes it active, so
   // that the keys reach it at once.
   void ShowCentred();
 
-  Game& game() { return game_; }
   const Game& game() const { return game_; }
   HelpWindow* helpWindow() const { return help_; }
+  bool FullScreen() const { return fullScreen_; }
 
-  // Controls, named as the rules name them.
-  PlayFieldWidget* DXDraw1 = nullptr;
-  QLabel* Image1 = nullptr;  // title
-  QLabel* Image2 = nullptr;  // pause picture under the play field
-  QToolButton* SpeedButton1 = nullptr;  // up
-  QToolButton* SpeedButton2 = nullptr;  // down
-  QToolButton* SpeedButton3 = nullptr;  // right
-  QToolButton* SpeedButton4 = nullptr;  // left
-  QToolButton* SpeedButton6 = nullptr;  // W
-  QLabel* Label2 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Label5 = nullptr;
-  QLabel* Label6 = nullptr;
-  QLabel* Label7 = nullptr;
-  BevelPanel* Panel1 = nullptr;  // lives
-  BevelPanel* Panel2 = nullptr;  // threats
-  BevelPanel* Panel3 = nullptr;  // points
-  BevelPanel* Panel4 = nullptr;  // errors
-  BevelPanel* Panel5 = nullptr;  // found
-  BevelPanel* Panel6 = nullptr;  // time
-  std::array<QLabel*, 6> d{};  // life icons d1..d6
-  std::array<QLabel*, 6> b{};  // threat slots b1..b6
-  QTimer Timer1;
-  // Lets the sound device go while nothing plays (see SdlSound).
-  QTimer soundIdle_;
+  // Controls.
+  PlayField* playField = nullptr;
+  QLabel* titleLogo = nullptr;
+  QLabel* pausePicture = nullptr;  // under the play field
+  QToolButton* upButton = nullptr;
+  QToolButton* downButton = nullptr;
+  QToolButton* rightButton = nullptr;
+  QToolButton* leftButton = nullptr;
+  QToolButton* continueButton = nullptr;  // W
+  QLabel* livesLabel = nullptr;
+  QLabel* timeLabel = nullptr;
+  QLabel* foundLabel = nullptr;
+  QLabel* errorsLabel = nullptr;
+  QLabel* scoreLabel = nullptr;
+  QLabel* threatsLabel = nullptr;
+  BevelPanel* livesPanel = nullptr;
+  BevelPanel* threatsPanel = nullptr;
+  BevelPanel* timeCounter = nullptr;
+  BevelPanel* foundCounter = nullptr;
+  BevelPanel* errorCounter = nullptr;
+  BevelPanel* scoreCounter = nullptr;
+  std::array<QLabel*, kLives> lifeIcons{};  // top to bottom; the top one goes first
+  std::array<QLabel*, kKindCount> threatIcons{};  // the threatening kinds from the top
+  // Counts the round's seconds while the frame loop stands still.
+  QTimer roundClockTimer;
 
   // Menu items.
-  QAction* Neu1 = nullptr;
-  QAction* NeuesRtsel1 = nullptr;
-  QAction* Highscoreanzeigen1 = nullptr;
-  QAction* Pause1 = nullptr;
-  QAction* Weiter1 = nullptr;
-  QAction* Beenden1 = nullptr;
-  QAction* norm = nullptr;
-  QAction* fgs = nullptr;
-  QAction* gen = nullptr;
-  QAction* fig1 = nullptr;
-  QAction* fig2 = nullptr;
-  QAction* gb = nullptr;
-  QAction* Soundeffekte1 = nullptr;
-  QAction* OptionFullScreen = nullptr;
-  QAction* Hilfe2 = nullptr;
-  QAction* Programminfo1 = nullptr;
+  QAction* newGameAction = nullptr;
+  QAction* newPuzzleAction = nullptr;
+  QAction* showHighscoresAction = nullptr;
+  QAction* pauseAction = nullptr;
+  QAction* resumeAction = nullptr;
+  QAction* quitAction = nullptr;
+  QAction* normalDurationAction = nullptr;
+  QAction* advancedDurationAction = nullptr;
+  QAction* geniusDurationAction = nullptr;
+  QAction* oneSetAction = nullptr;
+  QAction* twoSetsAction = nullptr;
+  QAction* protectedAreaAction = nullptr;
+  QAction* soundEffectsAction = nullptr;
+  QAction* fullScreenAction = nullptr;
+  QAction* helpAction = nullptr;
+  QAction* programInfoAction = nullptr;
 
   // Commands of the shell itself.
-  void Beenden1Click();
-  void Hilfe2Click();
-  void Programminfo1Click();
-  void Highscoreanzeigen1Click();
-  void OptionFullScreenClick();
+  void Quit();
+  void ShowHelp();
+  void ShowProgramInfo();
+  void ShowHighscores();
+  void ToggleFullScreen();
 
-  // Copies the rules' controls and options into the widgets; without
-  // `force` only when they differ from the copy made last time.
+  // Copies the rules' state and options into the widgets; without `force`
+  // only when they differ from the copy made last time.
   void MirrorState(bool force = false);
   // Whether the round clock is counting (its events come from the frame
-  // loop or, while that stands still, from Timer1).
+  // loop or, while that stands still, from roundClockTimer).
   bool RoundClockRunning() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateControls(QWidget* client);
@@ -134,43 +146,51 @@ class TForm1 : public QMainWindow {
   void PlaceControls(int scale, QPoint origin);
   // The layout the window's mode and the client area's size ask for.
   void LayOutControls();
-  void ShowThreatSlots(const KindList& threats);
+  void ShowThreats(const KindList& threats);
+  void ShowCounters();
+  void MirrorOptions();
   void CreateMenu();
   // Runs one command of the rules or the shell under the general error
   // handler, then mirrors the state into the widgets.
   void Run(const std::function<void()>& command);
   // Without the mirror: for the 50-per-second events, which mirror on change.
   bool Guarded(const std::function<void()>& command);
-  void FormKeyUp(int key);
+  // A press on the play field, in field pixels: a left press marks its square.
+  void FieldPressed(Qt::MouseButton button, QPoint pixel);
+  // A key's real release: the arrows move the queen, W continues.
+  void KeyReleased(int key);
+  // I, J, K, L walk the mark cursor, Space and Enter mark its square; false
+  // for other keys.
+  bool MarkCursorKey(const QKeyEvent& event);
+  // Whether a press of Space or Enter is a new one rather than a held key's repeat.
+  bool NewMarkKeyPress(const QKeyEvent& event);
   void ShowError(const QString& text);
   void UpdateRoundClock();
 
-  // The devices the rules use; declared before the game, which keeps
-  // references to them.
-  SdlSound sound_;
-  SteadyTicks ticks_;
-  SeededRandom random_;
+  HighscoreStore& highscores_;
   QtDialogs dialogs_;
-  Highscore highscore_;
-  QString highscorePath_;
-  // The game keeps a reference to the play field as its sprite field, so
-  // the field is made first; it is given the game's state (for the lids'
-  // sound) once the game exists.
-  PlayFieldWidget field_;
+  // The game tells the play field what happens, so the field is made first.
+  PlayField field_;
   Game game_;
-  std::array<QPixmap, 6> threatIcons_;  // ibauer .. ikoenig, by kind
+  std::array<QPixmap, kKindCount> threatPictures_;  // by kind
 
   QPointer<HelpWindow> help_;
-  QAction* leaveFullScreen_ = nullptr;  // Esc, while in full screen
-  QByteArray windowGeometry_;           // the window's placement before full screen
-  int scale_ = 0;                       // the layout's factor and origin
+  bool fullScreen_ = false;
+  QAction* leaveFullScreenAction_ = nullptr;  // Esc, while in full screen
+  QByteArray windowGeometry_;                 // the window's placement before full screen
+  int scale_ = 0;                             // the layout's factor and origin
   QPoint origin_;
   QActionGroup* durationGroup_ = nullptr;
   QActionGroup* setsGroup_ = nullptr;
 
-  bool mirrored_ = false;
-  Controls lastControls_;
-  Options lastOptions_;
+  // Space and Enter keys by key code: pressed, and the time of their
+  // release since, if any.
+  struct MarkKeyState {
+    std::optional<quint64> releasedAt;
+  };
+  std::map<int, MarkKeyState> markKeysDown_;
+
+  std::optional<GameState> mirrored_;  // the state last copied into the widgets
 };
 
 }  // namespace quadrilla

@@ -13,10 +13,10 @@ namespace {
 constexpr QSize kClientSize(449, 391);
 }
 
-TForm2::TForm2(QWidget* parent)
+ProgramInfoDialog::ProgramInfoDialog(QWidget* parent)
     // A dialog frame with a title and no border icons at all.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setObjectName("Form2");
+  setObjectName("ProgramInfoDialog");
   setWindowTitle("Programminfo");
   setFixedSize(kClientSize);
   setAutoFillBackground(true);
@@ -24,31 +24,29 @@ TForm2::TForm2(QWidget* parent)
   pal.setColor(QPalette::Window, Qt::black);
   setPalette(pal);
 
-  Image1 = new QLabel(this);
-  Image1->setObjectName("Image1");
-  Image1->setGeometry(0, 0, kClientSize.width(), 328);
-  Image1->setAlignment(Qt::AlignCenter);
-  Image1->setPixmap(LoadPicture(":/pictures/programminfo.png"));
+  picture = new QLabel(this);
+  picture->setObjectName("picture");
+  picture->setGeometry(0, 0, kClientSize.width(), 328);
+  picture->setAlignment(Qt::AlignCenter);
+  picture->setPixmap(LoadPicture(":/pictures/programminfo.png"));
 
-  Button1 = new QPushButton("OK", this);
-  Button1->setObjectName("Button1");
-  Button1->setGeometry(187, 360, 75, 25);
-  Button1->setDefault(true);
-  // The button keeps the light face of a dialog button on the black form.
-  Button1->setPalette(QGuiApplication::palette());
-  connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+  okButton = new QPushButton("OK", this);
+  okButton->setObjectName("okButton");
+  okButton->setGeometry(187, 360, 75, 25);
+  okButton->setDefault(true);
+  // The button keeps the light face of a dialog button on the black dialog.
+  okButton->setPalette(QGuiApplication::palette());
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TForm2::Button1Click() { accept(); }
-
-void ShowProgramInfo(QWidget* parent) {
-  TForm2 form(parent);
+void ShowProgramInfoDialog(QWidget* parent) {
+  ProgramInfoDialog dialog(parent);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     // The main window may not be shown yet, so centre on the screen itself.
     const QRect area = screen->availableGeometry();
-    form.move(area.center() - QPoint(kClientSize.width() / 2, kClientSize.height() / 2));
+    dialog.move(area.center() - QPoint(kClientSize.width() / 2, kClientSize.height() / 2));
   }
-  form.exec();
+  dialog.exec();
 }
 
 }  // namespace quadrilla

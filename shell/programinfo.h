@@ -9,20 +9,17 @@ class QPushButton;
 
 namespace quadrilla {
 
-class TForm2 : public QDialog {
+class ProgramInfoDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TForm2(QWidget* parent = nullptr);
+  explicit ProgramInfoDialog(QWidget* parent = nullptr);
 
-  QLabel* Image1 = nullptr;
-  QPushButton* Button1 = nullptr;
-
- private:
-  void Button1Click();
+  QLabel* picture = nullptr;
+  QPushButton* okButton = nullptr;
 };
 
 // Creates the dialog, shows it modally in the middle of the screen and
 // frees it when it closes.
-void ShowProgramInfo(QWidget* parent);
+void ShowProgramInfoDialog(QWidget* parent);
 
 }  // namespace quadrilla

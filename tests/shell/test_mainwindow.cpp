@@ -1,15 +1,14 @@
 // The main window on the offscreen platform: layout, menu, keys, clicks,
 // start-up and closing, with every modal box answered by the test as a
-// player would answer it.
-#include <QAbstractButton>
+// player would answer it. The window gets a hand-driven clock, a scripted
+// deal and a sound player that records, so no test waits on real seconds
+// or depends on where the figures fall.
 #include <QActionGroup>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -20,70 +19,24 @@
 #include <QToolButton>
 #include <memory>
 
+#include "box_script.h"
+#include "fakes/fake_devices.h"
+#include "fakes/scripted_random.h"
+#include "game/random.h"
+#include "playfield/geometry.h"
 #include "shell/helpwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/panels.h"
+#include "shell/pictures.h"
 #include "shell/programinfo.h"
 #include "shell/translation.h"
 
 using namespace quadrilla;
+using namespace quadrilla::testing;
+
+Q_DECLARE_METATYPE(quadrilla::Square)
 
 namespace {
-
-// Answers the modal boxes that open, in order, and records what each one
-// said as "title|text". A box that comes when no answer is left is
-// recorded and rejected, so a wrong turn can never hang a test.
-class BoxAnswerer : public QObject {
- public:
-  struct Answer {
-    QString button;  // text of the button to click; empty: reject the box
-    QString input;   // text for the box's line edit, if any
-  };
-
-  BoxAnswerer() {
-    timer_.setInterval(10);
-    connect(&timer_, &QTimer::timeout, this, &BoxAnswerer::Poll);
-    timer_.start();
-  }
-  void Expect(const QString& button, const QString& input = QString()) { answers_.append({button, input}); }
-  const QStringList& seen() const { return seen_; }
-  bool done() const { return answers_.isEmpty(); }
-
- private:
-  static QString TextOf(QWidget* box) {
-    if (auto* message = qobject_cast<QMessageBox*>(box)) return message->text();
-    QStringList texts;
-    for (QLabel* label : box->findChildren<QLabel*>())
-      if (!label->text().isEmpty()) texts << label->text();
-    return texts.join(' ');
-  }
-
-  void Poll() {
-    QWidget* box = QApplication::activeModalWidget();
-    if (!box || box == handled_) return;
-    handled_ = box;
-    seen_ << box->windowTitle() + "|" + TextOf(box);
-    const Answer answer = answers_.isEmpty() ? Answer{} : answers_.takeFirst();
-    if (!answer.input.isNull()) {
-      if (auto* edit = box->findChild<QLineEdit*>()) edit->setText(answer.input);
-    }
-    if (!answer.button.isEmpty()) {
-      for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
-        if (button->text() == answer.button) {
-          button->click();
-          return;
-        }
-      }
-      seen_ << "no button " + answer.button;
-    }
-    if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
-  }
-
-  QTimer timer_;
-  QList<Answer> answers_;
-  QStringList seen_;
-  QPointer<QWidget> handled_;
-};
 
 const QString kScreenText =
     "Dieses Programm benötigt zur Ausführung eine Bildschirmauflösung von mindestens 800 x 600 "
@@ -93,22 +46,50 @@ const QString kNewPuzzle = "Bestätigung|Soll wirklich ein neues Rätsel generie
 const QString kOptionChange =
     "Warnung|Mit dem Ändern der Spielmodi wird ein neues Spiel begonnen und ein eventuell laufendes "
     "Spiel wird beendet. Weiter?";
+const QString kGameLost = "Information|Leider haben Sie dieses Spiel verloren. Möchten Sie ein neues beginnen?";
 const QString kQuit = "Bestätigung|Programm beenden?";
 
-QPoint SquareCentre(int col, int row) { return QPoint((col - 1) * 45 + 22, (row - 1) * 45 + 22); }
+// Every round of a test is dealt onto these squares, in dealing order: 8
+// pawns, 2 bishops, 2 knights, 2 rooks, the queen, the king. The bottom row
+// (the protected area) stays empty, and so does column 8 below the rook on
+// (8, 1); that rook and the king on (7, 7) threaten the start square.
+const std::vector<Square> kDeal = {
+    {1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2},  // pawns
+    {1, 3}, {2, 3},                                                  // bishops
+    {3, 3}, {4, 3},                                                  // knights
+    {8, 1}, {1, 4},                                                  // rooks
+    {2, 4},                                                          // queen
+    {7, 7}};                                                         // king
+// With two sets the second one fills columns 5 and 6 of rows 1 to 5 and
+// column 7 above the king.
+std::vector<Square> DealOf(FigureSets sets) {
+  std::vector<Square> deal = kDeal;
+  if (sets == FigureSets::Two) {
+    for (int col = 5; col <= 6; ++col)
+      for (int row = 1; row <= 5; ++row) deal.push_back({col, row});
+    for (int row = 1; row <= 6; ++row) deal.push_back({7, row});
+  }
+  return deal;
+}
+constexpr Square kPawnSquare{1, 1};
+constexpr Square kKingSquare{7, 7};
+
+QPoint SquareCentre(Square square) {
+  return QPoint(SquareCorner(square.col) + kSquarePixels / 2, SquareCorner(square.row) + kSquarePixels / 2);
+}
 
 // Every control's place in the client area at the normal size.
 const QList<std::pair<const char*, QRect>> kPlaces = {
-    {"DXDraw1", {0, 0, 360, 360}},       {"Image2", {56, 56, 250, 250}},
-    {"Image1", {277, 364, 350, 64}},     {"SpeedButton1", {48, 364, 22, 22}},
-    {"SpeedButton4", {26, 386, 22, 22}}, {"SpeedButton6", {48, 386, 22, 22}},
-    {"SpeedButton3", {70, 386, 22, 22}}, {"SpeedButton2", {48, 408, 22, 22}},
-    {"Label7", {368, 8, 40, 13}},        {"Panel1", {368, 24, 53, 297}},
-    {"Label5", {426, 48, 27, 13}},       {"Panel6", {426, 64, 91, 41}},
-    {"Label4", {426, 120, 60, 13}},      {"Panel5", {426, 136, 91, 41}},
-    {"Label3", {426, 192, 40, 13}},      {"Panel4", {426, 208, 91, 41}},
-    {"Label2", {426, 264, 45, 13}},      {"Panel3", {426, 280, 91, 41}},
-    {"Label6", {522, 8, 49, 13}},        {"Panel2", {522, 24, 53, 297}},
+    {"playField", {0, 0, 360, 360}},      {"pausePicture", {56, 56, 250, 250}},
+    {"titleLogo", {277, 364, 350, 64}},   {"upButton", {48, 364, 22, 22}},
+    {"leftButton", {26, 386, 22, 22}},    {"continueButton", {48, 386, 22, 22}},
+    {"rightButton", {70, 386, 22, 22}},   {"downButton", {48, 408, 22, 22}},
+    {"livesLabel", {368, 8, 40, 13}},     {"livesPanel", {368, 24, 53, 297}},
+    {"timeLabel", {426, 48, 27, 13}},     {"timeCounter", {426, 64, 91, 41}},
+    {"foundLabel", {426, 120, 60, 13}},   {"foundCounter", {426, 136, 91, 41}},
+    {"errorsLabel", {426, 192, 40, 13}},  {"errorCounter", {426, 208, 91, 41}},
+    {"scoreLabel", {426, 264, 45, 13}},   {"scoreCounter", {426, 280, 91, 41}},
+    {"threatsLabel", {522, 8, 49, 13}},   {"threatsPanel", {522, 24, 53, 297}},
 };
 
 // The full-screen scale for the screens the tests run on (ctest runs the
@@ -125,6 +106,24 @@ QRect Scaled(QRect rect, int scale, QPoint origin) {
   return QRect(origin + rect.topLeft() * scale, rect.size() * scale);
 }
 
+bool SamePicture(const QPixmap& a, const QPixmap& b) {
+  return !a.isNull() && a.toImage().convertToFormat(QImage::Format_ARGB32) ==
+                            b.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The window's devices, as the tests give them: the hand-driven clock, the
+// scripted deal, the recording sound player and the real high-score file in
+// a folder of its own.
+struct Devices {
+  explicit Devices(const QString& highscorePath) : highscores(nullptr, highscorePath) {}
+  MainWindow::Devices Of() { return {ticks, random, sound, highscores}; }
+
+  FakeTicks ticks{100000};
+  ScriptedRandom random;
+  RecordingSound sound;
+  HighscoreStore highscores;
+};
+
 }  // namespace
 
 class TestMainWindow : public QObject {
@@ -132,22 +131,32 @@ class TestMainWindow : public QObject {
 
  private:
   std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<Devices> devices_;
+  std::unique_ptr<MainWindow> form_;
 
   QString HighscorePath() const { return dir_->filePath("Highscore.qdl"); }
 
-  // A started program: start-up run with the program info answered, the
-  // window shown and active.
-  TForm1& Started() {
-    form_ = std::make_unique<TForm1>(nullptr, HighscorePath());
-    BoxAnswerer boxes;
-    boxes.Expect("OK");
-    [&] { QVERIFY(form_->FormCreate(QSize(800, 600))); }();
-    [&] { QCOMPARE(boxes.seen(), QStringList{"Programminfo|"}); }();
-    form_->ShowCentred();
-    [&] { QVERIFY(QTest::qWaitForWindowActive(form_.get())); }();
+  // A window over the test's devices; no start-up step run yet.
+  MainWindow& Made(const QString& highscorePath) {
+    devices_ = std::make_unique<Devices>(highscorePath);
+    form_ = std::make_unique<MainWindow>(devices_->Of());
+    devices_->random.refill = [this] { return DealDraws(DealOf(form_->game().state().options.sets)); };
     return *form_;
   }
+
+  // A started program: start-up run with the program info answered, the
+  // window shown and active.
+  MainWindow& Started() {
+    MainWindow& form = Made(HighscorePath());
+    BoxScript boxes({BoxScript::Close()});
+    [&] { QVERIFY(form.StartUp(QSize(800, 600))); }();
+    [&] { QCOMPARE(boxes.Shown(), QStringList{"Programminfo|"}); }();
+    form.ShowCentred();
+    [&] { QVERIFY(QTest::qWaitForWindowActive(&form)); }();
+    return form;
+  }
+
+  const GameState& State() const { return form_->game().state(); }
 
   // Sends a key press and release through the window, as the platform does:
   // focus, shortcuts and all.
@@ -155,26 +164,23 @@ class TestMainWindow : public QObject {
     QTest::keyClick(form_->windowHandle(), key, modifiers);
   }
 
-  void ClickSquare(int col, int row) {
-    QTest::mouseClick(form_->DXDraw1, Qt::LeftButton, Qt::NoModifier, SquareCentre(col, row));
+  void ClickSquare(Square square) {
+    QTest::mouseClick(form_->playField, Qt::LeftButton, Qt::NoModifier, SquareCentre(square));
   }
 
   // The five wrong marks on the protected bottom row make the queen explode.
   void ExplodeByErrors() {
-    for (int col = 1; col <= 5; ++col) ClickSquare(col, 8);
+    for (int col = 1; col <= 5; ++col) ClickSquare({col, 8});
   }
 
-  // A square that still hides a figure, searched from the top left.
-  QPoint HiddenFigure() const {
-    const GameState& s = form_->game().state();
-    for (int col = 1; col <= 8; ++col)
-      for (int row = 1; row <= 8; ++row)
-        if (s.board(col, row) != kEmpty && s.CoveredSquares(col, row)) return QPoint(col, row);
-    return QPoint();
+  // Lets a second pass on the clock: the next event of the round clock counts it.
+  void PassSecond() {
+    devices_->ticks.Advance(1000);
+    form_->playField->RunFrame();
   }
 
   // F4, then waits until the window covers the screen; the layout's factor.
-  int EnterFullScreen(TForm1& form) {
+  int EnterFullScreen(MainWindow& form) {
     Key(Qt::Key_F4);
     const QSize screen = form.screen()->size();
     const int scale = ExpectedScale(screen);
@@ -187,8 +193,23 @@ class TestMainWindow : public QObject {
   }
 
   void StartGame() {
-    form_->Neu1->trigger();
-    QVERIFY(form_->game().state().GameInProgress);
+    form_->newGameAction->trigger();
+    QCOMPARE(State().phase, Phase::Running);
+  }
+
+  // Each round: one right mark, then five wrong ones, then W; the last W
+  // loses the game.
+  void LoseAllLives(BoxScript& boxes, const QList<BoxScript::Step>& atGameOver) {
+    for (int round = 0; round < kLives; ++round) {
+      ClickSquare(kPawnSquare);
+      ExplodeByErrors();
+      QVERIFY(form_->continueButton->isEnabled());
+      if (round == kLives - 1) {
+        QVERIFY(State().score > 0);
+        for (const BoxScript::Step& step : atGameOver) boxes.Expect(step);
+      }
+      Key(Qt::Key_W);
+    }
   }
 
  private slots:
@@ -205,11 +226,11 @@ class TestMainWindow : public QObject {
   void cleanup() {
     if (form_) {
       // Closing asks; the test's own teardown answers Yes.
-      BoxAnswerer boxes;
-      boxes.Expect("&Ja");
+      BoxScript boxes({BoxScript::Answer("&Ja")});
       form_->close();
       form_.reset();
     }
+    devices_.reset();
   }
 
   void screenSmallerThan800x600EndsStartUpWithTheErrorBox_data() {
@@ -220,33 +241,36 @@ class TestMainWindow : public QObject {
   }
   void screenSmallerThan800x600EndsStartUpWithTheErrorBox() {
     QFETCH(QSize, screen);
-    TForm1 form(nullptr, HighscorePath());
-    BoxAnswerer boxes;
-    boxes.Expect("OK");
-    QVERIFY(!form.FormCreate(screen));
-    QCOMPARE(boxes.seen(), QStringList{"Fehler|" + kScreenText});
+    MainWindow& form = Made(HighscorePath());
+    BoxScript boxes({BoxScript::Answer("OK")});
+    QVERIFY(!form.StartUp(screen));
+    QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
+    QCOMPARE(boxes.Shown(), QStringList{"Fehler|" + kScreenText});
     QVERIFY(!form.isVisible());
     QVERIFY(!QFile::exists(HighscorePath()));  // nothing after the check ran
+    form_.reset();
   }
 
   void startUpWritesTheDefaultFileShowsProgramInfoAndOpensWithNoGame() {
-    TForm1& form = Started();
+    MainWindow& form = Started();
     QFile file(HighscorePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.size(), 1300);
     QVERIFY(file.readAll().contains("(leer)"));
 
     QCOMPARE(form.windowTitle(), QString("Quadrilla V1.11"));
-    QVERIFY(!form.DXDraw1->isEnabled());
+    QCOMPARE(State().phase, Phase::NoGame);
+    QVERIFY(!form.playField->isEnabled());
     QVERIFY(!form.RoundClockRunning());
-    for (QToolButton* button : {form.SpeedButton1, form.SpeedButton2, form.SpeedButton3, form.SpeedButton4,
-                                form.SpeedButton6})
+    for (QToolButton* button : {form.upButton, form.downButton, form.rightButton, form.leftButton,
+                                form.continueButton})
       QVERIFY(!button->isEnabled());
-    for (QAction* action : {form.NeuesRtsel1, form.Pause1, form.Weiter1}) QVERIFY(!action->isEnabled());
-    for (QLabel* life : form.d) QVERIFY(life->isVisible());
-    for (QLabel* slot : form.b) QVERIFY(slot->pixmap().isNull());
-    for (BevelPanel* panel : {form.Panel3, form.Panel4, form.Panel5, form.Panel6})
+    for (QAction* action : {form.newPuzzleAction, form.pauseAction, form.resumeAction}) QVERIFY(!action->isEnabled());
+    for (QLabel* life : form.lifeIcons) QVERIFY(life->isVisible());
+    for (QLabel* slot : form.threatIcons) QVERIFY(slot->pixmap().isNull());
+    for (BevelPanel* panel : {form.scoreCounter, form.errorCounter, form.foundCounter, form.timeCounter})
       QCOMPARE(panel->caption(), QString("0"));
+    QCOMPARE(form.timeCounter->textColor(), QColor(0, 255, 0));  // the start-up "0" in lime
     // The window is not maximizable.
     QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
   }
@@ -262,19 +286,19 @@ class TestMainWindow : public QObject {
   }
 
   void aDefaultFileThatCannotBeWrittenIsReportedAndEndsStartUp() {
-    TForm1 form(nullptr, dir_->filePath("missing/folder/Highscore.qdl"));
-    BoxAnswerer boxes;
-    boxes.Expect("OK");
-    QVERIFY(form.FormCreate(QSize(1024, 768)));  // the window still opens
-    QCOMPARE(boxes.seen().size(), 1);            // no program info after the error
-    QCOMPARE(boxes.seen().first(), "Fehler|" + HighscoreError::TextFor(3));
-    QVERIFY(!form.DXDraw1->isEnabled());
+    MainWindow& form = Made(dir_->filePath("missing/folder/Highscore.qdl"));
+    BoxScript boxes({BoxScript::Answer("OK")});
+    QVERIFY(form.StartUp(QSize(1024, 768)));  // the window still opens
+    QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));  // no program info after the error
+    QCOMPARE(boxes.Shown(), QStringList{"Fehler|" + HighscoreError::TextFor(3)});
+    QVERIFY(!form.playField->isEnabled());
+    form_.reset();
   }
 
   void everyControlHasItsPlaceInTheClientArea() {
-    TForm1& form = Started();
+    MainWindow& form = Started();
     QWidget* client = form.centralWidget();
-    QCOMPARE(client->size(), TForm1::kClientSize);
+    QCOMPARE(client->size(), MainWindow::kClientSize);
     QCOMPARE(client->y(), form.menuBar()->height());  // right below the menu bar
     for (const auto& [name, rect] : kPlaces) {
       auto* w = client->findChild<QWidget*>(name);
@@ -283,29 +307,29 @@ class TestMainWindow : public QObject {
       QCOMPARE(w->geometry(), rect);
     }
     for (int i = 0; i < 6; ++i) {
-      QCOMPARE(form.d[i]->parentWidget(), form.Panel1);
-      QCOMPARE(form.b[i]->parentWidget(), form.Panel2);
-      QCOMPARE(form.d[i]->geometry(), QRect(4, 4 + 48 * i, 45, 45));
-      QCOMPARE(form.b[i]->geometry(), QRect(4, 4 + 48 * i, 45, 45));
+      QCOMPARE(form.lifeIcons[i]->parentWidget(), form.livesPanel);
+      QCOMPARE(form.threatIcons[i]->parentWidget(), form.threatsPanel);
+      QCOMPARE(form.lifeIcons[i]->geometry(), QRect(4, 4 + 48 * i, 45, 45));
+      QCOMPARE(form.threatIcons[i]->geometry(), QRect(4, 4 + 48 * i, 45, 45));
     }
     // The play field lies above the pause picture.
-    QVERIFY(client->children().indexOf(form.DXDraw1) > client->children().indexOf(form.Image2));
+    QVERIFY(client->children().indexOf(form.playField) > client->children().indexOf(form.pausePicture));
     // No control of the window can take the keyboard focus.
     for (QWidget* w : client->findChildren<QWidget*>()) QCOMPARE(w->focusPolicy(), Qt::NoFocus);
   }
 
   void labelsAndPanelsHaveTheirLooks() {
-    TForm1& form = Started();
+    MainWindow& form = Started();
     const QList<std::pair<QLabel*, QString>> labels = {
-        {form.Label7, "Leben:"}, {form.Label5, "Zeit:"},   {form.Label4, "Gefunden:"},
-        {form.Label3, "Fehler:"}, {form.Label2, "Punkte:"}, {form.Label6, "Bedroht:"}};
+        {form.livesLabel, "Leben:"},   {form.timeLabel, "Zeit:"},    {form.foundLabel, "Gefunden:"},
+        {form.errorsLabel, "Fehler:"}, {form.scoreLabel, "Punkte:"}, {form.threatsLabel, "Bedroht:"}};
     for (const auto& [label, text] : labels) {
       QCOMPARE(label->text(), text);
       QVERIFY(label->font().bold());
       QCOMPARE(label->font().pixelSize(), 11);
       QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));
     }
-    for (BevelPanel* panel : {form.Panel3, form.Panel4, form.Panel5, form.Panel6}) {
+    for (BevelPanel* panel : {form.scoreCounter, form.errorCounter, form.foundCounter, form.timeCounter}) {
       QCOMPARE(panel->color(), QColor(0, 64, 0));
       QCOMPARE(panel->textColor(), QColor(0, 255, 0));
       QCOMPARE(panel->font().pixelSize(), 21);
@@ -313,11 +337,11 @@ class TestMainWindow : public QObject {
     }
     // Pixels: the bevels, the dark green face and the lime digit.
     const QImage image = form.centralWidget()->grab().toImage();
-    QCOMPARE(image.pixelColor(426, 64), QColor(255, 255, 255));       // raised outer, top left
+    QCOMPARE(image.pixelColor(426, 64), QColor(255, 255, 255));            // raised outer, top left
     QCOMPARE(image.pixelColor(426 + 90, 64 + 40), QColor(128, 128, 128));  // raised outer, bottom right
-    QCOMPARE(image.pixelColor(428, 66), QColor(128, 128, 128));       // lowered inner, top left
-    QCOMPARE(image.pixelColor(432, 70), QColor(0, 64, 0));            // face
-    QCOMPARE(image.pixelColor(0, 420), QColor(Qt::black));            // window background
+    QCOMPARE(image.pixelColor(428, 66), QColor(128, 128, 128));            // lowered inner, top left
+    QCOMPARE(image.pixelColor(432, 70), QColor(0, 64, 0));                 // face
+    QCOMPARE(image.pixelColor(0, 420), QColor(Qt::black));                 // window background
     bool lime = false;
     for (int x = 426; x < 517; ++x)
       for (int y = 64; y < 105; ++y) lime = lime || image.pixelColor(x, y) == QColor(0, 255, 0);
@@ -325,7 +349,7 @@ class TestMainWindow : public QObject {
   }
 
   void theMenuHasEveryItemInItsPlace() {
-    TForm1& form = Started();
+    MainWindow& form = Started();
     QList<QAction*> menus = form.menuBar()->actions();
     QCOMPARE(menus.size(), 3);
     QCOMPARE(menus[0]->text(), QString("&Spiel"));
@@ -338,8 +362,8 @@ class TestMainWindow : public QObject {
       bool enabled, checkable, checked;
       QActionGroup* group;
     };
-    QActionGroup* durations = form.norm->actionGroup();
-    QActionGroup* sets = form.fig1->actionGroup();
+    QActionGroup* durations = form.normalDurationAction->actionGroup();
+    QActionGroup* sets = form.oneSetAction->actionGroup();
     QVERIFY(durations && sets && durations != sets);
     QVERIFY(durations->isExclusive() && sets->isExclusive());
     auto names = [](QMenu* menu) {
@@ -347,31 +371,33 @@ class TestMainWindow : public QObject {
       for (QAction* a : menu->actions()) list << (a->isSeparator() ? "-" : a->objectName());
       return list;
     };
-    QCOMPARE(names(menus[0]->menu()), (QStringList{"Neu1", "NeuesRtsel1", "Highscoreanzeigen1", "-", "Pause1",
-                                                   "Weiter1", "-", "Beenden1"}));
+    QCOMPARE(names(menus[0]->menu()), (QStringList{"newGameAction", "newPuzzleAction", "showHighscoresAction", "-",
+                                                   "pauseAction", "resumeAction", "-", "quitAction"}));
     QCOMPARE(names(menus[1]->menu()),
-             (QStringList{"Rundendauer1", "-", "fig1", "fig2", "-", "gb", "-", "Soundeffekte1", "OptionFullScreen"}));
-    QCOMPARE(names(menus[2]->menu()), (QStringList{"Hilfe2", "-", "Programminfo1"}));
-    QCOMPARE(names(menus[1]->menu()->actions()[0]->menu()), (QStringList{"norm", "fgs", "gen"}));
+             (QStringList{"roundDurationMenu", "-", "oneSetAction", "twoSetsAction", "-", "protectedAreaAction", "-",
+                          "soundEffectsAction", "fullScreenAction"}));
+    QCOMPARE(names(menus[2]->menu()), (QStringList{"helpAction", "-", "programInfoAction"}));
+    QCOMPARE(names(menus[1]->menu()->actions()[0]->menu()),
+             (QStringList{"normalDurationAction", "advancedDurationAction", "geniusDurationAction"}));
     QCOMPARE(menus[1]->menu()->actions()[0]->text(), QString("&Rundendauer"));
 
     const QList<Item> items = {
-        {"Neu1", "&Neu", {}, true, false, false, nullptr},
-        {"NeuesRtsel1", "Neues &Rätsel", {}, false, false, false, nullptr},
-        {"Highscoreanzeigen1", "&Highscore anzeigen", {}, true, false, false, nullptr},
-        {"Pause1", "&Pause", QKeySequence("Ctrl+P"), false, false, false, nullptr},
-        {"Weiter1", "&Weiter", QKeySequence("Ctrl+W"), false, false, false, nullptr},
-        {"Beenden1", "&Beenden", {}, true, false, false, nullptr},
-        {"norm", "&Normal 300 sec.", {}, true, true, true, durations},
-        {"fgs", "&Fortgeschritten 200 sec.", {}, true, true, false, durations},
-        {"gen", "&Genie 150 sec.", {}, true, true, false, durations},
-        {"fig1", "&Normal (1 Figurensatz wird versteckt)", {}, true, true, true, sets},
-        {"fig2", "&Doppelte Dröhnung (2 Figurensätze werden versteckt)", {}, true, true, false, sets},
-        {"gb", "&Geschützter Bereich", {}, true, true, true, nullptr},
-        {"Soundeffekte1", "&Soundeffekte", {}, true, true, true, nullptr},
-        {"OptionFullScreen", "&Vollbild", QKeySequence("F4"), true, true, false, nullptr},
-        {"Hilfe2", "&Hilfe", QKeySequence("F1"), true, false, false, nullptr},
-        {"Programminfo1", "&Programminfo", QKeySequence("F2"), true, false, false, nullptr},
+        {"newGameAction", "&Neu", {}, true, false, false, nullptr},
+        {"newPuzzleAction", "Neues &Rätsel", {}, false, false, false, nullptr},
+        {"showHighscoresAction", "&Highscore anzeigen", {}, true, false, false, nullptr},
+        {"pauseAction", "&Pause", QKeySequence("Ctrl+P"), false, false, false, nullptr},
+        {"resumeAction", "&Weiter", QKeySequence("Ctrl+W"), false, false, false, nullptr},
+        {"quitAction", "&Beenden", {}, true, false, false, nullptr},
+        {"normalDurationAction", "&Normal 300 sec.", {}, true, true, true, durations},
+        {"advancedDurationAction", "&Fortgeschritten 200 sec.", {}, true, true, false, durations},
+        {"geniusDurationAction", "&Genie 150 sec.", {}, true, true, false, durations},
+        {"oneSetAction", "&Normal (1 Figurensatz wird versteckt)", {}, true, true, true, sets},
+        {"twoSetsAction", "&Doppelte Dröhnung (2 Figurensätze werden versteckt)", {}, true, true, false, sets},
+        {"protectedAreaAction", "&Geschützter Bereich", {}, true, true, true, nullptr},
+        {"soundEffectsAction", "&Soundeffekte", {}, true, true, true, nullptr},
+        {"fullScreenAction", "&Vollbild", QKeySequence("F4"), true, true, false, nullptr},
+        {"helpAction", "&Hilfe", QKeySequence("F1"), true, false, false, nullptr},
+        {"programInfoAction", "&Programminfo", QKeySequence("F2"), true, false, false, nullptr},
     };
     for (const Item& item : items) {
       auto* action = form.findChild<QAction*>(item.name);
@@ -384,258 +410,342 @@ class TestMainWindow : public QObject {
       QCOMPARE(action->actionGroup(), item.group);
     }
     // Qt's own texts are German: the shortcuts read "Strg+...".
-    QCOMPARE(form.Pause1->shortcut().toString(QKeySequence::NativeText), QString("Strg+P"));
+    QCOMPARE(form.pauseAction->shortcut().toString(QKeySequence::NativeText), QString("Strg+P"));
   }
 
   void newGameStartsARoundAndMirrorsItsState() {
-    TForm1& form = Started();
-    BoxAnswerer boxes;  // the first game asks nothing
+    MainWindow& form = Started();
+    BoxScript boxes;  // the first game asks nothing
     StartGame();
-    QVERIFY(boxes.seen().isEmpty());
-    QVERIFY(form.DXDraw1->isEnabled());
+    QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
+    QVERIFY(form.playField->isEnabled());
     QVERIFY(form.RoundClockRunning());
-    QCOMPARE(form.Timer1.interval(), 20);
-    QCOMPARE(form.Timer1.timerType(), Qt::PreciseTimer);
-    for (QToolButton* arrow : {form.SpeedButton1, form.SpeedButton2, form.SpeedButton3, form.SpeedButton4})
+    QCOMPARE(form.roundClockTimer.interval(), 20);
+    QCOMPARE(form.roundClockTimer.timerType(), Qt::PreciseTimer);
+    for (QToolButton* arrow : {form.upButton, form.downButton, form.rightButton, form.leftButton})
       QVERIFY(arrow->isEnabled());
-    QVERIFY(!form.SpeedButton6->isEnabled());
-    QVERIFY(form.NeuesRtsel1->isEnabled() && form.Pause1->isEnabled() && !form.Weiter1->isEnabled());
-    QCOMPARE(form.Panel6->caption(), QString("300"));
-    const Controls& c = form.game().state().controls;
-    for (int i = 0; i < 6; ++i) QCOMPARE(!form.b[i]->pixmap().isNull(), i < c.threatSlots.count);
+    QVERIFY(!form.continueButton->isEnabled());
+    QVERIFY(form.newPuzzleAction->isEnabled() && form.pauseAction->isEnabled() && !form.resumeAction->isEnabled());
+    QCOMPARE(form.timeCounter->caption(), QString("300"));
+    // The rook and the king threaten the start square: their icons from the
+    // top, the other slots blank.
+    QVERIFY(SamePicture(form.threatIcons[0]->pixmap(), LoadPicture(":/pictures/threat_turm.png")));
+    QVERIFY(SamePicture(form.threatIcons[1]->pixmap(), LoadPicture(":/pictures/threat_koenig.png")));
+    for (int i = 2; i < 6; ++i) QVERIFY(form.threatIcons[i]->pixmap().isNull());
 
     // A running game asks before it is abandoned; No keeps it.
-    const std::int32_t score = form.game().state().Score;
-    const Board board = form.game().state().board;
-    boxes.Expect("&Nein");
-    form.Neu1->trigger();
-    QCOMPARE(boxes.seen(), QStringList{kAbortGame});
-    QVERIFY(form.game().state().board == board);
-    QCOMPARE(form.game().state().Score, score);
+    ClickSquare(kPawnSquare);
+    const std::int32_t score = State().score;
+    QVERIFY(score > 0);
+    boxes.Expect(BoxScript::Answer("&Nein"));
+    form.newGameAction->trigger();
+    QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
+    QCOMPARE(boxes.Shown(), QStringList{kAbortGame});
+    QCOMPARE(State().found, 1);
+    QCOMPARE(State().score, score);
   }
 
   void arrowKeysMoveTheQueenWhateverModifiersAreHeld() {
-    TForm1& form = Started();
+    MainWindow& form = Started();
     StartGame();
-    const GameState& s = form.game().state();
-    QCOMPARE(QPoint(s.PlayerCol, s.PlayerRow), QPoint(8, 8));
+    QCOMPARE(State().queen, (Square{8, 8}));
     // Clicking a button first must not steal the keys from the window.
-    QTest::mouseClick(form.SpeedButton4, Qt::LeftButton);
-    QCOMPARE(s.PlayerCol, 7);
+    QTest::mouseClick(form.leftButton, Qt::LeftButton);
+    QCOMPARE(State().queen, (Square{7, 8}));
     struct Step {
       Qt::Key key;
       Qt::KeyboardModifiers modifiers;
-      QPoint square;
+      Square queen;
     };
-    // Along the protected bottom row and back up and down column 6.
+    // Along the protected bottom row, up the empty column 8 and down again.
     const QList<Step> steps = {
-        {Qt::Key_Left, Qt::NoModifier, {6, 8}},        {Qt::Key_Left, Qt::ShiftModifier, {5, 8}},
-        {Qt::Key_Right, Qt::ControlModifier, {6, 8}},  {Qt::Key_Right, Qt::NoModifier, {7, 8}},
-        {Qt::Key_Right, Qt::ShiftModifier, {8, 8}},    {Qt::Key_Right, Qt::NoModifier, {8, 8}},  // edge
-        {Qt::Key_Down, Qt::NoModifier, {8, 8}},        // edge
+        {Qt::Key_Left, Qt::NoModifier, {6, 8}},   {Qt::Key_Left, Qt::ShiftModifier, {5, 8}},
+        {Qt::Key_Right, Qt::ControlModifier, {6, 8}}, {Qt::Key_Right, Qt::NoModifier, {7, 8}},
+        {Qt::Key_Right, Qt::ShiftModifier, {8, 8}},   {Qt::Key_Right, Qt::NoModifier, {8, 8}},  // edge
+        {Qt::Key_Down, Qt::NoModifier, {8, 8}},       // edge
+        {Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier, {8, 7}},
+        {Qt::Key_Down, Qt::NoModifier, {8, 8}},
     };
     for (const Step& step : steps) {
       Key(step.key, step.modifiers);
-      QCOMPARE(QPoint(s.PlayerCol, s.PlayerRow), step.square);
+      QCOMPARE(State().queen, step.queen);
     }
-    // Up then down again; the square above may hide a figure, which ends the round.
-    Key(Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(s.PlayerRow, 7);
-    if (form.SpeedButton2->isEnabled()) {
-      Key(Qt::Key_Down);
-      QCOMPARE(s.PlayerRow, 8);
-    }
+    QCOMPARE(State().phase, Phase::Running);
+    // Every lid the queen opened sounded once: (7, 8), (6, 8), (5, 8) and
+    // (8, 7); the start square and squares entered again are silent.
+    QCOMPARE(devices_->sound.played, std::vector<Sound>(4, Sound::Uncover));
   }
 
   void arrowKeysAndWDoNothingWhileTheirButtonsAreDisabled() {
-    TForm1& form = Started();
-    BoxAnswerer boxes;
+    MainWindow& form = Started();
+    BoxScript boxes;
     Key(Qt::Key_W);
     Key(Qt::Key_Left);
-    QCOMPARE(form.game().state().PlayerCol, 0);  // no game, no queen
-    QVERIFY(!form.game().state().GameInProgress);
+    QCOMPARE(State().phase, Phase::NoGame);
+    QCOMPARE(State().queen, kStartSquare);
     StartGame();
-    const Board board = form.game().state().board;
+    const Board board = State().board;
     Key(Qt::Key_W, Qt::ShiftModifier);  // W is off while the round runs
-    QVERIFY(form.game().state().board == board);
-    QCOMPARE(form.d[0]->isVisible(), true);
-    QVERIFY(boxes.seen().isEmpty());
+    QVERIFY(State().board == board);
+    QCOMPARE(State().lives, kLives);
+    QVERIFY(form.lifeIcons[0]->isVisible());
+    QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
   }
 
   void marksByMouseScoreAndFiveErrorsExplodeThenWContinues() {
-    TForm1& form = Started();
-    QTest::mouseClick(form.DXDraw1, Qt::LeftButton, Qt::NoModifier, SquareCentre(1, 8));
-    QCOMPARE(form.Panel4->caption(), QString("0"));  // disabled before the first game
+    MainWindow& form = Started();
+    ClickSquare({1, 8});
+    QCOMPARE(form.errorCounter->caption(), QString("0"));  // disabled before the first game
     StartGame();
-    const GameState& s = form.game().state();
-    const QPoint figure = HiddenFigure();
-    QVERIFY(!figure.isNull());
-    ClickSquare(figure.x(), figure.y());
-    QCOMPARE(form.Panel5->caption(), QString("1"));
-    QVERIFY(s.Score > 0);
-    QCOMPARE(form.Panel3->caption(), QString::number(s.Score));
+    ClickSquare(kPawnSquare);
+    QCOMPARE(form.foundCounter->caption(), QString("1"));
+    QVERIFY(State().score > 0);
+    QCOMPARE(form.scoreCounter->caption(), QString::number(State().score));
+    QVERIFY(!State().closedLids(kPawnSquare));
+    QVERIFY(form.playField->CrossAt(kPawnSquare) != nullptr);
 
     ExplodeByErrors();
-    QCOMPARE(form.Panel4->caption(), QString("5"));
-    QVERIFY(form.SpeedButton6->isEnabled());
-    QVERIFY(!form.SpeedButton1->isEnabled());
-    QVERIFY(!form.DXDraw1->isEnabled());
+    QCOMPARE(State().phase, Phase::Exploded);
+    QCOMPARE(form.errorCounter->caption(), QString("5"));
+    QVERIFY(form.continueButton->isEnabled());
+    QVERIFY(!form.upButton->isEnabled());
+    QVERIFY(!form.playField->isEnabled());
     QVERIFY(!form.RoundClockRunning());
 
+    const std::int32_t score = State().score;
     Key(Qt::Key_W, Qt::ControlModifier);
-    QVERIFY(!form.d[0]->isVisible());
-    QVERIFY(form.d[1]->isVisible());
-    QVERIFY(!form.SpeedButton6->isEnabled());
-    QVERIFY(form.SpeedButton1->isEnabled());
-    QCOMPARE(form.Panel4->caption(), QString("0"));
-    QCOMPARE(form.Panel3->caption(), QString::number(s.Score));
+    QVERIFY(!form.lifeIcons[0]->isVisible());
+    QVERIFY(form.lifeIcons[1]->isVisible());
+    QVERIFY(!form.continueButton->isEnabled());
+    QVERIFY(form.upButton->isEnabled());
+    QCOMPARE(form.errorCounter->caption(), QString("0"));
+    QCOMPARE(form.scoreCounter->caption(), QString::number(score));
+  }
+
+  // A press marks the square under it, wherever within the square it
+  // lands; only a left press marks.
+  void aPressMarksTheSquareUnderIt_data() {
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<Square>("marked");  // (0, 0): none
+    QTest::newRow("left edge") << QPoint(0, 1) << int(Qt::LeftButton) << kPawnSquare;
+    QTest::newRow("bottom-right pixel") << QPoint(44, 44) << int(Qt::LeftButton) << kPawnSquare;
+    QTest::newRow("the next column") << QPoint(45, 44) << int(Qt::LeftButton) << Square{2, 1};
+    QTest::newRow("the next row") << QPoint(44, 45) << int(Qt::LeftButton) << Square{1, 2};
+    QTest::newRow("right button") << QPoint(22, 22) << int(Qt::RightButton) << Square{};
+  }
+  void aPressMarksTheSquareUnderIt() {
+    QFETCH(QPoint, pixel);
+    QFETCH(int, button);
+    QFETCH(Square, marked);
+    MainWindow& form = Started();
+    StartGame();
+    QTest::mouseClick(form.playField, Qt::MouseButton(button), Qt::NoModifier, pixel);
+    std::vector<Square> opened;
+    for (int col = 1; col <= kBoardSize; ++col)
+      for (int row = 1; row <= kBoardSize; ++row)
+        if (!State().closedLids(col, row) && Square{col, row} != kStartSquare) opened.push_back({col, row});
+    QCOMPARE(opened, OnBoard(marked) ? std::vector<Square>{marked} : std::vector<Square>{});
+    QCOMPARE(State().found, OnBoard(marked) ? 1 : 0);
+  }
+
+  // The explosion's picture reaches the closed lid to the queen's right:
+  // the field reports it, the window hands it to the rules, and that lid
+  // opens with its sound.
+  void theExplosionOpensTheLidToItsRight() {
+    MainWindow& form = Started();
+    StartGame();
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Up);
+    QCOMPARE(State().queen, kKingSquare);
+    QCOMPARE(State().phase, Phase::Exploded);
+    QVERIFY(State().closedLids({8, 7}));
+    const std::vector<Sound> beforeFrames = {Sound::Uncover, Sound::Uncover, Sound::Explosion};
+    QCOMPARE(devices_->sound.played, beforeFrames);
+    for (int frame = 0; frame < 20 && State().closedLids({8, 7}); ++frame) form.playField->RunFrame();
+    QVERIFY(!State().closedLids({8, 7}));
+    QCOMPARE(devices_->sound.played.back(), Sound::Uncover);
+    QCOMPARE(devices_->sound.played.size(), 4u);
   }
 
   void pauseShowsThePicturesAndContinueRestoresTheField() {
-    TForm1& form = Started();
+    MainWindow& form = Started();
     StartGame();
     Key(Qt::Key_P, Qt::ControlModifier);
-    QCOMPARE(form.DXDraw1->size(), QSize(1, 1));
+    QCOMPARE(State().phase, Phase::Paused);
+    QCOMPARE(form.playField->size(), QSize(1, 1));
     QVERIFY(!form.RoundClockRunning());
-    QVERIFY(form.Weiter1->isEnabled() && !form.Pause1->isEnabled());
-    QVERIFY(!form.SpeedButton1->isEnabled());
+    QVERIFY(form.resumeAction->isEnabled() && !form.pauseAction->isEnabled());
+    QVERIFY(!form.upButton->isEnabled());
     // The pause picture shows where the field was.
     QWidget* client = form.centralWidget();
-    QCOMPARE(client->childAt(150, 150), form.Image2);
+    QCOMPARE(client->childAt(150, 150), form.pausePicture);
     Key(Qt::Key_Left);  // no move while paused
-    QCOMPARE(form.game().state().PlayerCol, 8);
+    QCOMPARE(State().queen, kStartSquare);
 
     Key(Qt::Key_W, Qt::ControlModifier);
-    QCOMPARE(form.DXDraw1->size(), QSize(360, 360));
+    QCOMPARE(State().phase, Phase::Running);
+    QCOMPARE(form.playField->size(), QSize(360, 360));
     QVERIFY(form.RoundClockRunning());
-    QVERIFY(form.Pause1->isEnabled() && !form.Weiter1->isEnabled());
-    QCOMPARE(client->childAt(150, 150), form.DXDraw1);
+    QVERIFY(form.pauseAction->isEnabled() && !form.resumeAction->isEnabled());
+    QCOMPARE(client->childAt(150, 150), form.playField);
   }
 
   // While paused the field is one pixel at the client area's corner. Presses
   // there must not mark square (1, 1): four errors are made, so one more
   // would explode the queen. Continue finds the round as it was.
   void pressesWhilePausedLeaveTheRoundAsItWas() {
-    TForm1& form = Started();
+    MainWindow& form = Started();
     StartGame();
-    for (int col = 1; col <= 4; ++col) ClickSquare(col, 8);
-    const GameState& s = form.game().state();
-    QCOMPARE(s.ErrorCount, 4);
-    const Board board = s.board;
-    const SquareFlags covered = s.CoveredSquares;
-    const std::int32_t score = s.Score;
+    for (int col = 1; col <= 4; ++col) ClickSquare({col, 8});
+    QCOMPARE(State().errors, 4);
+    const GameState before = State();
 
     Key(Qt::Key_P, Qt::ControlModifier);
-    QVERIFY(!form.DXDraw1->isEnabled());  // the window sends no presses
-    const QPoint corner = form.DXDraw1->mapTo(&form, QPoint(0, 0));
+    QVERIFY(!form.playField->isEnabled());  // the window sends no presses
+    const QPoint corner = form.playField->mapTo(&form, QPoint(0, 0));
     for (int i = 0; i < 4; ++i) {
       QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, corner);
-      QTest::mouseClick(form.DXDraw1, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
+      QTest::mouseClick(form.playField, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
     }
-    QVERIFY(form.Weiter1->isEnabled());
+    QVERIFY(form.resumeAction->isEnabled());
 
     Key(Qt::Key_W, Qt::ControlModifier);
-    QCOMPARE(s.ErrorCount, 4);
-    QCOMPARE(form.Panel4->caption(), QString("4"));
-    QCOMPARE(s.Score, score);
-    QVERIFY(s.board == board);
-    QVERIFY(s.CoveredSquares == covered);
-    QVERIFY(!form.SpeedButton6->isEnabled());
-    QVERIFY(form.SpeedButton1->isEnabled() && form.Pause1->isEnabled());
-    QVERIFY(form.DXDraw1->isEnabled());
+    QVERIFY(State() == before);
+    QCOMPARE(form.errorCounter->caption(), QString("4"));
+    QVERIFY(!form.continueButton->isEnabled());
+    QVERIFY(form.upButton->isEnabled() && form.pauseAction->isEnabled());
+    QVERIFY(form.playField->isEnabled());
     QVERIFY(form.RoundClockRunning());
-    ClickSquare(5, 8);  // and marks count again: the fifth error explodes
-    QVERIFY(form.SpeedButton6->isEnabled());
+    ClickSquare({5, 8});  // and marks count again: the fifth error explodes
+    QVERIFY(form.continueButton->isEnabled());
   }
 
   // The clock counts on the frame loop's wake-ups while that runs, and on
-  // its own timer while the application is inactive and the frames stand still.
+  // its own timer while the application is inactive and the frames stand
+  // still. A pause stops both.
   void roundClockCountsWithAndWithoutTheFrameLoop() {
-    TForm1& form = Started();
+    MainWindow& form = Started();
     StartGame();
-    PlayFieldWidget* field = form.DXDraw1;
+    PlayField* field = form.playField;
     field->SetApplicationActive(true);
-    field->FormPaint();
-    QVERIFY(field->FrameLoopRunning());
+    QTRY_VERIFY(field->FrameLoopRunning());  // from the first paint on
     QVERIFY(form.RoundClockRunning());
-    QVERIFY(!form.Timer1.isActive());  // one wake-up serves both
-    QTRY_COMPARE_WITH_TIMEOUT(form.Panel6->caption(), QString("299"), 3000);
+    QVERIFY(!form.roundClockTimer.isActive());  // one wake-up serves both
+    devices_->ticks.Advance(999);
+    field->RunFrame();
+    QCOMPARE(form.timeCounter->caption(), QString("300"));
+    PassSecond();
+    QCOMPARE(form.timeCounter->caption(), QString("299"));
 
     field->SetApplicationActive(false);
     QVERIFY(!field->FrameLoopRunning());
-    QVERIFY(form.Timer1.isActive());
-    QTRY_COMPARE_WITH_TIMEOUT(form.Panel6->caption(), QString("298"), 3000);
+    QVERIFY(form.roundClockTimer.isActive());
+    devices_->ticks.Advance(1000);
+    QTRY_COMPARE(form.timeCounter->caption(), QString("298"));
 
-    Key(Qt::Key_P, Qt::ControlModifier);  // a pause stops both sources
-    QVERIFY(!form.Timer1.isActive());
+    Key(Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(!form.roundClockTimer.isActive());
     field->SetApplicationActive(true);
-    QVERIFY(!form.Timer1.isActive());
-    QTest::qWait(1200);
-    QCOMPARE(form.Panel6->caption(), QString("298"));
+    QVERIFY(!form.roundClockTimer.isActive());
+    PassSecond();
+    PassSecond();
+    QCOMPARE(form.timeCounter->caption(), QString("298"));
+  }
+
+  // The time panel turns yellow at 50 seconds left and red at 20; at 0 the
+  // queen explodes and the panel keeps showing 0.
+  void theTimePanelChangesColourAndTheRoundEndsAtZero() {
+    MainWindow& form = Started();
+    form.geniusDurationAction->trigger();
+    StartGame();
+    const QList<std::pair<int, QColor>> colours = {
+        {51, QColor(0, 255, 0)}, {50, QColor(255, 255, 0)}, {21, QColor(255, 255, 0)}, {20, QColor(255, 0, 0)}};
+    for (const auto& [seconds, colour] : colours) {
+      while (State().secondsLeft > seconds) PassSecond();
+      QCOMPARE(form.timeCounter->caption(), QString::number(seconds));
+      QCOMPARE(form.timeCounter->textColor(), colour);
+    }
+    while (State().phase == Phase::Running) PassSecond();
+    QCOMPARE(State().phase, Phase::Exploded);
+    QCOMPARE(form.timeCounter->caption(), QString("0"));
+    QVERIFY(form.continueButton->isEnabled());
   }
 
   void newPuzzleAsksAndCostsALife() {
-    TForm1& form = Started();
+    MainWindow& form = Started();
     StartGame();
-    BoxAnswerer boxes;
-    boxes.Expect("&Nein");
-    boxes.Expect("&Ja");
-    form.NeuesRtsel1->trigger();
-    QVERIFY(form.d[0]->isVisible());
-    form.NeuesRtsel1->trigger();
-    QVERIFY(!form.d[0]->isVisible());
-    QCOMPARE(boxes.seen(), (QStringList{kNewPuzzle, kNewPuzzle}));
+    BoxScript boxes({BoxScript::Answer("&Nein"), BoxScript::Answer("&Ja")});
+    form.newPuzzleAction->trigger();
+    QVERIFY(form.lifeIcons[0]->isVisible());
+    form.newPuzzleAction->trigger();
+    QVERIFY(!form.lifeIcons[0]->isVisible());
+    QCOMPARE(State().lives, kLives - 1);
+    QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
+    QCOMPARE(boxes.Shown(), (QStringList{kNewPuzzle, kNewPuzzle}));
   }
 
   void optionChangesAskDuringAGameAndKeepTheirMarkOnNo() {
-    TForm1& form = Started();
-    BoxAnswerer boxes;
+    MainWindow& form = Started();
+    BoxScript boxes;
     // With no game the options change without a question.
-    form.fig2->trigger();
-    QVERIFY(form.fig2->isChecked() && !form.fig1->isChecked());
-    form.fig1->trigger();
-    QVERIFY(boxes.seen().isEmpty());
+    form.twoSetsAction->trigger();
+    QVERIFY(form.twoSetsAction->isChecked() && !form.oneSetAction->isChecked());
+    QCOMPARE(State().options.sets, FigureSets::Two);
+    form.oneSetAction->trigger();
+    QVERIFY(boxes.seen.isEmpty());
 
     StartGame();
-    boxes.Expect("&Nein");
-    form.gen->trigger();
-    QVERIFY(form.norm->isChecked() && !form.gen->isChecked());
-    boxes.Expect("&Nein");
-    form.gb->trigger();
-    QVERIFY(form.gb->isChecked());
-    boxes.Expect("&Nein");
-    form.fig2->trigger();
-    QVERIFY(form.fig1->isChecked() && !form.fig2->isChecked());
-    QCOMPARE(boxes.seen(), (QStringList{kOptionChange, kOptionChange, kOptionChange}));
+    boxes.Expect(BoxScript::Answer("&Nein"));
+    form.geniusDurationAction->trigger();
+    QVERIFY(form.normalDurationAction->isChecked() && !form.geniusDurationAction->isChecked());
+    boxes.Expect(BoxScript::Answer("&Nein"));
+    form.protectedAreaAction->trigger();
+    QVERIFY(form.protectedAreaAction->isChecked());
+    boxes.Expect(BoxScript::Answer("&Nein"));
+    form.twoSetsAction->trigger();
+    QVERIFY(form.oneSetAction->isChecked() && !form.twoSetsAction->isChecked());
+    QCOMPARE(boxes.Shown(), (QStringList{kOptionChange, kOptionChange, kOptionChange}));
+    QVERIFY(State().options == Options{});
 
     // Yes starts a new game with the option.
-    boxes.Expect("&Ja");
-    form.fgs->trigger();
-    QVERIFY(form.fgs->isChecked() && !form.norm->isChecked());
-    QCOMPARE(form.Panel6->caption(), QString("200"));
-    QVERIFY(form.game().state().GameInProgress);
-    QCOMPARE(boxes.seen().size(), 4);
+    ClickSquare(kPawnSquare);
+    boxes.Expect(BoxScript::Answer("&Ja"));
+    form.advancedDurationAction->trigger();
+    QVERIFY(form.advancedDurationAction->isChecked() && !form.normalDurationAction->isChecked());
+    QCOMPARE(form.timeCounter->caption(), QString("200"));
+    QCOMPARE(State().phase, Phase::Running);
+    QCOMPARE(State().found, 0);
+    QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
+    QCOMPARE(boxes.seen.size(), 4);
   }
 
   void soundAndFullScreenToggleTheirMarks() {
-    TForm1& form = Started();
-    form.Soundeffekte1->trigger();
-    QVERIFY(!form.Soundeffekte1->isChecked());
-    QVERIFY(!form.game().state().options.Soundeffekte1);
-    form.Soundeffekte1->trigger();
-    QVERIFY(form.game().state().options.Soundeffekte1);
+    MainWindow& form = Started();
+    StartGame();
+    form.soundEffectsAction->trigger();
+    QVERIFY(!form.soundEffectsAction->isChecked());
+    QVERIFY(!State().options.soundEffects);
+    Key(Qt::Key_Left);  // a lid opens, silently
+    QVERIFY(devices_->sound.played.empty());
+    form.soundEffectsAction->trigger();
+    QVERIFY(State().options.soundEffects);
+    Key(Qt::Key_Left);
+    QCOMPARE(devices_->sound.played, std::vector<Sound>{Sound::Uncover});
 
     Key(Qt::Key_F4);
-    QVERIFY(form.OptionFullScreen->isChecked());
+    QVERIFY(form.fullScreenAction->isChecked());
+    QVERIFY(form.FullScreen());
     // The window covers the whole screen; the field stays in its place among the controls.
     QTRY_COMPARE(form.size(), form.screen()->size());
     QVERIFY(form.isFullScreen());
-    QCOMPARE(form.DXDraw1->parentWidget(), form.centralWidget());
-    form.OptionFullScreen->trigger();
-    QVERIFY(!form.OptionFullScreen->isChecked());
+    QCOMPARE(form.playField->parentWidget(), form.centralWidget());
+    form.fullScreenAction->trigger();
+    QVERIFY(!form.fullScreenAction->isChecked());
     QVERIFY(!form.isFullScreen());
-    QCOMPARE(form.DXDraw1->geometry(), QRect(0, 0, 360, 360));
-    QTRY_COMPARE(form.centralWidget()->size(), TForm1::kClientSize);
+    QCOMPARE(form.playField->geometry(), QRect(0, 0, 360, 360));
+    QTRY_COMPARE(form.centralWidget()->size(), MainWindow::kClientSize);
+    QVERIFY(State().options == Options{});  // full screen is the window's, not the rules'
   }
 
   // The factor is the largest whole one at which the game fits below the
@@ -653,41 +763,40 @@ class TestMainWindow : public QObject {
     QFETCH(QSize, screen);
     QFETCH(int, scale);
     QFETCH(int, left);
-    TForm1& form = Started();
+    MainWindow& form = Started();
     const int menu = form.menuBar()->height();
     QVERIFY(menu > 0);
     const QSize area = screen - QSize(0, menu);
-    QCOMPARE(TForm1::FullScreenScale(area), scale);
+    QCOMPARE(MainWindow::FullScreenScale(area), scale);
     const QSize game(631 * scale, 434 * scale);
-    QCOMPARE(TForm1::FullScreenPlacement(area), QRect(QPoint(left, (area.height() - game.height()) / 2), game));
+    QCOMPARE(MainWindow::FullScreenPlacement(area), QRect(QPoint(left, (area.height() - game.height()) / 2), game));
     // At the edges: exactly twice the size fits twice, a pixel less does not.
-    QCOMPARE(TForm1::FullScreenScale(QSize(1262, 868)), 2);
-    QCOMPARE(TForm1::FullScreenScale(QSize(1262, 867)), 1);
-    QCOMPARE(TForm1::FullScreenScale(QSize(1261, 2000)), 1);
-    QCOMPARE(TForm1::FullScreenScale(QSize(640, 400)), 1);  // never below the normal size
-    QCOMPARE(TForm1::FullScreenPlacement(QSize(640, 400)).topLeft(), QPoint(4, 0));
+    QCOMPARE(MainWindow::FullScreenScale(QSize(1262, 868)), 2);
+    QCOMPARE(MainWindow::FullScreenScale(QSize(1262, 867)), 1);
+    QCOMPARE(MainWindow::FullScreenScale(QSize(1261, 2000)), 1);
+    QCOMPARE(MainWindow::FullScreenScale(QSize(640, 400)), 1);  // never below the normal size
+    QCOMPARE(MainWindow::FullScreenPlacement(QSize(640, 400)).topLeft(), QPoint(4, 0));
   }
 
   // F4 shows the whole game enlarged below the menu bar: every control at its
   // place times the factor, the fonts rendered at that size, the fine
   // pictures; the round goes on untouched, keys and presses act as before.
   void fullScreenShowsTheWholeGameEnlarged() {
-    TForm1& form = Started();
+    MainWindow& form = Started();
     StartGame();
-    const GameState& s = form.game().state();
-    const Board board = s.board;
-    const auto sprites = form.DXDraw1->Engine().Count();
-    const bool frameLoop = form.DXDraw1->FrameLoopRunning();
+    const GameState before = State();
+    const auto sprites = form.playField->Engine().Count();
+    const bool frameLoop = form.playField->FrameLoopRunning();
     const int scale = EnterFullScreen(form);
     QWidget* client = form.centralWidget();
-    const QPoint origin = TForm1::FullScreenPlacement(client->size()).topLeft();
+    const QPoint origin = MainWindow::FullScreenPlacement(client->size()).topLeft();
     QCOMPARE(client->geometry(), QRect(0, form.menuBar()->height(), form.width(),
                                        form.height() - form.menuBar()->height()));
     QVERIFY(form.menuBar()->isVisible());
     // The round was not dealt anew, the sprites and the frame loop stayed.
-    QVERIFY(s.board == board);
-    QCOMPARE(form.DXDraw1->Engine().Count(), sprites);
-    QCOMPARE(form.DXDraw1->FrameLoopRunning(), frameLoop);
+    QVERIFY(State().board == before.board);
+    QCOMPARE(form.playField->Engine().Count(), sprites);
+    QCOMPARE(form.playField->FrameLoopRunning(), frameLoop);
 
     for (const auto& [name, rect] : kPlaces) {
       auto* w = client->findChild<QWidget*>(name);
@@ -696,18 +805,19 @@ class TestMainWindow : public QObject {
       QVERIFY2(client->rect().contains(w->geometry()), name);
     }
     for (int i = 0; i < 6; ++i) {
-      QCOMPARE(form.d[i]->geometry(), Scaled(QRect(4, 4 + 48 * i, 45, 45), scale, QPoint()));
-      QCOMPARE(form.b[i]->geometry(), form.d[i]->geometry());
-      QCOMPARE(form.d[i]->pixmap().deviceIndependentSize().toSize(), QSize(45, 45) * scale);
+      QCOMPARE(form.lifeIcons[i]->geometry(), Scaled(QRect(4, 4 + 48 * i, 45, 45), scale, QPoint()));
+      QCOMPARE(form.threatIcons[i]->geometry(), form.lifeIcons[i]->geometry());
+      QCOMPARE(form.lifeIcons[i]->pixmap().deviceIndependentSize().toSize(), QSize(45, 45) * scale);
     }
-    QCOMPARE(form.DXDraw1->Zoom(), scale);
-    QCOMPARE(form.Label4->font().pixelSize(), 11 * scale);
-    QCOMPARE(form.Panel6->font().pixelSize(), 21 * scale);
-    QCOMPARE(form.SpeedButton6->font().pixelSize(), 11 * scale);
-    QCOMPARE(form.SpeedButton1->iconSize(), QSize(18, 18) * scale);
-    QCOMPARE(form.Panel6->scale(), scale);
+    QCOMPARE(form.threatIcons[0]->pixmap().deviceIndependentSize().toSize(), QSize(45, 45) * scale);
+    QCOMPARE(form.playField->Zoom(), scale);
+    QCOMPARE(form.foundLabel->font().pixelSize(), 11 * scale);
+    QCOMPARE(form.timeCounter->font().pixelSize(), 21 * scale);
+    QCOMPARE(form.continueButton->font().pixelSize(), 11 * scale);
+    QCOMPARE(form.upButton->iconSize(), QSize(18, 18) * scale);
+    QCOMPARE(form.timeCounter->scale(), scale);
     // The pictures are the finer files, not the small ones enlarged.
-    const QImage title = form.Image1->pixmap().toImage();
+    const QImage title = form.titleLogo->pixmap().toImage();
     QCOMPARE(title.size(), QSize(350, 64) * scale);
     if (scale <= 2) {
       const QString file = scale == 2 ? ":/pictures/title@2x.png" : ":/pictures/title.png";
@@ -730,36 +840,33 @@ class TestMainWindow : public QObject {
     QCOMPARE(shot.pixelColor(origin + QPoint(200, 420) * scale), QColor(Qt::black));
     QCOMPARE(shot.pixelColor(client->width() - 1, client->height() - 1), QColor(Qt::black));
 
-    // A press on the enlarged field marks the square under it.
-    const QPoint figure = HiddenFigure();
-    const QPoint press = origin + SquareCentre(figure.x(), figure.y()) * scale;
+    // A press on the enlarged field marks the square under it, at its
+    // bottom-right pixel too.
+    const QPoint press = origin + (QPoint(SquareCorner(kPawnSquare.col), SquareCorner(kPawnSquare.row)) + QPoint(44, 44)) * scale;
     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, client->mapTo(&form, press));
-    QCOMPARE(form.Panel5->caption(), QString("1"));
-    QCOMPARE(s.CoveredSquares(figure.x(), figure.y()), false);
-    const QPoint probe = SquareCentre(figure.x(), figure.y());
-    QCOMPARE(form.DXDraw1->ProbeSprite()->GetBoundsRect(), (Rect{probe.x(), probe.y(), probe.x() + 1, probe.y() + 1}));
+    QCOMPARE(form.foundCounter->caption(), QString("1"));
+    QVERIFY(!State().closedLids(kPawnSquare));
     // Keys as in the window (along the protected bottom row).
     Key(Qt::Key_Left);
-    QTRY_COMPARE(s.PlayerCol, 7);
-
+    QCOMPARE(State().queen, (Square{7, 8}));
   }
 
   // While paused the field shrinks to one enlarged pixel and the pause
   // picture shows, enlarged, where the field was.
   void pausePictureShowsInFullScreen() {
-    TForm1& form = Started();
+    MainWindow& form = Started();
     StartGame();
     const int scale = EnterFullScreen(form);
     QWidget* client = form.centralWidget();
-    const QPoint origin = TForm1::FullScreenPlacement(client->size()).topLeft();
+    const QPoint origin = MainWindow::FullScreenPlacement(client->size()).topLeft();
     Key(Qt::Key_P, Qt::ControlModifier);
-    QCOMPARE(form.DXDraw1->FieldSize(), QSize(1, 1));
-    QCOMPARE(form.DXDraw1->geometry(), QRect(origin, QSize(scale, scale)));
+    QCOMPARE(form.playField->FieldSize(), QSize(1, 1));
+    QCOMPARE(form.playField->geometry(), QRect(origin, QSize(scale, scale)));
     const QRect picture = Scaled(QRect(56, 56, 250, 250), scale, origin);
-    QCOMPARE(form.Image2->geometry(), picture);
-    QVERIFY(form.Image2->isVisible());
-    QCOMPARE(client->childAt(picture.center()), form.Image2);
-    QCOMPARE(form.Image2->pixmap().deviceIndependentSize().toSize(), picture.size());
+    QCOMPARE(form.pausePicture->geometry(), picture);
+    QVERIFY(form.pausePicture->isVisible());
+    QCOMPARE(client->childAt(picture.center()), form.pausePicture);
+    QCOMPARE(form.pausePicture->pixmap().deviceIndependentSize().toSize(), picture.size());
     const QImage shot = client->grab(picture).toImage();
     int red = 0;
     for (int y = 0; y < shot.height(); y += 2)
@@ -770,8 +877,8 @@ class TestMainWindow : public QObject {
     QVERIFY2(red > 100 * scale * scale, qPrintable(QString::number(red)));
 
     Key(Qt::Key_W, Qt::ControlModifier);
-    QCOMPARE(form.DXDraw1->geometry(), QRect(origin, QSize(360, 360) * scale));
-    QCOMPARE(client->childAt(picture.center()), form.DXDraw1);
+    QCOMPARE(form.playField->geometry(), QRect(origin, QSize(360, 360) * scale));
+    QCOMPARE(client->childAt(picture.center()), form.playField);
   }
 
   // F4 or Esc leaves full screen: the window comes back where it was, as
@@ -783,52 +890,135 @@ class TestMainWindow : public QObject {
   }
   void f4OrEscLeavesFullScreenAndRestoresTheWindow() {
     QFETCH(int, key);
-    TForm1& form = Started();
+    MainWindow& form = Started();
     form.move(form.pos() + QPoint(13, 7));  // a placement of the player's own
     QTRY_VERIFY(form.geometry().topLeft() != QPoint());
     const QRect window = form.geometry();
     Key(Qt::Key_Escape);  // no full screen to leave
-    QVERIFY(!form.OptionFullScreen->isChecked());
+    QVERIFY(!form.fullScreenAction->isChecked());
     QCOMPARE(form.geometry(), window);
 
     EnterFullScreen(form);
-    QVERIFY(form.OptionFullScreen->isChecked());
+    QVERIFY(form.fullScreenAction->isChecked());
     Key(Qt::Key(key));
-    QVERIFY(!form.OptionFullScreen->isChecked());
+    QVERIFY(!form.fullScreenAction->isChecked());
     QTRY_COMPARE(form.geometry(), window);
     QVERIFY(!form.isFullScreen());
     QCOMPARE(form.LayoutScale(), 1);
-    QCOMPARE(form.centralWidget()->size(), TForm1::kClientSize);
+    QCOMPARE(form.centralWidget()->size(), MainWindow::kClientSize);
     QWidget* client = form.centralWidget();
     for (const auto& [name, rect] : kPlaces) QCOMPARE(client->findChild<QWidget*>(name)->geometry(), rect);
-    QCOMPARE(form.Label4->font().pixelSize(), 11);
-    QCOMPARE(form.Image1->pixmap().deviceIndependentSize().toSize(), QSize(350, 64));
+    QCOMPARE(form.foundLabel->font().pixelSize(), 11);
+    QCOMPARE(form.titleLogo->pixmap().deviceIndependentSize().toSize(), QSize(350, 64));
+  }
+
+  // I, J, K, L walk the mark cursor; Space or Enter marks its square as a
+  // left press there would.
+  void markCursorMarksWhatAMousePressMarks() {
+    MainWindow& form = Started();
+    PlayField* field = form.playField;
+    Key(Qt::Key_J);
+    QVERIFY(!field->MarkCursorShown());  // no game
+    StartGame();
+    Key(Qt::Key_J);  // the first key only shows it, on the queen's square
+    QVERIFY(field->MarkCursorShown());
+    QCOMPARE(field->MarkCursorSquare(), kStartSquare);
+    for (int i = 0; i < 7; ++i) Key(Qt::Key_J);
+    for (int i = 0; i < 7; ++i) Key(Qt::Key_I);
+    Key(Qt::Key_I);  // not past the edge
+    QCOMPARE(field->MarkCursorSquare(), kPawnSquare);
+    Key(Qt::Key_Space);
+    QCOMPARE(State().found, 1);
+    QVERIFY(!State().closedLids(kPawnSquare));
+    QVERIFY(field->CrossAt(kPawnSquare) != nullptr);
+
+    // Down to the bottom row and right: an empty square is an error.
+    for (int i = 0; i < 7; ++i) Key(Qt::Key_K);
+    Key(Qt::Key_L);
+    QCOMPARE(field->MarkCursorSquare(), (Square{2, 8}));
+    Key(Qt::Key_Return);
+    QCOMPARE(State().errors, 1);
+    Key(Qt::Key_Enter, Qt::KeypadModifier);  // the square is open now: nothing more
+    QCOMPARE(State().errors, 1);
+    QCOMPARE(form.errorCounter->caption(), QString("1"));
+  }
+
+  // A held mark key marks once; a hidden cursor is shown first; no mark
+  // while paused.
+  void markKeysMarkOncePerPressAndOnlyInPlay() {
+    MainWindow& form = Started();
+    StartGame();
+    PlayField* field = form.playField;
+    Key(Qt::Key_Space);  // shows the cursor, marks nothing
+    QVERIFY(field->MarkCursorShown());
+    QCOMPARE(State().errors, 0);
+    Key(Qt::Key_J);
+    QCOMPARE(field->MarkCursorSquare(), (Square{7, 8}));
+    // Held, as X11 sends it with detectable autorepeat: the press repeated,
+    // unflagged, before the one release.
+    QTest::keyPress(form.windowHandle(), Qt::Key_Space);
+    QTest::sendKeyEvent(QTest::Press, form.windowHandle(), Qt::Key_Space, QChar(' '), Qt::NoModifier);
+    QTest::keyEvent(QTest::Press, form.windowHandle(), Qt::Key_Space, Qt::NoModifier);
+    QTest::keyRelease(form.windowHandle(), Qt::Key_Space);
+    QCOMPARE(State().errors, 1);
+
+    Key(Qt::Key_J);
+    Key(Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(!field->MarkCursorShown());
+    Key(Qt::Key_Space);
+    QCOMPARE(State().errors, 1);
+    QVERIFY(State().closedLids({6, 8}));
+  }
+
+  // The same seed deals the same series of puzzles: what --seed hands the
+  // window.
+  void theSameSeedDealsTheSameSeriesOfPuzzles() {
+    auto series = [this](std::uint64_t seed) {
+      FakeTicks ticks;
+      SeededRandom random(seed);
+      RecordingSound sound;
+      HighscoreStore highscores(nullptr, HighscorePath());
+      MainWindow window({ticks, random, sound, highscores});
+      BoxScript boxes({BoxScript::Answer("&Ja")});
+      std::vector<Board> boards;
+      window.newGameAction->trigger();
+      boards.push_back(window.game().state().board);
+      window.newPuzzleAction->trigger();
+      boards.push_back(window.game().state().board);
+      return boards;
+    };
+    const std::vector<Board> first = series(20261216);
+    QCOMPARE(first.size(), 2u);
+    QVERIFY(first[0] != first[1]);
+    QVERIFY(series(20261216) == first);
+    QVERIFY(series(20261217) != first);
   }
 
   void programInfoOpensOnF2AndClosesWithOk() {
-    TForm1& form = Started();
-    BoxAnswerer boxes;
-    boxes.Expect("OK");
+    MainWindow& form = Started();
+    BoxScript boxes({BoxScript::Close("OK")});
     Key(Qt::Key_F2);
-    QCOMPARE(boxes.seen(), QStringList{"Programminfo|"});
-    TForm2 info(&form);
+    QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
+    QCOMPARE(boxes.Shown(), QStringList{"Programminfo|"});
+    QCOMPARE(boxes.seen[0].kind, QString("ProgramInfoDialog"));
+    ProgramInfoDialog info(&form);
     QCOMPARE(info.size(), QSize(449, 391));
-    QCOMPARE(info.Button1->geometry(), QRect(187, 360, 75, 25));
-    QCOMPARE(info.Image1->geometry(), QRect(0, 0, 449, 328));
+    QCOMPARE(info.okButton->geometry(), QRect(187, 360, 75, 25));
+    QCOMPARE(info.picture->geometry(), QRect(0, 0, 449, 328));
     QVERIFY(!(info.windowFlags() & Qt::WindowCloseButtonHint));
   }
 
   void highscoreDialogOpensFromTheMenu() {
-    TForm1& form = Started();
-    BoxAnswerer boxes;
-    boxes.Expect("");  // closed by the test
-    form.Highscoreanzeigen1->trigger();
-    QCOMPARE(boxes.seen().size(), 1);
-    QVERIFY(!boxes.seen().first().startsWith("Fehler|"));
+    MainWindow& form = Started();
+    BoxScript boxes({BoxScript::Close("OK")});
+    form.showHighscoresAction->trigger();
+    QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
+    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen[0].kind, QString("HighscoreDialog"));
   }
 
   void helpStaysOpenBesideTheGameAndClosesWithTheProgram() {
-    TForm1& form = Started();
+    MainWindow& form = Started();
     Key(Qt::Key_F1);
     QPointer<HelpWindow> help = form.helpWindow();
     QVERIFY(help && help->isVisible());
@@ -841,78 +1031,60 @@ class TestMainWindow : public QObject {
     StartGame();
     QVERIFY(help->isVisible());
 
-    BoxAnswerer boxes;
-    boxes.Expect("&Ja");
+    BoxScript boxes({BoxScript::Answer("&Ja")});
     QVERIFY(form.close());
     QVERIFY(!help || !help->isVisible());
     form_.reset();
   }
 
   void closingAsksAndOnlyYesCloses() {
-    TForm1& form = Started();
+    MainWindow& form = Started();
     StartGame();
-    BoxAnswerer boxes;
-    boxes.Expect("&Nein");
+    BoxScript boxes({BoxScript::Answer("&Nein")});
     QVERIFY(!form.close());
     QVERIFY(form.isVisible());
     QVERIFY(form.RoundClockRunning());  // the game goes on as it was
-    boxes.Expect("&Nein");
-    form.Beenden1->trigger();
+    boxes.Expect(BoxScript::Answer("&Nein"));
+    form.quitAction->trigger();
     QVERIFY(form.isVisible());
-    boxes.Expect("&Ja");
-    form.Beenden1->trigger();
+    boxes.Expect(BoxScript::Answer("&Ja"));
+    form.quitAction->trigger();
     QVERIFY(!form.isVisible());
-    QCOMPARE(boxes.seen(), (QStringList{kQuit, kQuit, kQuit}));
+    QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
+    QCOMPARE(boxes.Shown(), (QStringList{kQuit, kQuit, kQuit}));
     form_.reset();
   }
 
   void aLostGameOffersTheScoreAndAsksForANewOne() {
-    TForm1& form = Started();
+    MainWindow& form = Started();
     StartGame();
-    const GameState& s = form.game().state();
-    // Each round: one right mark, then five wrong ones, then W.
-    BoxAnswerer boxes;
-    for (int round = 0; round < 6; ++round) {
-      const QPoint figure = HiddenFigure();
-      ClickSquare(figure.x(), figure.y());
-      ExplodeByErrors();
-      QVERIFY(form.SpeedButton6->isEnabled());
-      if (round == 5) {
-        QVERIFY(s.Score > 0);
-        boxes.Expect("OK", "Testerin");
-        boxes.Expect("&Ja");
-        boxes.Expect("&Nein");
-      }
-      Key(Qt::Key_W);
-    }
-    QCOMPARE(boxes.seen().size(), 3);
-    QVERIFY(boxes.seen()[0].startsWith("Highscoreeintrag|"));
-    QCOMPARE(boxes.seen()[1], QString("Bestätigung|\"Testerin\" übernehmen?"));
-    QCOMPARE(boxes.seen()[2], QString("Information|Leider haben Sie dieses Spiel verloren. Möchten Sie ein "
-                                      "neues beginnen?"));
+    BoxScript boxes;
+    LoseAllLives(boxes, {BoxScript::Input("Testerin"), BoxScript::Answer("&Ja"), BoxScript::Answer("&Nein")});
+    QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
+    QCOMPARE(boxes.Shown(), (QStringList{"Highscoreeintrag|Bitte Name angeben",
+                                         "Bestätigung|\"Testerin\" übernehmen?", kGameLost}));
     QFile file(HighscorePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().startsWith("\x08Testerin"));  // length byte, then the name
-    for (QLabel* life : form.d) QVERIFY(!life->isVisible());
-    QVERIFY(!form.NeuesRtsel1->isEnabled() && !form.Pause1->isEnabled() && !form.DXDraw1->isEnabled());
-    QVERIFY(!form.game().state().GameInProgress);
+    for (QLabel* life : form.lifeIcons) QVERIFY(!life->isVisible());
+    QVERIFY(!form.newPuzzleAction->isEnabled() && !form.pauseAction->isEnabled() && !form.playField->isEnabled());
+    QCOMPARE(State().phase, Phase::GameOver);
   }
 
   void aHighscoreFailureReachesTheErrorBoxAndEndsTheCommand() {
-    TForm1& form = Started();
+    MainWindow& form = Started();
     StartGame();
-    QVERIFY(QFile::remove(HighscorePath()));  // CheckScore then finds no file
-    BoxAnswerer boxes;
-    for (int round = 0; round < 6; ++round) {
-      const QPoint figure = HiddenFigure();
-      ClickSquare(figure.x(), figure.y());
-      ExplodeByErrors();
-      if (round == 5) boxes.Expect("OK");
-      Key(Qt::Key_W);
-    }
-    // Only the error: the game-over question after CheckScore does not come.
-    QCOMPARE(boxes.seen(), QStringList{"Fehler|" + HighscoreError::TextFor(2)});
+    QVERIFY(QFile::remove(HighscorePath()));  // the score then finds no file
+    BoxScript boxes;
+    LoseAllLives(boxes, {BoxScript::Answer("OK")});
+    // Only the error: the game-over question after the score does not come.
+    QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
+    QCOMPARE(boxes.Shown(), QStringList{"Fehler|" + HighscoreError::TextFor(2)});
     QVERIFY(form.isVisible());
+    // The game is over all the same.
+    QCOMPARE(State().phase, Phase::GameOver);
+    for (QLabel* life : form.lifeIcons) QVERIFY(!life->isVisible());
+    QVERIFY(!form.playField->isEnabled() && !form.continueButton->isEnabled());
   }
 };
 

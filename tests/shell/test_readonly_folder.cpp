@@ -16,6 +16,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "fakes/fake_devices.h"
+#include "game/random.h"
+#include "playfield/geometry.h"
 #include "shell/highscore.h"
 #include "shell/mainwindow.h"
 #include "shell/translation.h"
@@ -78,16 +81,8 @@ QList<BoxScript::Step> EnterName(const QString& name) {
   return {BoxScript::Input(name), BoxScript::Answer(QStringLiteral("&Ja"))};
 }
 
-QPoint SquareCentre(int col, int row) { return QPoint((col - 1) * 45 + 22, (row - 1) * 45 + 22); }
-
-// The lid over a square, if there is one.
-const TCoverSprite* LidAt(const PlayFieldSprites& field, int col, int row) {
-  const SpriteEngine& engine = field.Engine();
-  for (std::size_t i = 0; i < engine.Count(); ++i) {
-    const auto* lid = dynamic_cast<const TCoverSprite*>(&engine.At(i));
-    if (lid && lid->X() == (col - 1) * 45 && lid->Y() == (row - 1) * 45) return lid;
-  }
-  return nullptr;
+QPoint SquareCentre(Square square) {
+  return QPoint(SquareCorner(square.col) + kSquarePixels / 2, SquareCorner(square.row) + kSquarePixels / 2);
 }
 
 }  // namespace
@@ -107,48 +102,51 @@ class TestReadOnlyFolder : public QObject {
     QVERIFY(!path_.isEmpty());
   }
 
-  // No default file can be made: start-up reports it and ends before the
-  // board is drawn, the window opening on a black field. The first game
-  // still shows the board on its open squares, and a right mark opens its lid.
+  // No default file can be made: start-up reports it and ends there, with
+  // no program info. The first game plays as any other: the board shows on
+  // its open squares, and a right mark opens its lid.
   void firstGameAfterAStartUpWithoutTheFilePlaysAsAnyOther() {
     ReadOnlyFolder folder(dir_->path());
     QVERIFY2(folder.RefusesNewFiles(), kNotRefused);
-    TForm1 form(nullptr, path_);
-    PlayFieldWidget& field = *form.DXDraw1;
+    FakeTicks ticks;
+    SeededRandom random(1);
+    RecordingSound sound;
+    HighscoreStore highscores(nullptr, path_);
+    MainWindow form({ticks, random, sound, highscores});
+    PlayField& field = *form.playField;
     {
       BoxScript boxes({BoxScript::Answer(QStringLiteral("OK"))});
-      QVERIFY(form.FormCreate(QSize(1024, 768)));
+      QVERIFY(form.StartUp(QSize(1024, 768)));
       QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
       QCOMPARE(boxes.seen.first().title, QStringLiteral("Fehler"));
       QCOMPARE(boxes.seen.first().text, QStringLiteral("Dateizugriff verweigert"));
     }
-    QVERIFY(field.BackgroundSprite() == nullptr);
     form.ShowCentred();
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
-    form.Neu1->trigger();
+    form.newGameAction->trigger();
     const GameState& s = form.game().state();
-    QVERIFY(s.GameInProgress);
-    QVERIFY(field.BackgroundSprite() != nullptr && field.ProbeSprite() != nullptr);
+    QCOMPARE(s.phase, Phase::Running);
+    QVERIFY(field.BoardSprite() != nullptr);
 
-    QPoint figure;
+    Square figure;
     for (int col = 1; col <= 8; ++col)
       for (int row = 1; row <= 8; ++row)
-        if (s.board(col, row) != kEmpty) figure = QPoint(col, row);
-    QTest::mouseClick(&field, Qt::LeftButton, Qt::NoModifier, SquareCentre(figure.x(), figure.y()));
-    QCOMPARE(s.FoundCount, 1);
-    const TCoverSprite* lid = LidAt(field, figure.x(), figure.y());
+        if (s.board(col, row) != kEmpty) figure = {col, row};
+    QTest::mouseClick(&field, Qt::LeftButton, Qt::NoModifier, SquareCentre(figure));
+    QCOMPARE(s.found, 1);
+    const Sprite* lid = field.LidAt(figure);
     QVERIFY(lid != nullptr);
-    QCOMPARE(lid->Image(), &field.Images().Find("DeckelWeg"));
+    QCOMPARE(lid->Image(), &field.Images()[Picture::OpeningLid]);
 
     // The queen leaves its start square along the protected bottom row; the
     // square it left shows the board.
-    QTest::mouseClick(form.SpeedButton4, Qt::LeftButton);
-    QCOMPARE(s.PlayerCol, 7);
-    for (int frame = 0; frame < 5; ++frame) field.DXTimer1Timer();
+    QTest::mouseClick(form.leftButton, Qt::LeftButton);
+    QCOMPARE(s.queen, (Square{7, 8}));
+    for (int frame = 0; frame < 5; ++frame) field.RunFrame();
     const BackSurface& surface = field.Surface();
     QCOMPARE(surface.Scale(), 1);
-    const Picture& board = field.Images().Find("schachbrett").Pixels();
+    const Bitmap& board = field.Images()[Picture::Board].Pixels();
     for (const QPoint p : {QPoint(316, 316), QPoint(337, 337), QPoint(358, 330)})
       QCOMPARE(surface.FieldPixel(p.x(), p.y()) & 0xffffffu, board.At(p.x(), p.y()) & 0xffffffu);
   }
@@ -161,10 +159,10 @@ class TestReadOnlyFolder : public QObject {
     ReadOnlyFolder folder(dir_->path());
     QVERIFY2(folder.RefusesNewFiles(), kNotRefused);
 
-    Highscore list(nullptr, path_);
+    HighscoreStore list(nullptr, path_);
     BoxScript script(EnterName(QStringLiteral("Vera")));
     try {
-      list.CheckScore(450);
+      list.OfferScore(450);
     } catch (const HighscoreError& e) {
       QFAIL(e.what());
     }
@@ -204,7 +202,7 @@ class TestReadOnlyFolder : public QObject {
     ReadOnlyFolder folder(dir_->path());
     QVERIFY2(folder.RefusesNewFiles(), kNotRefused);
 
-    Highscore list(nullptr, path_);
+    HighscoreStore list(nullptr, path_);
     const bool asksName = fileWritable && !file.isEmpty();
     BoxScript script(asksName ? EnterName(QStringLiteral("Vera")) : QList<BoxScript::Step>{});
     int gotCode = 0;
@@ -214,7 +212,7 @@ class TestReadOnlyFolder : public QObject {
       if (sizeLimit > 0) QVERIFY(limit.emplace(rlim_t(sizeLimit)).ok());
       try {
         if (file.isEmpty()) list.WriteDefaultFileIfMissing();
-        else list.CheckScore(450);
+        else list.OfferScore(450);
       } catch (const HighscoreError& e) {
         gotCode = e.code();
         shown = QString::fromUtf8(e.what());

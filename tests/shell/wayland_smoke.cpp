@@ -28,6 +28,10 @@
 #include <memory>
 #include <qpa/qwindowsysteminterface.h>
 
+#include "game/random.h"
+#include "playfield/sound.h"
+#include "playfield/ticks.h"
+#include "shell/highscore.h"
 #include "shell/mainwindow.h"
 #include "shell/translation.h"
 
@@ -140,12 +144,14 @@ class WaylandSmoke : public QObject {
 
  private:
   QTemporaryDir dir_;
-  std::unique_ptr<TForm1> form_;
+  // The program's real devices, as main() makes them.
+  SteadyTicks ticks_;
+  SeededRandom random_{SeededRandom::VaryingSeed()};
+  SdlSound sound_;
+  std::unique_ptr<HighscoreStore> highscores_;
+  std::unique_ptr<MainWindow> form_;
 
-  QPoint Queen() const {
-    const GameState& s = form_->game().state();
-    return QPoint(s.PlayerCol, s.PlayerRow);
-  }
+  Square Queen() const { return form_->game().state().queen; }
 
  private slots:
   void initTestCase() {
@@ -157,13 +163,14 @@ class WaylandSmoke : public QObject {
   }
 
   void theProgramInfoComesFirstAndIsMapped() {
-    form_ = std::make_unique<TForm1>(nullptr, dir_.filePath("Highscore.qdl"));
+    highscores_ = std::make_unique<HighscoreStore>(nullptr, dir_.filePath("Highscore.qdl"));
+    form_ = std::make_unique<MainWindow>(MainWindow::Devices{ticks_, random_, sound_, *highscores_});
     const QScreen* screen = QGuiApplication::primaryScreen();
     QVERIFY(screen);
     qInfo("screen %dx%d", screen->size().width(), screen->size().height());
     SeenBox info;
     AnswerNextBox(&info, Qt::Key_Return, Qt::NoModifier, form_.get());
-    QVERIFY(form_->FormCreate(screen->size()));
+    QVERIFY(form_->StartUp(screen->size()));
     QCOMPARE(info.title, QString("Programminfo"));
     QVERIFY(info.exposed);
     QVERIFY(info.focused);
@@ -184,13 +191,13 @@ class WaylandSmoke : public QObject {
 
   void aHeldArrowKeyMovesTheQueenOneSquare() {
     QVERIFY(form_);
-    form_->Neu1->trigger();
-    QVERIFY(form_->game().state().GameInProgress);
-    QCOMPARE(Queen(), QPoint(8, 8));
+    form_->newGameAction->trigger();
+    QCOMPARE(form_->game().state().phase, Phase::Running);
+    QCOMPARE(Queen(), kStartSquare);
     // Along the bottom row, which the protected area keeps free.
     const struct {
       Qt::Key key;
-      QPoint queen;
+      Square queen;
     } holds[] = {{Qt::Key_Left, {7, 8}}, {Qt::Key_Left, {6, 8}}, {Qt::Key_Right, {7, 8}}};
     for (const auto& hold : holds) {
       HoldKey(hold.key, 40);  // 1.4 seconds
