@@ -32,7 +32,8 @@ for option in --help -h; do
   for line in 'Aufruf: * \[Optionen\]' \
       '*Finden Sie die unter den Deckeln versteckten Schachfiguren.' \
       '  -h, --help * Zeigt Hilfe zu den Kommandozeilenoptionen an.' \
-      '  -v, --version * Zeigt Versionsinformation an.'; do
+      '  -v, --version * Zeigt Versionsinformation an.' \
+      '  --seed <Zahl> * Startwert des Zufallsgenerators: gleiche Zahl, gleiche Rätsel.'; do
     found=0
     while IFS= read -r l; do
       # shellcheck disable=SC2053  # the pattern is meant to match
@@ -49,19 +50,45 @@ for option in --version -v; do
   [ -z "$err" ] || fail "$option: stderr: $err"
 done
 
-# Errors: German, on stderr, exit code 1.
-while IFS='|' read -r argument message; do
-  run "$argument"
-  [ "$rc" = 1 ] || fail "$argument: exit code $rc, not 1"
-  [ -z "$out" ] || fail "$argument: stdout: $out"
-  [ "$err" = "$message" ] || fail "$argument: stderr '$err', not '$message'"
+# Errors: German, on stderr, exit code 1. A seed is a whole number from 0
+# to 2^64 - 1, in decimal digits only.
+while IFS='|' read -r arguments message; do
+  # shellcheck disable=SC2086  # a case may hold an option and its value
+  run $arguments
+  [ "$rc" = 1 ] || fail "$arguments: exit code $rc, not 1"
+  [ -z "$out" ] || fail "$arguments: stdout: $out"
+  [ "$err" = "$message" ] || fail "$arguments: stderr '$err', not '$message'"
 done <<'CASES'
 --bogus|Quadrilla: Unbekannte Option 'bogus'.
 -x|Quadrilla: Unbekannte Option 'x'.
 Spielstand.txt|Quadrilla: Unerwartetes Argument 'Spielstand.txt'.
+--seed|Quadrilla: Nach '--seed' fehlt der Wert.
+--seed abc|Quadrilla: Ungültiger Startwert 'abc'.
+--seed -1|Quadrilla: Ungültiger Startwert '-1'.
+--seed +5|Quadrilla: Ungültiger Startwert '+5'.
+--seed 0x10|Quadrilla: Ungültiger Startwert '0x10'.
+--seed=18446744073709551616|Quadrilla: Ungültiger Startwert '18446744073709551616'.
 CASES
 
 [ -z "$(ls -A)" ] || fail "the game started: the working directory holds $(ls -A)"
+
+# A valid seed starts the game: its start-up writes the high-score file,
+# then the program info waits for the player until the test ends it.
+for seed in 0 18446744073709551615; do
+  mkdir "$dir/seed"
+  (cd "$dir/seed" && exec timeout 10 "$program" --seed "$seed" >"$dir/out" 2>"$dir/err") &
+  pid=$!
+  started=0
+  for _ in $(seq 100); do
+    [ -f "$dir/seed/Highscore.qdl" ] && started=1 && break
+    sleep 0.05
+  done
+  kill "$pid" 2>/dev/null
+  wait "$pid"
+  [ "$started" = 1 ] || fail "--seed $seed: the game did not start: $(cat "$dir/err")"
+  grep -q "Startwert" "$dir/err" && fail "--seed $seed: refused: $(cat "$dir/err")"
+  rm -rf "$dir/seed"
+done
 
 [ "$failures" = 0 ] || exit 1
 echo "command line: all cases passed"
