@@ -140,9 +140,11 @@ void Sprite::Animate(int moveCount) {
   SetAnimPos(pos);
 }
 
+namespace {
+
 // Whether a accepts the collision with b: always, unless a is pixel-exact;
 // then an opaque pixel of each must lie on the same field pixel.
-static bool PairTest(const Sprite& a, const Sprite& b) {
+bool PairTest(const Sprite& a, const Sprite& b) {
   if (!a.PixelExact()) return true;
   const Rect ra = a.PatternRect();
   const Rect rb = b.PatternRect();
@@ -158,6 +160,8 @@ static bool PairTest(const Sprite& a, const Sprite& b) {
   }
   return false;
 }
+
+}  // namespace
 
 bool Collide(const Sprite& a, const Sprite& b) {
   return a.Bounds().Overlaps(b.Bounds()) && PairTest(a, b) && PairTest(b, a);
