@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# End to end, as a player would: builds the program afresh, starts it under
-# Xvfb in an empty folder, answers the program info with the mouse, chooses
+# End to end, as a player would: starts the program under Xvfb in an empty
+# folder, answers the program info with the mouse, chooses
 # two sets of figures and starts a game from the menu, moves the queen with
 # the arrow keys, marks squares with the mouse round after round until the
 # game is lost, enters a name for the high-score list and checks the file.
 # Screenshots are taken on the way and checked at known pixels; they stay in
 # the output folder. Also prints start-up time, memory and CPU of a round.
 #
-#   scripts/e2e.sh              fresh build in build-e2e/, output in build-e2e/e2e/
-#   E2E_REUSE_BUILD=1 scripts/e2e.sh   keeps an existing build-e2e/
+#   scripts/e2e.sh   builds the program in the test build build/ when that
+#                    exists (scripts/test.sh makes it), else afresh in
+#                    build-e2e/ (E2E_REUSE_BUILD=1 keeps that one);
+#                    output in <build>/e2e/
 #
 # Driven with xdotool through the X server only; the program has no test
 # switch. Xvfb runs without a window manager, so windows have no frames and
@@ -18,11 +20,17 @@ cd "$(dirname "$0")/.."
 root=$PWD
 bash scripts/setup.sh
 
-build=$root/build-e2e
-if [ "${E2E_REUSE_BUILD:-0}" != 1 ]; then rm -rf "$build"; fi
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
-  -DQUADRILLA_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" --target quadrilla
+build=$root/build
+if [ -f "$build/CMakeCache.txt" ]; then
+  # Other builds may be running in the same folder: one at a time.
+  flock /tmp/qb.lock cmake --build "$build" --target quadrilla
+else
+  build=$root/build-e2e
+  if [ "${E2E_REUSE_BUILD:-0}" != 1 ]; then rm -rf "$build"; fi
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+    -DQUADRILLA_BUILD_BENCHMARKS=OFF >/dev/null
+  cmake --build "$build" --target quadrilla
+fi
 program=$build/shell/quadrilla
 
 out=$build/e2e
