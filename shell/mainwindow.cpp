@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -118,11 +119,11 @@ class ResizeWatcher : public QObject {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent, const QString& highscorePath)
+TForm1::TForm1(QWidget* parent, const QString& highscorePath, std::uint64_t seed)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      random_(SeededRandom::VaryingSeed()),
+      random_(seed),
       dialogs_(this),
       highscore_(this, highscorePath),
       highscorePath_(highscorePath),
@@ -563,7 +564,43 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  if (!MarkCursorKey(*event)) QMainWindow::keyPressEvent(event);
+}
+
+// The keys that were down when the window lost the keyboard are released elsewhere.
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) markKeysDown_.clear();
+  QMainWindow::changeEvent(event);
+}
+
+// The cursor keys act on every press, so a held key walks the cursor on;
+// a mark needs a new press.
+bool TForm1::MarkCursorKey(const QKeyEvent& event) {
+  const int key = event.key();
+  switch (key) {
+    case Qt::Key_I: field_.MoveMarkCursor(0, -1); return true;
+    case Qt::Key_J: field_.MoveMarkCursor(-1, 0); return true;
+    case Qt::Key_K: field_.MoveMarkCursor(0, 1); return true;
+    case Qt::Key_L: field_.MoveMarkCursor(1, 0); return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:  // on the keypad
+      // A held key repeats as presses, on X11 not flagged by Qt: a mark key
+      // counts again once the key filter has passed on its real release.
+      if (event.isAutoRepeat() || !markKeysDown_.insert(key).second) return true;
+      // A hidden cursor is shown first: no mark on a square the player cannot see.
+      if (field_.MarkCursorShown())
+        field_.PressAtMarkCursor();  // through the field's press, as a left click there
+      else
+        field_.MoveMarkCursor(0, 0);
+      return true;
+    default: return false;
+  }
+}
+
 void TForm1::FormKeyUp(int key) {
+  markKeysDown_.erase(key);
   GameKey gameKey;
   switch (key) {
     case Qt::Key_Left: gameKey = GameKey::Left; break;

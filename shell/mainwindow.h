@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <set>
 
 #include "game/game.h"
 #include "game/random.h"
@@ -23,6 +24,7 @@
 
 class QAction;
 class QActionGroup;
+class QKeyEvent;
 class QLabel;
 class QToolButton;
 
@@ -48,8 +50,11 @@ class TForm1 : public QMainWindow {
   int LayoutScale() const { return scale_; }
 
   // Builds the window and its controls; runs no start-up step yet.
-  // `highscorePath` is the high-score file, by default in the working directory.
-  explicit TForm1(QWidget* parent = nullptr, const QString& highscorePath = "Highscore.qdl");
+  // `highscorePath` is the high-score file, by default in the working
+  // directory; `seed` starts the random generator (a fixed one deals the
+  // same puzzles every time).
+  explicit TForm1(QWidget* parent = nullptr, const QString& highscorePath = "Highscore.qdl",
+                  std::uint64_t seed = SeededRandom::VaryingSeed());
   ~TForm1() override;
 
   // The start-up steps, in their order. `screen` is the screen's size; when
@@ -126,6 +131,8 @@ class TForm1 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateControls(QWidget* client);
@@ -142,6 +149,9 @@ class TForm1 : public QMainWindow {
   // Without the mirror: for the 50-per-second events, which mirror on change.
   bool Guarded(const std::function<void()>& command);
   void FormKeyUp(int key);
+  // I, J, K, L walk the mark cursor, Space and Enter mark its square; false
+  // for other keys.
+  bool MarkCursorKey(const QKeyEvent& event);
   void ShowError(const QString& text);
   void UpdateRoundClock();
 
@@ -167,6 +177,8 @@ class TForm1 : public QMainWindow {
   QPoint origin_;
   QActionGroup* durationGroup_ = nullptr;
   QActionGroup* setsGroup_ = nullptr;
+
+  std::set<int> markKeysDown_;  // Space and Enter keys pressed and not yet released
 
   bool mirrored_ = false;
   Controls lastControls_;

@@ -18,6 +18,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 
 #include "shell/helpwindow.h"
@@ -137,15 +138,19 @@ class TestMainWindow : public QObject {
   QString HighscorePath() const { return dir_->filePath("Highscore.qdl"); }
 
   // A started program: start-up run with the program info answered, the
-  // window shown and active.
-  TForm1& Started() {
-    form_ = std::make_unique<TForm1>(nullptr, HighscorePath());
+  // window shown and active. The same seed deals the same puzzles.
+  std::unique_ptr<TForm1> StartWindow(std::uint64_t seed) {
+    auto form = std::make_unique<TForm1>(nullptr, HighscorePath(), seed);
     BoxAnswerer boxes;
     boxes.Expect("OK");
-    [&] { QVERIFY(form_->FormCreate(QSize(800, 600))); }();
+    [&] { QVERIFY(form->FormCreate(QSize(800, 600))); }();
     [&] { QCOMPARE(boxes.seen(), QStringList{"Programminfo|"}); }();
-    form_->ShowCentred();
-    [&] { QVERIFY(QTest::qWaitForWindowActive(form_.get())); }();
+    form->ShowCentred();
+    [&] { QVERIFY(QTest::qWaitForWindowActive(form.get())); }();
+    return form;
+  }
+  TForm1& Started(std::uint64_t seed = SeededRandom::VaryingSeed()) {
+    form_ = StartWindow(seed);
     return *form_;
   }
 
@@ -189,6 +194,53 @@ class TestMainWindow : public QObject {
   void StartGame() {
     form_->Neu1->trigger();
     QVERIFY(form_->game().state().GameInProgress);
+  }
+
+  // Walks the mark cursor of `form` to the square with I, J, K and L (the
+  // first key only shows it).
+  static void WalkMarkCursor(TForm1& form, QPoint square) {
+    PlayFieldWidget* field = form.DXDraw1;
+    auto key = [&](Qt::Key k) { QTest::keyClick(form.windowHandle(), k); };
+    if (!field->MarkCursorShown()) key(Qt::Key_I);
+    for (int step = 0; step < 8; ++step) {
+      const QPoint at = field->MarkCursorSquare();
+      if (at.x() != square.x()) key(at.x() < square.x() ? Qt::Key_L : Qt::Key_J);
+      if (at.y() != square.y()) key(at.y() < square.y() ? Qt::Key_K : Qt::Key_I);
+    }
+    QVERIFY(field->MarkCursorShown());
+    QCOMPARE(field->MarkCursorSquare(), square);
+  }
+
+  // Each window's round clock counts from its own start. Set to the same
+  // second, starting now, the two give the same points for a right mark.
+  static void SyncRoundClocks(TForm1& a, TForm1& b) {
+    const std::uint32_t now = SteadyTicks().Now();
+    for (TForm1* form : {&a, &b}) {
+      GameState& s = form->game().state();
+      s.TimeLeft = 300;
+      s.controls.Panel6 = 300;
+      s.LastTick = now;
+    }
+  }
+
+  // Everything a mark can change: the round's state, what the controls show,
+  // the cross-outs and lids on the field, the probe.
+  static void CompareRounds(TForm1& a, TForm1& b) {
+    const GameState& s = a.game().state();
+    const GameState& t = b.game().state();
+    QVERIFY(s.board == t.board);
+    QVERIFY(s.CoveredSquares == t.CoveredSquares);
+    QVERIFY(s.threats == t.threats);
+    QCOMPARE(QPoint(s.MarkCol, s.MarkRow), QPoint(t.MarkCol, t.MarkRow));
+    QCOMPARE(QPoint(s.PlayerCol, s.PlayerRow), QPoint(t.PlayerCol, t.PlayerRow));
+    QCOMPARE(s.Score, t.Score);
+    QCOMPARE(s.ErrorCount, t.ErrorCount);
+    QCOMPARE(s.FoundCount, t.FoundCount);
+    QCOMPARE(s.TimeLeft, t.TimeLeft);
+    QCOMPARE(s.RoundWon, t.RoundWon);
+    QVERIFY(s.controls == t.controls);
+    QCOMPARE(a.DXDraw1->Engine().Count(), b.DXDraw1->Engine().Count());
+    QCOMPARE(a.DXDraw1->ProbeSprite()->GetBoundsRect(), b.DXDraw1->ProbeSprite()->GetBoundsRect());
   }
 
  private slots:
@@ -835,7 +887,7 @@ class TestMainWindow : public QObject {
     QVERIFY(!help->isModal());
     QVERIFY(!help->parentWidget());  // a window of its own, with its own taskbar entry
     const QString text = help->browser()->toPlainText();
-    for (const char* topic : {"Der Hinweis", "Markieren und Punkte", "Optionen", "Tasten", "Highscore"})
+    for (const char* topic : {"Der Hinweis", "Markieren und Punkte", "Optionen", "Tasten", "Highscore", "Leertaste"})
       QVERIFY2(text.contains(QString::fromUtf8(topic)), topic);
     // The game goes on with the help open.
     StartGame();
@@ -913,6 +965,245 @@ class TestMainWindow : public QObject {
     // Only the error: the game-over question after CheckScore does not come.
     QCOMPARE(boxes.seen(), QStringList{"Fehler|" + HighscoreError::TextFor(2)});
     QVERIFY(form.isVisible());
+  }
+
+  // The mark cursor marks exactly what a left press on its square marks.
+  // Two windows with the same deal, one marked by the keys, the other by the
+  // mouse, are alike after every mark: right and wrong marks, the queen's
+  // own square, a square marked before, the fifth error's explosion.
+  void markCursorMarksWhatAMousePressMarks() {
+    constexpr std::uint64_t kSeed = 20250612;
+    TForm1& keys = Started(kSeed);
+    const std::unique_ptr<TForm1> mouse = StartWindow(kSeed);
+    keys.Neu1->trigger();
+    mouse->Neu1->trigger();
+    const GameState& s = keys.game().state();
+    QVERIFY(s.board == mouse->game().state().board);
+    QList<QPoint> figures, empty;
+    for (int col = 1; col <= 8; ++col)
+      for (int row = 1; row <= 7; ++row) (s.board(col, row) == kEmpty ? empty : figures) << QPoint(col, row);
+
+    const QList<QPoint> squares = {{8, 8},     figures[0], empty[0], empty[0], {1, 1}, figures[1], {8, 1},
+                                   figures[2], empty[1],   {1, 8},   {2, 8},   {3, 8}, {4, 8},     {5, 8}};
+    const QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> markKeys = {
+        {Qt::Key_Space, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (int i = 0; i < squares.size() && keys.DXDraw1->isEnabled(); ++i) {
+      const QPoint square = squares[i];
+      SyncRoundClocks(keys, *mouse);
+      WalkMarkCursor(keys, square);
+      const auto [key, modifiers] = markKeys[i % markKeys.size()];
+      QTest::keyClick(keys.windowHandle(), key, modifiers);
+      QTest::mouseClick(mouse->DXDraw1, Qt::LeftButton, Qt::NoModifier, SquareCentre(square.x(), square.y()));
+      const QByteArray where = QString("mark %1 on (%2, %3)").arg(i).arg(square.x()).arg(square.y()).toUtf8();
+      CompareRounds(keys, *mouse);
+      if (QTest::currentTestFailed()) QFAIL(where.constData());
+    }
+    QVERIFY(s.FoundCount >= 3);
+    QVERIFY(keys.SpeedButton6->isEnabled());  // the fifth error exploded both
+    CompareRounds(keys, *mouse);
+  }
+
+  // The frame shows from the first cursor key on, until the mouse moves on
+  // the field, the round can take no mark, or a new round begins. Space and
+  // Enter click no button.
+  void markCursorShowsOnlyWhileInUse() {
+    TForm1& form = Started();
+    PlayFieldWidget* field = form.DXDraw1;
+    Key(Qt::Key_J);
+    Key(Qt::Key_Space);
+    QVERIFY(!field->MarkCursorShown());  // no game
+    StartGame();
+    const GameState& s = form.game().state();
+    QTest::mouseClick(form.SpeedButton4, Qt::LeftButton);  // the queen to (7, 8)
+    Key(Qt::Key_Space);  // shows the cursor on the queen's square
+    QVERIFY(field->MarkCursorShown());
+    QCOMPARE(field->MarkCursorSquare(), QPoint(7, 8));
+    Key(Qt::Key_Return);  // her square is open: no mark
+    QCOMPARE(s.PlayerCol, 7);  // and the button was not clicked again
+    QCOMPARE(s.ErrorCount, 0);
+    Key(Qt::Key_J);
+    QCOMPARE(field->MarkCursorSquare(), QPoint(6, 8));
+    QCOMPARE(QPoint(s.PlayerCol, s.PlayerRow), QPoint(7, 8));  // the queen stays
+
+    QTest::mouseMove(form.windowHandle(), field->mapTo(&form, QPoint(100, 100)));
+    QVERIFY(!field->MarkCursorShown());
+    Key(Qt::Key_K);  // back where it was
+    QVERIFY(field->MarkCursorShown());
+    QCOMPARE(field->MarkCursorSquare(), QPoint(6, 8));
+
+    Key(Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(!field->MarkCursorShown());
+    Key(Qt::Key_L);
+    QVERIFY(!field->MarkCursorShown());
+    Key(Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(!field->MarkCursorShown());
+    Key(Qt::Key_L);
+    QCOMPARE(field->MarkCursorSquare(), QPoint(6, 8));  // the same round
+
+    // A new game while the round runs: the cursor starts from the queen again.
+    BoxAnswerer boxes;
+    boxes.Expect("&Ja");
+    form.Neu1->trigger();
+    QCOMPARE(boxes.seen(), QStringList{kAbortGame});
+    QVERIFY(!field->MarkCursorShown());
+    Key(Qt::Key_I);
+    QCOMPARE(field->MarkCursorSquare(), QPoint(8, 8));
+
+    // Five wrong marks by the keys explode the queen and take the cursor away.
+    for (int col = 5; col >= 1; --col) {
+      WalkMarkCursor(form, QPoint(col, 8));
+      Key(Qt::Key_Space);
+    }
+    QCOMPARE(form.Panel4->caption(), QString("5"));
+    QVERIFY(form.SpeedButton6->isEnabled());
+    QVERIFY(!field->MarkCursorShown());
+    Key(Qt::Key_W);  // the next round
+    QVERIFY(form.SpeedButton1->isEnabled());
+    Key(Qt::Key_J);
+    QCOMPARE(field->MarkCursorSquare(), QPoint(8, 8));
+  }
+
+  // In full screen the frame is enlarged with the field, and marks as in
+  // the window.
+  void markCursorMarksInFullScreen() {
+    TForm1& form = Started();
+    StartGame();
+    const int scale = EnterFullScreen(form);
+    const GameState& s = form.game().state();
+    const QPoint figure = HiddenFigure();
+    WalkMarkCursor(form, figure);
+    Key(Qt::Key_Space);
+    QCOMPARE(form.Panel5->caption(), QString("1"));
+    QCOMPARE(s.CoveredSquares(figure.x(), figure.y()), false);
+
+    const QImage shot = form.DXDraw1->grab().toImage();
+    const QPoint corner = QPoint(figure.x() - 1, figure.y() - 1) * 45 * scale;
+    const qreal dpr = shot.devicePixelRatio();
+    auto at = [&](int x, int y) { return shot.pixelColor(QPoint(qRound((corner.x() + x) * dpr), qRound((corner.y() + y) * dpr))); };
+    QCOMPARE(at(0, 20 * scale), QColor(255, 230, 0));
+    QCOMPARE(at(2 * scale - 1, 20 * scale), QColor(255, 230, 0));
+    QCOMPARE(at(2 * scale, 20 * scale), QColor(Qt::black));
+    QCOMPARE(at(3 * scale - 1, 20 * scale), QColor(Qt::black));
+    QCOMPARE(at(45 * scale - 1, 45 * scale - 1), QColor(255, 230, 0));
+  }
+
+  // One mark per press of Space or Enter however long it is held, and none
+  // while paused or after an explosion.
+  void markKeysMarkOncePerPressAndOnlyInPlay() {
+    TForm1& form = Started();
+    StartGame();
+    const GameState& s = form.game().state();
+    WalkMarkCursor(form, QPoint(1, 8));
+    QTest::keyPress(form.windowHandle(), Qt::Key_Space);
+    QCOMPARE(s.ErrorCount, 1);
+    Key(Qt::Key_L);
+    QTest::keyPress(form.windowHandle(), Qt::Key_Space);  // X11's repeats: no release between, no flag
+    QKeyEvent flagged(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+    QApplication::sendEvent(&form, &flagged);  // a repeat Qt flags
+    QCOMPARE(s.ErrorCount, 1);
+    QVERIFY(s.CoveredSquares(2, 8));
+    QTest::keyRelease(form.windowHandle(), Qt::Key_Space);
+    Key(Qt::Key_Space);
+    QCOMPARE(s.ErrorCount, 2);
+    QVERIFY(!s.CoveredSquares(2, 8));
+
+    // A key released while another window has the keyboard counts as released.
+    Key(Qt::Key_L);
+    QTest::keyPress(form.windowHandle(), Qt::Key_Return);
+    QCOMPARE(s.ErrorCount, 3);
+    {
+      QWidget other;
+      other.show();
+      other.activateWindow();
+      QTRY_VERIFY(!form.isActiveWindow());
+    }
+    form.activateWindow();
+    QTRY_VERIFY(form.isActiveWindow());
+    Key(Qt::Key_L);
+    Key(Qt::Key_Return);
+    QCOMPARE(s.ErrorCount, 4);
+
+    // Paused, and with the fifth error's explosion: no mark, no cursor.
+    const QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> markKeys = {
+        {Qt::Key_Space, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+    auto pressEach = [&](const char* when) {
+      const Board board = s.board;
+      const SquareFlags covered = s.CoveredSquares;
+      const std::int32_t errors = s.ErrorCount, score = s.Score;
+      for (const auto& [key, modifiers] : markKeys) {
+        Key(Qt::Key_J);  // refused while the field is off
+        Key(key, modifiers);
+      }
+      QVERIFY2(!form.DXDraw1->MarkCursorShown(), when);
+      QVERIFY2(s.board == board && s.CoveredSquares == covered, when);
+      QVERIFY2(s.ErrorCount == errors && s.Score == score, when);
+    };
+    WalkMarkCursor(form, QPoint(3, 8));
+    Key(Qt::Key_P, Qt::ControlModifier);
+    pressEach("paused");
+    Key(Qt::Key_W, Qt::ControlModifier);
+    WalkMarkCursor(form, QPoint(5, 8));
+    Key(Qt::Key_Return);  // the fifth error
+    QVERIFY(form.SpeedButton6->isEnabled());
+    pressEach("exploded");
+  }
+
+  // The keys the game had before the mark cursor do what they did, and
+  // none of them shows the cursor.
+  void everyOtherKeyKeepsItsMeaning() {
+    struct Case {
+      const char* name;
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+      std::function<void(TForm1&)> prepare;
+      std::function<bool(TForm1&)> done;
+      QString box;  // the box the key opens, answered with OK
+    };
+    auto queenAt = [](TForm1& form, QPoint square) {
+      const GameState& s = form.game().state();
+      return QPoint(s.PlayerCol, s.PlayerRow) == square;
+    };
+    auto none = [](TForm1&) {};
+    const QList<Case> cases = {
+        {"Left", Qt::Key_Left, Qt::NoModifier, none, [&](TForm1& f) { return queenAt(f, {7, 8}); }, {}},
+        {"Right", Qt::Key_Right, Qt::ShiftModifier, [](TForm1& f) { f.SpeedButton4->click(); },
+         [&](TForm1& f) { return queenAt(f, {8, 8}); }, {}},
+        {"Up", Qt::Key_Up, Qt::NoModifier, none, [](TForm1& f) { return f.game().state().PlayerRow == 7; }, {}},
+        {"Down", Qt::Key_Down, Qt::NoModifier,
+         [](TForm1& f) {  // up a column whose square above the bottom row is empty
+           int col = 8;
+           while (col > 1 && f.game().state().board(col, 7) != kEmpty) --col;
+           for (int c = 8; c > col; --c) f.SpeedButton4->click();
+           f.SpeedButton1->click();
+         },
+         [](TForm1& f) { return f.game().state().PlayerRow == 8 && f.SpeedButton1->isEnabled(); }, {}},
+        {"W", Qt::Key_W, Qt::NoModifier,
+         [](TForm1& f) {
+           for (int col = 1; col <= 5; ++col)
+             QTest::mouseClick(f.DXDraw1, Qt::LeftButton, Qt::NoModifier, SquareCentre(col, 8));
+         },
+         [](TForm1& f) { return !f.d[0]->isVisible() && f.SpeedButton1->isEnabled(); }, {}},
+        {"Ctrl+P", Qt::Key_P, Qt::ControlModifier, none,
+         [](TForm1& f) { return f.Weiter1->isEnabled() && f.DXDraw1->FieldSize() == QSize(1, 1); }, {}},
+        {"Ctrl+W", Qt::Key_W, Qt::ControlModifier, [](TForm1& f) { f.Pause1->trigger(); },
+         [](TForm1& f) { return f.Pause1->isEnabled() && f.DXDraw1->FieldSize() == QSize(360, 360); }, {}},
+        {"F1", Qt::Key_F1, Qt::NoModifier, none, [](TForm1& f) { return f.helpWindow() && f.helpWindow()->isVisible(); }, {}},
+        {"F2", Qt::Key_F2, Qt::NoModifier, none, [](TForm1&) { return true; }, "Programminfo|"},
+        {"F4", Qt::Key_F4, Qt::NoModifier, none, [](TForm1& f) { return f.OptionFullScreen->isChecked(); }, {}},
+        {"Esc", Qt::Key_Escape, Qt::NoModifier, [](TForm1& f) { f.OptionFullScreen->trigger(); },
+         [](TForm1& f) { return !f.OptionFullScreen->isChecked() && !f.isFullScreen(); }, {}},
+    };
+    for (const Case& c : cases) {
+      TForm1& form = Started();
+      StartGame();
+      c.prepare(form);
+      BoxAnswerer boxes;
+      if (!c.box.isEmpty()) boxes.Expect("OK");
+      Key(c.key, c.modifiers);
+      QVERIFY2(c.done(form), c.name);
+      QCOMPARE(boxes.seen(), c.box.isEmpty() ? QStringList() : QStringList{c.box});
+      QVERIFY2(!form.DXDraw1->MarkCursorShown(), c.name);
+    }
   }
 };
 
