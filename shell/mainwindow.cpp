@@ -120,22 +120,6 @@ class ResizeWatcher : public QObject {
   std::function<void()> onResize_;
 };
 
-// Calls `onRelease` with every key release that reaches the watched object.
-class ReleaseWatcher : public QObject {
- public:
-  ReleaseWatcher(QObject* watched, std::function<void(const QKeyEvent&)> onRelease)
-      : QObject(watched), onRelease_(std::move(onRelease)) {
-    watched->installEventFilter(this);
-  }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::KeyRelease) onRelease_(static_cast<const QKeyEvent&>(*event));
-    return false;
-  }
-
- private:
-  std::function<void(const QKeyEvent&)> onRelease_;
-};
-
 std::optional<Direction> DirectionOfKey(int key) {
   switch (key) {
     case Qt::Key_Up: return Direction::Up;
@@ -161,12 +145,6 @@ MainWindow::MainWindow(Devices devices, QWidget* parent)
   // A held key acts once, on its real release.
   RequestDetectableAutoRepeat();
   new KeyReleaseFilter(this, [this](int key) { KeyReleased(key); });
-  // The mark keys see each release at once, before that filter holds it back
-  // (the filter installed last runs first).
-  new ReleaseWatcher(this, [this](const QKeyEvent& release) {
-    const auto down = markKeysDown_.find(release.key());
-    if (down != markKeysDown_.end() && !release.isAutoRepeat()) down->second.releasedAt = release.timestamp();
-  });
 
   auto* client = new QWidget(this);
   client->setObjectName("clientArea");
@@ -625,7 +603,9 @@ bool MainWindow::MarkCursorKey(const QKeyEvent& event) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:  // on the keypad
-      if (!NewMarkKeyPress(event)) return true;
+      // A held key repeats as presses, on X11 not flagged by Qt: a mark key
+      // counts again once the key filter has passed on its real release.
+      if (event.isAutoRepeat() || !markKeysDown_.insert(key).second) return true;
       // A hidden cursor is shown first: no mark on a square the player cannot see.
       if (field_.MarkCursorShown()) {
         const Square square = field_.MarkCursorSquare();
@@ -636,18 +616,6 @@ bool MainWindow::MarkCursorKey(const QKeyEvent& event) {
       return true;
     default: return false;
   }
-}
-
-// A held key repeats as presses: flagged by Qt on Wayland; on X11 with
-// detectable autorepeat unflagged and with no release between them, else
-// each after a release of the same timestamp, flagged or not. A press
-// after a release of an earlier time is a new one.
-bool MainWindow::NewMarkKeyPress(const QKeyEvent& event) {
-  if (event.isAutoRepeat()) return false;
-  const auto [down, first] = markKeysDown_.try_emplace(event.key());
-  const std::optional<quint64> releasedAt = down->second.releasedAt;
-  down->second.releasedAt.reset();
-  return first || (releasedAt && *releasedAt != event.timestamp());
 }
 
 void MainWindow::KeyReleased(int key) {

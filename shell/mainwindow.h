@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <array>
 #include <functional>
-#include <map>
 #include <optional>
+#include <set>
 
 #include "game/game.h"
 #include "playfield/playfield.h"
@@ -162,8 +162,6 @@ class MainWindow : public QMainWindow {
   // I, J, K, L walk the mark cursor, Space and Enter mark its square; false
   // for other keys.
   bool MarkCursorKey(const QKeyEvent& event);
-  // Whether a press of Space or Enter is a new one rather than a held key's repeat.
-  bool NewMarkKeyPress(const QKeyEvent& event);
   void ShowError(const QString& text);
   void UpdateRoundClock();
 
@@ -183,12 +181,7 @@ class MainWindow : public QMainWindow {
   QActionGroup* durationGroup_ = nullptr;
   QActionGroup* setsGroup_ = nullptr;
 
-  // Space and Enter keys by key code: pressed, and the time of their
-  // release since, if any.
-  struct MarkKeyState {
-    std::optional<quint64> releasedAt;
-  };
-  std::map<int, MarkKeyState> markKeysDown_;
+  std::set<int> markKeysDown_;  // Space and Enter keys pressed and not yet released
 
   std::optional<GameState> mirrored_;  // the state last copied into the widgets
 };

@@ -17,6 +17,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 
 #include "box_script.h"
@@ -111,17 +112,20 @@ bool SamePicture(const QPixmap& a, const QPixmap& b) {
                             b.toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-// The window's devices, as the tests give them: the hand-driven clock, the
+// A window over the devices the tests give it: the hand-driven clock, the
 // scripted deal, the recording sound player and the real high-score file in
 // a folder of its own.
-struct Devices {
-  explicit Devices(const QString& highscorePath) : highscores(nullptr, highscorePath) {}
-  MainWindow::Devices Of() { return {ticks, random, sound, highscores}; }
+struct TestWindow {
+  explicit TestWindow(const QString& highscorePath)
+      : highscores(nullptr, highscorePath), window({ticks, random, sound, highscores}) {
+    random.refill = [this] { return DealDraws(DealOf(window.game().state().options.sets)); };
+  }
 
   FakeTicks ticks{100000};
   ScriptedRandom random;
   RecordingSound sound;
   HighscoreStore highscores;
+  MainWindow window;
 };
 
 }  // namespace
@@ -131,28 +135,34 @@ class TestMainWindow : public QObject {
 
  private:
   std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<Devices> devices_;
-  std::unique_ptr<MainWindow> form_;
+  std::unique_ptr<TestWindow> rig_;
+  MainWindow* form_ = nullptr;  // rig_'s window
 
   QString HighscorePath() const { return dir_->filePath("Highscore.qdl"); }
 
   // A window over the test's devices; no start-up step run yet.
   MainWindow& Made(const QString& highscorePath) {
-    devices_ = std::make_unique<Devices>(highscorePath);
-    form_ = std::make_unique<MainWindow>(devices_->Of());
-    devices_->random.refill = [this] { return DealDraws(DealOf(form_->game().state().options.sets)); };
+    rig_ = std::make_unique<TestWindow>(highscorePath);
+    form_ = &rig_->window;
     return *form_;
   }
+  void Dismantle() {
+    rig_.reset();
+    form_ = nullptr;
+  }
 
-  // A started program: start-up run with the program info answered, the
-  // window shown and active.
+  // Start-up run with the program info answered, the window shown and active.
+  static void Start(MainWindow& form) {
+    BoxScript boxes({BoxScript::Close()});
+    QVERIFY(form.StartUp(QSize(800, 600)));
+    QCOMPARE(boxes.Shown(), QStringList{"Programminfo|"});
+    form.ShowCentred();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+  }
+  // A started program.
   MainWindow& Started() {
     MainWindow& form = Made(HighscorePath());
-    BoxScript boxes({BoxScript::Close()});
-    [&] { QVERIFY(form.StartUp(QSize(800, 600))); }();
-    [&] { QCOMPARE(boxes.Shown(), QStringList{"Programminfo|"}); }();
-    form.ShowCentred();
-    [&] { QVERIFY(QTest::qWaitForWindowActive(&form)); }();
+    Start(form);
     return form;
   }
 
@@ -175,7 +185,7 @@ class TestMainWindow : public QObject {
 
   // Lets a second pass on the clock: the next event of the round clock counts it.
   void PassSecond() {
-    devices_->ticks.Advance(1000);
+    rig_->ticks.Advance(1000);
     form_->playField->RunFrame();
   }
 
@@ -190,6 +200,40 @@ class TestMainWindow : public QObject {
       QTRY_COMPARE(form.LayoutScale(), scale);
     }();
     return scale;
+  }
+
+  // Walks the mark cursor of `form` to the square with I, J, K and L (the
+  // first key only shows it).
+  static void WalkMarkCursor(MainWindow& form, Square square) {
+    PlayField* field = form.playField;
+    auto key = [&](Qt::Key k) { QTest::keyClick(form.windowHandle(), k); };
+    if (!field->MarkCursorShown()) key(Qt::Key_I);
+    for (int step = 0; step < 8; ++step) {
+      const Square at = field->MarkCursorSquare();
+      if (at.col != square.col) key(at.col < square.col ? Qt::Key_L : Qt::Key_J);
+      if (at.row != square.row) key(at.row < square.row ? Qt::Key_K : Qt::Key_I);
+    }
+    QVERIFY(field->MarkCursorShown());
+    QCOMPARE(field->MarkCursorSquare(), square);
+  }
+
+  // Everything a mark can change: the round's state (both clocks stand
+  // still), the counters shown, the crosses and lids on the field.
+  static void CompareRounds(MainWindow& a, MainWindow& b) {
+    QVERIFY(a.game().state() == b.game().state());
+    for (BevelPanel* MainWindow::*counter :
+         {&MainWindow::scoreCounter, &MainWindow::errorCounter, &MainWindow::foundCounter}) {
+      QCOMPARE((a.*counter)->caption(), (b.*counter)->caption());
+    }
+    QCOMPARE(a.playField->isEnabled(), b.playField->isEnabled());
+    QCOMPARE(a.continueButton->isEnabled(), b.continueButton->isEnabled());
+    QCOMPARE(a.playField->Engine().Count(), b.playField->Engine().Count());
+    for (int col = 1; col <= kBoardSize; ++col) {
+      for (int row = 1; row <= kBoardSize; ++row) {
+        QCOMPARE(a.playField->LidClosed({col, row}), b.playField->LidClosed({col, row}));
+        QCOMPARE(a.playField->CrossAt({col, row}) != nullptr, b.playField->CrossAt({col, row}) != nullptr);
+      }
+    }
   }
 
   void StartGame() {
@@ -228,9 +272,8 @@ class TestMainWindow : public QObject {
       // Closing asks; the test's own teardown answers Yes.
       BoxScript boxes({BoxScript::Answer("&Ja")});
       form_->close();
-      form_.reset();
     }
-    devices_.reset();
+    Dismantle();
   }
 
   void screenSmallerThan800x600EndsStartUpWithTheErrorBox_data() {
@@ -248,7 +291,7 @@ class TestMainWindow : public QObject {
     QCOMPARE(boxes.Shown(), QStringList{"Fehler|" + kScreenText});
     QVERIFY(!form.isVisible());
     QVERIFY(!QFile::exists(HighscorePath()));  // nothing after the check ran
-    form_.reset();
+    Dismantle();
   }
 
   void startUpWritesTheDefaultFileShowsProgramInfoAndOpensWithNoGame() {
@@ -292,7 +335,7 @@ class TestMainWindow : public QObject {
     QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));  // no program info after the error
     QCOMPARE(boxes.Shown(), QStringList{"Fehler|" + HighscoreError::TextFor(3)});
     QVERIFY(!form.playField->isEnabled());
-    form_.reset();
+    Dismantle();
   }
 
   void everyControlHasItsPlaceInTheClientArea() {
@@ -473,7 +516,7 @@ class TestMainWindow : public QObject {
     QCOMPARE(State().phase, Phase::Running);
     // Every lid the queen opened sounded once: (7, 8), (6, 8), (5, 8) and
     // (8, 7); the start square and squares entered again are silent.
-    QCOMPARE(devices_->sound.played, std::vector<Sound>(4, Sound::Uncover));
+    QCOMPARE(rig_->sound.played, std::vector<Sound>(4, Sound::Uncover));
   }
 
   void arrowKeysAndWDoNothingWhileTheirButtonsAreDisabled() {
@@ -561,11 +604,11 @@ class TestMainWindow : public QObject {
     QCOMPARE(State().phase, Phase::Exploded);
     QVERIFY(State().closedLids({8, 7}));
     const std::vector<Sound> beforeFrames = {Sound::Uncover, Sound::Uncover, Sound::Explosion};
-    QCOMPARE(devices_->sound.played, beforeFrames);
+    QCOMPARE(rig_->sound.played, beforeFrames);
     for (int frame = 0; frame < 20 && State().closedLids({8, 7}); ++frame) form.playField->RunFrame();
     QVERIFY(!State().closedLids({8, 7}));
-    QCOMPARE(devices_->sound.played.back(), Sound::Uncover);
-    QCOMPARE(devices_->sound.played.size(), 4u);
+    QCOMPARE(rig_->sound.played.back(), Sound::Uncover);
+    QCOMPARE(rig_->sound.played.size(), 4u);
   }
 
   void pauseShowsThePicturesAndContinueRestoresTheField() {
@@ -632,7 +675,7 @@ class TestMainWindow : public QObject {
     QTRY_VERIFY(field->FrameLoopRunning());  // from the first paint on
     QVERIFY(form.RoundClockRunning());
     QVERIFY(!form.roundClockTimer.isActive());  // one wake-up serves both
-    devices_->ticks.Advance(999);
+    rig_->ticks.Advance(999);
     field->RunFrame();
     QCOMPARE(form.timeCounter->caption(), QString("300"));
     PassSecond();
@@ -641,7 +684,7 @@ class TestMainWindow : public QObject {
     field->SetApplicationActive(false);
     QVERIFY(!field->FrameLoopRunning());
     QVERIFY(form.roundClockTimer.isActive());
-    devices_->ticks.Advance(1000);
+    rig_->ticks.Advance(1000);
     QTRY_COMPARE(form.timeCounter->caption(), QString("298"));
 
     Key(Qt::Key_P, Qt::ControlModifier);
@@ -727,11 +770,11 @@ class TestMainWindow : public QObject {
     QVERIFY(!form.soundEffectsAction->isChecked());
     QVERIFY(!State().options.soundEffects);
     Key(Qt::Key_Left);  // a lid opens, silently
-    QVERIFY(devices_->sound.played.empty());
+    QVERIFY(rig_->sound.played.empty());
     form.soundEffectsAction->trigger();
     QVERIFY(State().options.soundEffects);
     Key(Qt::Key_Left);
-    QCOMPARE(devices_->sound.played, std::vector<Sound>{Sound::Uncover});
+    QCOMPARE(rig_->sound.played, std::vector<Sound>{Sound::Uncover});
 
     Key(Qt::Key_F4);
     QVERIFY(form.fullScreenAction->isChecked());
@@ -912,62 +955,232 @@ class TestMainWindow : public QObject {
     QCOMPARE(form.titleLogo->pixmap().deviceIndependentSize().toSize(), QSize(350, 64));
   }
 
-  // I, J, K, L walk the mark cursor; Space or Enter marks its square as a
-  // left press there would.
+  // The mark cursor marks exactly what a left press on its square marks.
+  // Two windows with the same deal, one marked by the keys, the other by the
+  // mouse, are alike after every mark: right and wrong marks, the queen's
+  // own square, a square marked before, the fifth error's explosion.
   void markCursorMarksWhatAMousePressMarks() {
+    MainWindow& keys = Started();
+    TestWindow mouseRig(HighscorePath());
+    MainWindow& mouse = mouseRig.window;
+    Start(mouse);
+    keys.newGameAction->trigger();
+    mouse.newGameAction->trigger();
+    const GameState& s = keys.game().state();
+    QVERIFY(s.board == mouse.game().state().board);
+    QList<Square> figures, empty;
+    for (int col = 1; col <= 8; ++col)
+      for (int row = 1; row <= 7; ++row) (s.board(col, row) == kEmpty ? empty : figures) << Square{col, row};
+
+    const QList<Square> squares = {{8, 8},     figures[0], empty[0], empty[0], {1, 1}, figures[1], {8, 1},
+                                   figures[2], empty[1],   {1, 8},   {2, 8},   {3, 8}, {4, 8},     {5, 8}};
+    const QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> markKeys = {
+        {Qt::Key_Space, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (int i = 0; i < squares.size() && keys.playField->isEnabled(); ++i) {
+      const Square square = squares[i];
+      WalkMarkCursor(keys, square);
+      const auto [key, modifiers] = markKeys[i % markKeys.size()];
+      QTest::keyClick(keys.windowHandle(), key, modifiers);
+      QTest::mouseClick(mouse.playField, Qt::LeftButton, Qt::NoModifier, SquareCentre(square));
+      const QByteArray where = QString("mark %1 on (%2, %3)").arg(i).arg(square.col).arg(square.row).toUtf8();
+      CompareRounds(keys, mouse);
+      if (QTest::currentTestFailed()) QFAIL(where.constData());
+    }
+    QVERIFY(s.found >= 3);
+    QCOMPARE(s.phase, Phase::Exploded);  // the fifth error exploded both
+    QVERIFY(keys.continueButton->isEnabled());
+    CompareRounds(keys, mouse);
+  }
+
+  // The frame shows from the first cursor key on, until the mouse moves on
+  // the field, the round can take no mark, or a new round begins. Space and
+  // Enter click no button.
+  void markCursorShowsOnlyWhileInUse() {
     MainWindow& form = Started();
     PlayField* field = form.playField;
     Key(Qt::Key_J);
+    Key(Qt::Key_Space);
     QVERIFY(!field->MarkCursorShown());  // no game
     StartGame();
-    Key(Qt::Key_J);  // the first key only shows it, on the queen's square
+    QTest::mouseClick(form.leftButton, Qt::LeftButton);  // the queen to (7, 8)
+    Key(Qt::Key_Space);  // shows the cursor on the queen's square
     QVERIFY(field->MarkCursorShown());
-    QCOMPARE(field->MarkCursorSquare(), kStartSquare);
-    for (int i = 0; i < 7; ++i) Key(Qt::Key_J);
-    for (int i = 0; i < 7; ++i) Key(Qt::Key_I);
-    Key(Qt::Key_I);  // not past the edge
-    QCOMPARE(field->MarkCursorSquare(), kPawnSquare);
-    Key(Qt::Key_Space);
-    QCOMPARE(State().found, 1);
-    QVERIFY(!State().closedLids(kPawnSquare));
-    QVERIFY(field->CrossAt(kPawnSquare) != nullptr);
+    QCOMPARE(field->MarkCursorSquare(), (Square{7, 8}));
+    Key(Qt::Key_Return);  // her square is open: no mark
+    QCOMPARE(State().queen, (Square{7, 8}));  // and the button was not clicked again
+    QCOMPARE(State().errors, 0);
+    Key(Qt::Key_J);
+    QCOMPARE(field->MarkCursorSquare(), (Square{6, 8}));
+    QCOMPARE(State().queen, (Square{7, 8}));  // the queen stays
 
-    // Down to the bottom row and right: an empty square is an error.
-    for (int i = 0; i < 7; ++i) Key(Qt::Key_K);
+    QTest::mouseMove(form.windowHandle(), field->mapTo(&form, QPoint(100, 100)));
+    QVERIFY(!field->MarkCursorShown());
+    Key(Qt::Key_K);  // back where it was
+    QVERIFY(field->MarkCursorShown());
+    QCOMPARE(field->MarkCursorSquare(), (Square{6, 8}));
+
+    Key(Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(!field->MarkCursorShown());
     Key(Qt::Key_L);
-    QCOMPARE(field->MarkCursorSquare(), (Square{2, 8}));
-    Key(Qt::Key_Return);
-    QCOMPARE(State().errors, 1);
-    Key(Qt::Key_Enter, Qt::KeypadModifier);  // the square is open now: nothing more
-    QCOMPARE(State().errors, 1);
-    QCOMPARE(form.errorCounter->caption(), QString("1"));
+    QVERIFY(!field->MarkCursorShown());
+    Key(Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(!field->MarkCursorShown());
+    Key(Qt::Key_L);
+    QCOMPARE(field->MarkCursorSquare(), (Square{6, 8}));  // the same round
+
+    // A new game while the round runs: the cursor starts from the queen again.
+    BoxScript boxes({BoxScript::Answer("&Ja")});
+    form.newGameAction->trigger();
+    QCOMPARE(boxes.Shown(), QStringList{kAbortGame});
+    QVERIFY(!field->MarkCursorShown());
+    Key(Qt::Key_I);
+    QCOMPARE(field->MarkCursorSquare(), kStartSquare);
+
+    // Five wrong marks by the keys explode the queen and take the cursor away.
+    for (int col = 5; col >= 1; --col) {
+      WalkMarkCursor(form, {col, 8});
+      Key(Qt::Key_Space);
+    }
+    QCOMPARE(form.errorCounter->caption(), QString("5"));
+    QVERIFY(form.continueButton->isEnabled());
+    QVERIFY(!field->MarkCursorShown());
+    Key(Qt::Key_W);  // the next round
+    QVERIFY(form.upButton->isEnabled());
+    Key(Qt::Key_J);
+    QCOMPARE(field->MarkCursorSquare(), kStartSquare);
+    QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
   }
 
-  // A held mark key marks once; a hidden cursor is shown first; no mark
-  // while paused.
+  // In full screen the frame is enlarged with the field, and marks as in
+  // the window.
+  void markCursorMarksInFullScreen() {
+    MainWindow& form = Started();
+    StartGame();
+    const int scale = EnterFullScreen(form);
+    WalkMarkCursor(form, kPawnSquare);
+    Key(Qt::Key_Space);
+    QCOMPARE(form.foundCounter->caption(), QString("1"));
+    QVERIFY(!State().closedLids(kPawnSquare));
+
+    const QImage shot = form.playField->grab().toImage();
+    const QPoint corner = QPoint(SquareCorner(kPawnSquare.col), SquareCorner(kPawnSquare.row)) * scale;
+    const qreal dpr = shot.devicePixelRatio();
+    auto at = [&](int x, int y) {
+      return shot.pixelColor(QPoint(qRound((corner.x() + x) * dpr), qRound((corner.y() + y) * dpr)));
+    };
+    QCOMPARE(at(0, 20 * scale), QColor(255, 230, 0));
+    QCOMPARE(at(2 * scale - 1, 20 * scale), QColor(255, 230, 0));
+    QCOMPARE(at(2 * scale, 20 * scale), QColor(Qt::black));
+    QCOMPARE(at(3 * scale - 1, 20 * scale), QColor(Qt::black));
+    QCOMPARE(at(45 * scale - 1, 45 * scale - 1), QColor(255, 230, 0));
+  }
+
+  // One mark per press of Space or Enter however long it is held, and none
+  // while paused or after an explosion.
   void markKeysMarkOncePerPressAndOnlyInPlay() {
     MainWindow& form = Started();
     StartGame();
-    PlayField* field = form.playField;
-    Key(Qt::Key_Space);  // shows the cursor, marks nothing
-    QVERIFY(field->MarkCursorShown());
-    QCOMPARE(State().errors, 0);
-    Key(Qt::Key_J);
-    QCOMPARE(field->MarkCursorSquare(), (Square{7, 8}));
-    // Held, as X11 sends it with detectable autorepeat: the press repeated,
-    // unflagged, before the one release.
+    WalkMarkCursor(form, {1, 8});
     QTest::keyPress(form.windowHandle(), Qt::Key_Space);
-    QTest::sendKeyEvent(QTest::Press, form.windowHandle(), Qt::Key_Space, QChar(' '), Qt::NoModifier);
-    QTest::keyEvent(QTest::Press, form.windowHandle(), Qt::Key_Space, Qt::NoModifier);
+    QCOMPARE(State().errors, 1);
+    Key(Qt::Key_L);
+    QTest::keyPress(form.windowHandle(), Qt::Key_Space);  // X11's repeats: no release between, no flag
+    QKeyEvent flagged(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+    QApplication::sendEvent(&form, &flagged);  // a repeat Qt flags
+    QCOMPARE(State().errors, 1);
+    QVERIFY(State().closedLids({2, 8}));
     QTest::keyRelease(form.windowHandle(), Qt::Key_Space);
-    QCOMPARE(State().errors, 1);
-
-    Key(Qt::Key_J);
-    Key(Qt::Key_P, Qt::ControlModifier);
-    QVERIFY(!field->MarkCursorShown());
     Key(Qt::Key_Space);
-    QCOMPARE(State().errors, 1);
-    QVERIFY(State().closedLids({6, 8}));
+    QCOMPARE(State().errors, 2);
+    QVERIFY(!State().closedLids({2, 8}));
+
+    // A key released while another window has the keyboard counts as released.
+    Key(Qt::Key_L);
+    QTest::keyPress(form.windowHandle(), Qt::Key_Return);
+    QCOMPARE(State().errors, 3);
+    {
+      QWidget other;
+      other.show();
+      other.activateWindow();
+      QTRY_VERIFY(!form.isActiveWindow());
+    }
+    form.activateWindow();
+    QTRY_VERIFY(form.isActiveWindow());
+    Key(Qt::Key_L);
+    Key(Qt::Key_Return);
+    QCOMPARE(State().errors, 4);
+
+    // Paused, and with the fifth error's explosion: no mark, no cursor.
+    const QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> markKeys = {
+        {Qt::Key_Space, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+    auto pressEach = [&](const char* when) {
+      const GameState before = State();
+      for (const auto& [key, modifiers] : markKeys) {
+        Key(Qt::Key_J);  // refused while the field is off
+        Key(key, modifiers);
+      }
+      QVERIFY2(!form.playField->MarkCursorShown(), when);
+      QVERIFY2(State() == before, when);
+    };
+    WalkMarkCursor(form, {3, 8});
+    Key(Qt::Key_P, Qt::ControlModifier);
+    pressEach("paused");
+    Key(Qt::Key_W, Qt::ControlModifier);
+    WalkMarkCursor(form, {5, 8});
+    Key(Qt::Key_Return);  // the fifth error
+    QVERIFY(form.continueButton->isEnabled());
+    pressEach("exploded");
+  }
+
+  // The keys the game had before the mark cursor do what they did, and
+  // none of them shows the cursor.
+  void everyOtherKeyKeepsItsMeaning() {
+    struct Case {
+      const char* name;
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+      std::function<void(MainWindow&)> prepare;
+      std::function<bool(MainWindow&)> done;
+      QString box;  // the box the key opens, answered with OK
+    };
+    auto queenAt = [](MainWindow& form, Square square) { return form.game().state().queen == square; };
+    auto none = [](MainWindow&) {};
+    const QList<Case> cases = {
+        {"Left", Qt::Key_Left, Qt::NoModifier, none, [&](MainWindow& f) { return queenAt(f, {7, 8}); }, {}},
+        {"Right", Qt::Key_Right, Qt::ShiftModifier, [](MainWindow& f) { f.leftButton->click(); },
+         [&](MainWindow& f) { return queenAt(f, {8, 8}); }, {}},
+        {"Up", Qt::Key_Up, Qt::NoModifier, none, [&](MainWindow& f) { return queenAt(f, {8, 7}); }, {}},
+        {"Down", Qt::Key_Down, Qt::NoModifier, [](MainWindow& f) { f.upButton->click(); },
+         [&](MainWindow& f) { return queenAt(f, {8, 8}) && f.upButton->isEnabled(); }, {}},
+        {"W", Qt::Key_W, Qt::NoModifier,
+         [](MainWindow& f) {
+           for (int col = 1; col <= 5; ++col)
+             QTest::mouseClick(f.playField, Qt::LeftButton, Qt::NoModifier, SquareCentre({col, 8}));
+         },
+         [](MainWindow& f) { return !f.lifeIcons[0]->isVisible() && f.upButton->isEnabled(); }, {}},
+        {"Ctrl+P", Qt::Key_P, Qt::ControlModifier, none,
+         [](MainWindow& f) { return f.resumeAction->isEnabled() && f.playField->FieldSize() == QSize(1, 1); }, {}},
+        {"Ctrl+W", Qt::Key_W, Qt::ControlModifier, [](MainWindow& f) { f.pauseAction->trigger(); },
+         [](MainWindow& f) { return f.pauseAction->isEnabled() && f.playField->FieldSize() == QSize(360, 360); },
+         {}},
+        {"F1", Qt::Key_F1, Qt::NoModifier, none,
+         [](MainWindow& f) { return f.helpWindow() && f.helpWindow()->isVisible(); }, {}},
+        {"F2", Qt::Key_F2, Qt::NoModifier, none, [](MainWindow&) { return true; }, "Programminfo|"},
+        {"F4", Qt::Key_F4, Qt::NoModifier, none, [](MainWindow& f) { return f.fullScreenAction->isChecked(); }, {}},
+        {"Esc", Qt::Key_Escape, Qt::NoModifier, [](MainWindow& f) { f.fullScreenAction->trigger(); },
+         [](MainWindow& f) { return !f.fullScreenAction->isChecked() && !f.isFullScreen(); }, {}},
+    };
+    for (const Case& c : cases) {
+      MainWindow& form = Started();
+      StartGame();
+      c.prepare(form);
+      BoxScript boxes;
+      if (!c.box.isEmpty()) boxes.Expect(BoxScript::Close("OK"));
+      Key(c.key, c.modifiers);
+      QVERIFY2(c.done(form), c.name);
+      QCOMPARE(boxes.Shown(), c.box.isEmpty() ? QStringList() : QStringList{c.box});
+      QVERIFY2(!form.playField->MarkCursorShown(), c.name);
+    }
   }
 
   // The same seed deals the same series of puzzles: what --seed hands the
@@ -1025,7 +1238,7 @@ class TestMainWindow : public QObject {
     QVERIFY(!help->isModal());
     QVERIFY(!help->parentWidget());  // a window of its own, with its own taskbar entry
     const QString text = help->browser()->toPlainText();
-    for (const char* topic : {"Der Hinweis", "Markieren und Punkte", "Optionen", "Tasten", "Highscore"})
+    for (const char* topic : {"Der Hinweis", "Markieren und Punkte", "Optionen", "Tasten", "Highscore", "Leertaste"})
       QVERIFY2(text.contains(QString::fromUtf8(topic)), topic);
     // The game goes on with the help open.
     StartGame();
@@ -1034,7 +1247,7 @@ class TestMainWindow : public QObject {
     BoxScript boxes({BoxScript::Answer("&Ja")});
     QVERIFY(form.close());
     QVERIFY(!help || !help->isVisible());
-    form_.reset();
+    Dismantle();
   }
 
   void closingAsksAndOnlyYesCloses() {
@@ -1052,7 +1265,7 @@ class TestMainWindow : public QObject {
     QVERIFY(!form.isVisible());
     QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
     QCOMPARE(boxes.Shown(), (QStringList{kQuit, kQuit, kQuit}));
-    form_.reset();
+    Dismantle();
   }
 
   void aLostGameOffersTheScoreAndAsksForANewOne() {
