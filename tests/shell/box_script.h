@@ -125,7 +125,7 @@ class BoxScript : public QObject {
     };
   }
 
-  explicit BoxScript(QList<Step> steps = {}, int patienceMs = 5000)
+  explicit BoxScript(QList<Step> steps, int patienceMs = 5000)
       : steps_(std::move(steps)), patienceMs_(patienceMs) {
     connect(&timer_, &QTimer::timeout, this, &BoxScript::Tick);
     timer_.start(10);

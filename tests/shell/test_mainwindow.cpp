@@ -458,7 +458,7 @@ class TestMainWindow : public QObject {
 
   void newGameStartsARoundAndMirrorsItsState() {
     MainWindow& form = Started();
-    BoxScript boxes;  // the first game asks nothing
+    BoxScript boxes({});  // the first game asks nothing
     StartGame();
     QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
     QVERIFY(form.playField->isEnabled());
@@ -521,7 +521,7 @@ class TestMainWindow : public QObject {
 
   void arrowKeysAndWDoNothingWhileTheirButtonsAreDisabled() {
     MainWindow& form = Started();
-    BoxScript boxes;
+    BoxScript boxes({});
     Key(Qt::Key_W);
     Key(Qt::Key_Left);
     QCOMPARE(State().phase, Phase::NoGame);
@@ -730,7 +730,7 @@ class TestMainWindow : public QObject {
 
   void optionChangesAskDuringAGameAndKeepTheirMarkOnNo() {
     MainWindow& form = Started();
-    BoxScript boxes;
+    BoxScript boxes({});
     // With no game the options change without a question.
     form.twoSetsAction->trigger();
     QVERIFY(form.twoSetsAction->isChecked() && !form.oneSetAction->isChecked());
@@ -1174,7 +1174,7 @@ class TestMainWindow : public QObject {
       MainWindow& form = Started();
       StartGame();
       c.prepare(form);
-      BoxScript boxes;
+      BoxScript boxes({});
       if (!c.box.isEmpty()) boxes.Expect(BoxScript::Close("OK"));
       Key(c.key, c.modifiers);
       QVERIFY2(c.done(form), c.name);
@@ -1271,7 +1271,7 @@ class TestMainWindow : public QObject {
   void aLostGameOffersTheScoreAndAsksForANewOne() {
     MainWindow& form = Started();
     StartGame();
-    BoxScript boxes;
+    BoxScript boxes({});
     LoseAllLives(boxes, {BoxScript::Input("Testerin"), BoxScript::Answer("&Ja"), BoxScript::Answer("&Nein")});
     QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
     QCOMPARE(boxes.Shown(), (QStringList{"Highscoreeintrag|Bitte Name angeben",
@@ -1288,7 +1288,7 @@ class TestMainWindow : public QObject {
     MainWindow& form = Started();
     StartGame();
     QVERIFY(QFile::remove(HighscorePath()));  // the score then finds no file
-    BoxScript boxes;
+    BoxScript boxes({});
     LoseAllLives(boxes, {BoxScript::Answer("OK")});
     // Only the error: the game-over question after the score does not come.
     QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
