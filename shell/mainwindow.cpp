@@ -134,8 +134,7 @@ TForm1::TForm1(QWidget* parent, const QString& highscorePath, std::uint64_t seed
   setWindowTitle("Quadrilla V1.11");
   setFocusPolicy(Qt::StrongFocus);
   // A held key acts once, on its real release.
-  RequestDetectableAutoRepeat();
-  new KeyReleaseFilter(this, [this](int key) { FormKeyUp(key); });
+  new KeyReleaseFilter(this, [this](int key) { FormKeyUp(key); }, ReleaseWaitForThisPlatform());
 
   auto* client = new QWidget(this);
   client->setObjectName("ClientArea");
