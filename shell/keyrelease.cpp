@@ -15,8 +15,10 @@
 
 namespace quadrilla {
 
-KeyReleaseFilter::KeyReleaseFilter(QObject* window, Handler onRelease)
-    : QObject(window), onRelease_(std::move(onRelease)) {
+using namespace std::chrono_literals;
+
+KeyReleaseFilter::KeyReleaseFilter(QObject* window, Handler onRelease, std::chrono::milliseconds wait)
+    : QObject(window), onRelease_(std::move(onRelease)), wait_(wait) {
   window->installEventFilter(this);
 }
 
@@ -44,20 +46,27 @@ void KeyReleaseFilter::Pressed(const QKeyEvent& event) {
 
 void KeyReleaseFilter::Released(const QKeyEvent& event) {
   if (event.isAutoRepeat()) return;
-  held_.push_back({event.key(), event.timestamp()});
-  if (deliveryQueued_) return;
-  deliveryQueued_ = true;
-  QTimer::singleShot(0, this, [this] { DeliverHeldReleases(); });
+  if (wait_ == 0ms) {
+    onRelease_(event.key());
+    return;
+  }
+  const std::uint64_t serial = nextSerial_++;
+  held_.push_back({serial, event.key(), event.timestamp()});
+  QTimer::singleShot(wait_, Qt::PreciseTimer, this, [this, serial] { Deliver(serial); });
 }
 
-void KeyReleaseFilter::DeliverHeldReleases() {
-  deliveryQueued_ = false;
-  // A handler may open a modal box, whose event loop brings new releases.
-  std::vector<HeldRelease> releases;
-  releases.swap(held_);
-  for (const HeldRelease& release : releases) onRelease_(release.key);
+void KeyReleaseFilter::Deliver(std::uint64_t serial) {
+  const auto held = std::find_if(held_.begin(), held_.end(), [&](const HeldRelease& h) { return h.serial == serial; });
+  if (held == held_.end()) return;  // it was a repeat
+  const int key = held->key;
+  held_.erase(held);
+  onRelease_(key);
 }
 
+namespace {
+
+// Asks the X server not to send the release half of a held key's repeats to
+// this program (XKB's detectable autorepeat). Returns whether it agreed.
 bool RequestDetectableAutoRepeat() {
 #ifdef QUADRILLA_XCB_XKB
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -76,6 +85,15 @@ bool RequestDetectableAutoRepeat() {
 #else
   return false;
 #endif
+}
+
+}  // namespace
+
+std::chrono::milliseconds ReleaseWaitForThisPlatform() {
+  if (QGuiApplication::platformName() != "xcb") return 0ms;
+  // The press of a repeat pair comes within a few milliseconds of its
+  // release, even with every core busy.
+  return RequestDetectableAutoRepeat() ? 0ms : 30ms;
 }
 
 }  // namespace quadrilla

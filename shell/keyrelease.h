@@ -2,16 +2,18 @@
 // is held.
 //
 // A held key repeats. On X11 the server sends each repeat as a release and a
-// press with the same timestamp, and Qt flags the release as a repeat only
-// when it has already read the press, which under load it often has not.
-// So a release Qt does not flag is held back for one turn of the event loop:
-// a press of the same key with the same timestamp in the meantime shows it
-// was a repeat. A real release is followed, if at all, by a press with a
-// later timestamp. Where Qt flags every repeat itself (Wayland) the held-back
-// release just goes through a moment later.
+// press with the same timestamp, unless the program asks for detectable
+// autorepeat; Qt flags such a release as a repeat only when it has already
+// read the press, which it often has not (the press comes about a
+// millisecond later, several under load). So a release Qt does not flag can
+// be held back for a moment: a press of the same key with the same
+// timestamp in the meantime shows it was a repeat. A real release is
+// followed, if at all, by a press with a later timestamp.
 #pragma once
 
 #include <QObject>
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -25,8 +27,9 @@ class KeyReleaseFilter : public QObject {
 
   // Watches the key events that reach `window` (its children's included) and
   // takes its key releases: each real one goes to `onRelease` with its
-  // Qt::Key.
-  KeyReleaseFilter(QObject* window, Handler onRelease);
+  // Qt::Key. A release Qt does not flag as a repeat waits `wait` for a
+  // press with its timestamp; with no wait it goes on at once.
+  KeyReleaseFilter(QObject* window, Handler onRelease, std::chrono::milliseconds wait);
 
   // The same steps one event at a time, for events from elsewhere.
   void Pressed(const QKeyEvent& event);
@@ -37,21 +40,22 @@ class KeyReleaseFilter : public QObject {
 
  private:
   struct HeldRelease {
+    std::uint64_t serial;
     int key;
     quint64 timestamp;
   };
-  void DeliverHeldReleases();
+  void Deliver(std::uint64_t serial);
 
   Handler onRelease_;
+  std::chrono::milliseconds wait_;
   std::vector<HeldRelease> held_;
-  bool deliveryQueued_ = false;
+  std::uint64_t nextSerial_ = 0;
 };
 
-// Asks the X server not to send the release half of a held key's repeats to
-// this program (XKB's detectable autorepeat), so that a held key gives one
-// press per repeat and a single release. Returns whether the server agreed;
-// on other platforms, or built without the XKB client library, it does
-// nothing and returns false.
-bool RequestDetectableAutoRepeat();
+// The wait a release needs on this platform: none on X11 once the server has
+// agreed to detectable autorepeat (asked for here: a held key then gives
+// presses only, and one release), none where Qt flags every repeat itself
+// (Wayland); a short one on an X server that sends release/press pairs.
+std::chrono::milliseconds ReleaseWaitForThisPlatform();
 
 }  // namespace quadrilla

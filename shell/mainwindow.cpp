@@ -143,8 +143,7 @@ MainWindow::MainWindow(Devices devices, QWidget* parent)
   setWindowTitle("Quadrilla V1.11");
   setFocusPolicy(Qt::StrongFocus);
   // A held key acts once, on its real release.
-  RequestDetectableAutoRepeat();
-  new KeyReleaseFilter(this, [this](int key) { KeyReleased(key); });
+  new KeyReleaseFilter(this, [this](int key) { KeyReleased(key); }, ReleaseWaitForThisPlatform());
 
   auto* client = new QWidget(this);
   client->setObjectName("clientArea");

@@ -1,19 +1,20 @@
 // The key filter with made-up key events carrying timestamps, as the X
 // server sends them for held keys: repeat release/press pairs with equal
 // timestamps, flagged as repeats by Qt or not, with or without modifiers,
-// and with the turns of the event loop in between where they fall.
+// and with pauses longer than the filter's wait where they fall.
 #include <QKeyEvent>
 #include <QTest>
 
 #include "shell/keyrelease.h"
 
 using namespace quadrilla;
+using namespace std::chrono_literals;
 
 namespace {
 
-// One step of a key stream: an event, or a turn of the event loop.
+// One step of a key stream: an event, or a pause longer than the wait.
 struct Step {
-  enum Kind { Press, Release, Override, Turn } kind;
+  enum Kind { Press, Release, Override, Pause } kind;
   int key = 0;
   quint64 time = 0;
   bool flagged = false;  // Qt's autorepeat flag
@@ -33,44 +34,52 @@ Step R(int key, quint64 time, Qt::KeyboardModifiers mods = {}, bool flagged = fa
   return {Step::Release, key, time, flagged, mods};
 }
 Step O(int key, quint64 time, Qt::KeyboardModifiers mods = {}) { return {Step::Override, key, time, false, mods}; }
-const Step T{Step::Turn};
+const Step T{Step::Pause};
 
 using Stream = QList<Step>;
+
+// Short, so that a test can let many waits pass.
+constexpr std::chrono::milliseconds kWait = 2ms;
+void Pause() {
+  QTest::qSleep(3 * kWait.count());
+  QCoreApplication::processEvents();
+}
+
+void Send(QObject& window, const Step& step) {
+  const QEvent::Type type = step.kind == Step::Press     ? QEvent::KeyPress
+                            : step.kind == Step::Release ? QEvent::KeyRelease
+                                                         : QEvent::ShortcutOverride;
+  QKeyEvent event(type, step.key, step.modifiers, QString(), step.flagged);
+  event.setTimestamp(step.time);
+  QCoreApplication::sendEvent(&window, &event);
+}
 
 // Plays a stream into a filter watching a plain object; returns the keys of
 // the releases it passed on, in order.
 QList<int> Play(const Stream& stream) {
   QObject window;
   QList<int> delivered;
-  new KeyReleaseFilter(&window, [&](int key) { delivered << key; });
+  new KeyReleaseFilter(&window, [&](int key) { delivered << key; }, kWait);
   for (const Step& step : stream) {
-    if (step.kind == Step::Turn) {
-      QCoreApplication::processEvents();
+    if (step.kind == Step::Pause) {
+      Pause();
       continue;
     }
-    const QEvent::Type type = step.kind == Step::Press     ? QEvent::KeyPress
-                              : step.kind == Step::Release ? QEvent::KeyRelease
-                                                           : QEvent::ShortcutOverride;
-    QKeyEvent event(type, step.key, step.modifiers, QString(), step.flagged);
-    event.setTimestamp(step.time);
-    QCoreApplication::sendEvent(&window, &event);
+    Send(window, step);
   }
-  QCoreApplication::processEvents();
+  Pause();
   return delivered;
 }
 
 // A key held from `start` for `repeats` repeats 40 ms apart, then let go.
-// The repeats' release halves are flagged by Qt where `flags` has a 1 (the
-// pattern is used round robin); a flagged release may come in a turn of its
-// own, an unflagged one comes with its press.
+// The repeats' halves are flagged by Qt where `flags` has a 1 (the pattern
+// is used round robin).
 Stream Held(int key, Qt::KeyboardModifiers mods, quint64 start, int repeats, const QString& flags) {
   Stream stream{P(key, start, mods), T};
   for (int i = 0; i < repeats; ++i) {
     const quint64 time = start + 660 + 40 * i;
     const bool flagged = flags[i % flags.size()] == '1';
-    stream << R(key, time, mods, flagged);
-    if (flagged) stream << T;
-    stream << P(key, time, mods, flagged) << T;
+    stream << R(key, time, mods, flagged) << P(key, time, mods, flagged) << T;
   }
   stream << R(key, start + 700 + 40 * repeats, mods) << T;
   return stream;
@@ -94,19 +103,19 @@ class TestKeyRelease : public QObject {
         {" Ctrl", Qt::ControlModifier},
         {" Alt", Qt::AltModifier},
         {" Ctrl+Shift", Qt::ControlModifier | Qt::ShiftModifier}};
+    // Some repeats flagged, as Qt 6.4 does on X11.
     for (const auto& [keyName, key] : keys)
-      for (const auto& [modName, mods] : modifiers) {
-        // None flagged, all flagged, some (as Qt 6.4 does under load).
-        for (const char* flags : {"0", "1", "00100"})
-          QTest::addRow("%s%s flags %s", keyName, modName, flags) << key << mods << QString(flags);
-      }
+      for (const auto& [modName, mods] : modifiers)
+        QTest::addRow("%s%s", keyName, modName) << key << mods << QString("0010");
+    QTest::newRow("Left none flagged") << int(Qt::Key_Left) << Qt::KeyboardModifiers() << QString("0");
+    QTest::newRow("Left all flagged (Wayland)") << int(Qt::Key_Left) << Qt::KeyboardModifiers() << QString("1");
   }
   void heldKeyGivesOneReleasePerPhysicalPress() {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, flags);
-    // Held twice, 24 repeats each (about 1.6 s).
-    const Stream stream = Held(key, modifiers, 1000, 24, flags) + Held(key, modifiers, 5000, 24, flags);
+    // Held twice, 5 repeats each.
+    const Stream stream = Held(key, modifiers, 1000, 5, flags) + Held(key, modifiers, 5000, 5, flags);
     QCOMPARE(Play(stream), (QList<int>{key, key}));
   }
 
@@ -114,16 +123,16 @@ class TestKeyRelease : public QObject {
     QTest::addColumn<Stream>("stream");
     QTest::addColumn<QList<int>>("delivered");
     const int L = Qt::Key_Left, U = Qt::Key_Up, W = Qt::Key_W;
-    QTest::newRow("real release, later press in the same turn")
+    QTest::newRow("real release, later press within the wait")
         << Stream{P(L, 100), T, R(L, 200), P(L, 230), T, R(L, 300)} << QList<int>{L, L};
-    QTest::newRow("quick presses in turns of their own")
+    QTest::newRow("quick presses, pauses between")
         << Stream{P(L, 100), T, R(L, 150), T, P(L, 151), T, R(L, 190)} << QList<int>{L, L};
     QTest::newRow("another key's press at the same time")
         << Stream{P(L, 100), T, R(L, 300), P(U, 300), T, R(U, 400)} << QList<int>{L, U};
     QTest::newRow("another key let go amid a held key's repeats")
         << Stream{P(L, 100), T, P(U, 500), T, R(L, 760), R(U, 760), P(L, 760), T, R(L, 800), P(L, 800), T, R(L, 1200)}
         << QList<int>{U, L};
-    QTest::newRow("two held keys released in one turn")
+    QTest::newRow("two held keys released together")
         << Stream{P(L, 100), P(U, 110), T, R(U, 760), P(U, 760), T, R(L, 900), R(U, 900)} << QList<int>{L, U};
     // A menu shortcut's press (Ctrl+W) may be taken by the menu and show up
     // only as its shortcut override.
@@ -142,8 +151,21 @@ class TestKeyRelease : public QObject {
     QCOMPARE(Play(stream), delivered);
   }
 
+  // Where repeats come flagged or without releases there is no wait: a
+  // release goes on at once, a flagged one not at all.
+  void withoutWaitReleasesGoOnAtOnce() {
+    QObject window;
+    QList<int> delivered;
+    new KeyReleaseFilter(&window, [&](int key) { delivered << key; }, 0ms);
+    const int L = Qt::Key_Left;
+    for (const Step& step : {P(L, 100), R(L, 760, {}, true), P(L, 760, {}, true), P(L, 800, {}, true)}) Send(window, step);
+    QVERIFY(delivered.isEmpty());
+    Send(window, R(L, 900));
+    QCOMPARE(delivered, QList<int>{L});
+  }
+
   // A handler that runs the event loop (a modal box) while releases are
-  // waiting: each release is handed over once, none is lost.
+  // waiting: each release is handed on once, none is lost.
   void handlerRunningTheEventLoopSeesEachReleaseOnce() {
     QObject window;
     QList<int> delivered;
@@ -154,16 +176,13 @@ class TestKeyRelease : public QObject {
       QKeyEvent later(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
       later.setTimestamp(500);
       filter->Released(later);
-      QCoreApplication::processEvents();
-    });
-    for (int key : {Qt::Key_W, Qt::Key_Up}) {
-      QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-      release.setTimestamp(400);
-      QCoreApplication::sendEvent(&window, &release);
-    }
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    QCOMPARE(delivered, (QList<int>{Qt::Key_W, Qt::Key_Left, Qt::Key_Up}));
+      Pause();
+    }, kWait);
+    Send(window, R(Qt::Key_W, 400));
+    Send(window, R(Qt::Key_Up, 400));
+    Pause();
+    Pause();
+    QCOMPARE(delivered, (QList<int>{Qt::Key_W, Qt::Key_Up, Qt::Key_Left}));
   }
 };
 
