@@ -24,6 +24,9 @@ class HighscoreStore final : public HighscoreList {
  public:
   // `dialogParent` owns the name question; `path` is the high-score file.
   HighscoreStore(QWidget* dialogParent, QString path);
+  // The store is made before the main window; the window owns the question
+  // once it exists.
+  void SetDialogParent(QWidget* parent) { dialogParent_ = parent; }
 
   // Start-up: when no file exists, writes one with "(leer)" and 0 at every
   // place. An existing file is left as it is. Throws HighscoreError.

@@ -49,6 +49,7 @@ int main(int argc, char* argv[]) {
     ShowMessage(nullptr, MessageType::Error, QString::fromUtf8(e.what()));
     return 1;
   }
+  highscores.SetDialogParent(window.get());
   const QScreen* screen = QGuiApplication::primaryScreen();
   // Too small a screen: the error box has been shown, no window opens.
   if (!window->StartUp(screen ? screen->size() : QSize()))
