@@ -10,7 +10,9 @@
 #     from xdotool through the compositor. Checked in the Wayland protocol log
 #     (WAYLAND_DEBUG) and on screenshots: program info, main window, a held
 #     Left key reaches the program as one press and one release and moves the
-#     queen one square, three times; quitting asks.
+#     queen one square, three times; F4 shows the game in full screen and
+#     Esc brings the window back painted whole (the four counter panels, the
+#     queen, a closed lid); quitting asks.
 #   scripts/wayland_smoke.sh [BUILD_DIR]      default: build
 # QUADRILLA_BUILD_LOCK=FILE holds that lock (flock) while compiling.
 set -euo pipefail
@@ -97,11 +99,12 @@ count_pixels() {  # shot x y w h fx-condition
   convert "$out/$1.png" -crop "$4x$5+$2+$3" +repage -fx "$6 ? 1 : 0" -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 # The compositor places the main window where it likes: its client area is
-# found by the four dark green counter panels at (426, 64) in it.
+# found by the four dark green counter panels at (426, 64) in it, all four
+# shown (91x257 from the first one's top to the last one's bottom).
 find_client_area() {  # shot; sets cx, cy
   local box
   box=$(convert "$out/$1.png" -fill black +opaque "rgb(0,64,0)" -format "%@" info:)
-  [[ $box =~ ^91x[0-9]+\+([0-9]+)\+([0-9]+)$ ]] || fail "no counter panels on $1.png ($box)"
+  [[ $box =~ ^91x257\+([0-9]+)\+([0-9]+)$ ]] || fail "not all four counter panels on $1.png ($box)"
   cx=$((BASH_REMATCH[1] - 426))
   cy=$((BASH_REMATCH[2] - 64))
 }
@@ -112,6 +115,12 @@ queen_on() {  # shot col row
   wood=$(count_pixels "$1" "$x" "$y" 45 45 'r>g+0.12 && g>b+0.05')
   [ "$dark" -gt 100 ] && [ "$wood" -lt 500 ]
 }
+# A closed lid: wood nearly all over the square.
+lid_closed() {  # shot col row
+  local x=$((cx + ($2 - 1) * 45)) y=$((cy + ($3 - 1) * 45))
+  [ "$(count_pixels "$1" "$x" "$y" 45 45 'r>g+0.12 && g>b+0.05')" -gt 1000 ]
+}
+configures() { grep -cE 'xdg_toplevel@[0-9]+\.configure\(' "$log" || true; }
 
 wait_log 'set_title\("Programminfo"\)' "program info window"
 wait_log 'set_app_id\("io\.github\.quadrilla\.Quadrilla"\)' "app id of the desktop file"
@@ -147,12 +156,35 @@ for hold in 1 2 3; do
 done
 echo "wayland: three held Left keys (1.5 s each, one press and one release from weston): the queen moved 8 -> 5, one square each"
 
+# Full screen and back. Leaving it, weston answers after the program has
+# painted the restored window, and Qt's plugin puts its frame back around
+# it in a new buffer: the whole window must be painted again then.
+window_at="$cx, $cy"
+xdotool key F4
+wait_log 'xdg_toplevel@[0-9]+\.configure\(1024, 768,' "full-screen configure from weston"
+sleep 0.8
+shot x11-4-fullscreen
+find_client_area x11-4-fullscreen
+[ "$cx, $cy" != "$window_at" ] || fail "F4: the game did not move to the middle of the screen"
+queen_on x11-4-fullscreen "$col" 8 || fail "F4: no queen on ($col, 8)"
+before=$(configures)
+xdotool key Escape
+wait_log 'xdg_toplevel@[0-9]+\.unset_fullscreen\(' "unset_fullscreen after Esc"
+for _ in $(seq 100); do [ "$(configures)" -gt "$before" ] && break; sleep 0.05; done
+[ "$(configures)" -gt "$before" ] || fail "Esc: no configure from weston"
+sleep 0.8
+shot x11-5-fullscreen-left
+find_client_area x11-5-fullscreen-left
+queen_on x11-5-fullscreen-left "$col" 8 || fail "Esc: no queen on ($col, 8)"
+lid_closed x11-5-fullscreen-left 1 1 || fail "Esc: the lid on (1, 1) is not painted"
+echo "wayland: F4 showed the game in full screen, Esc brought the window back painted whole (at ($cx, $cy), before ($window_at))"
+
 xdotool key alt+s
 sleep 0.3
 xdotool key b
 wait_log 'set_title\("Best.tigung"\)' "question before quitting"
 sleep 0.3
-shot x11-4-quit
+shot x11-6-quit
 xdotool key alt+j
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Ja"

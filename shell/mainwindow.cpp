@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QToolButton>
+#include <QWindow>
 #include <algorithm>
 #include <exception>
 #include <optional>
@@ -118,6 +119,26 @@ class ResizeWatcher : public QObject {
 
  private:
   std::function<void()> onResize_;
+};
+
+// Calls `onChange` whenever the window system reports a state (full screen,
+// maximized, normal) for the window it watches. The widget hears of it only
+// when the state differs from the one it asked for; the window always does.
+class WindowStateWatcher : public QObject {
+ public:
+  static constexpr const char* kName = "windowStateWatcher";
+  WindowStateWatcher(QWindow* watched, std::function<void()> onChange)
+      : QObject(watched), onChange_(std::move(onChange)) {
+    setObjectName(kName);
+    watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange) onChange_();
+    return false;
+  }
+
+ private:
+  std::function<void()> onChange_;
 };
 
 std::optional<Direction> DirectionOfKey(int key) {
@@ -567,6 +588,18 @@ void MainWindow::ToggleFullScreen() {
     restoreGeometry(windowGeometry_);
   }
   LayOutControls();
+  // The window system may switch later than asked and hand the window a
+  // blank buffer then, with no resize to say so: Qt's Wayland plugin does
+  // when the compositor confirms that full screen is left and the frame it
+  // draws comes back around a client area of unchanged size. So the whole
+  // window is painted again whenever the window system reports its state
+  // (every widget: an update paints only what its opaque children leave).
+  if (!windowHandle()->findChild<QObject*>(WindowStateWatcher::kName, Qt::FindDirectChildrenOnly)) {
+    new WindowStateWatcher(windowHandle(), [this] {
+      update();
+      for (QWidget* widget : findChildren<QWidget*>()) widget->update();
+    });
+  }
   activateWindow();
 }
 

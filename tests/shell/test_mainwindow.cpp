@@ -5,10 +5,12 @@
 // or depends on where the figures fall.
 #include <QActionGroup>
 #include <QApplication>
+#include <QBackingStore>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -953,6 +955,58 @@ class TestMainWindow : public QObject {
     for (const auto& [name, rect] : kPlaces) QCOMPARE(client->findChild<QWidget*>(name)->geometry(), rect);
     QCOMPARE(form.foundLabel->font().pixelSize(), 11);
     QCOMPARE(form.titleLogo->pixmap().deviceIndependentSize().toSize(), QSize(350, 64));
+  }
+
+  // A window system may hand the window a blank buffer when it switches full
+  // screen on or off without the client area changing size: Qt's Wayland
+  // plugin does when the compositor confirms that full screen is left and
+  // the window's frame comes back. When the window system then reports the
+  // window's new state, the whole window is painted anew, not only what
+  // redraws itself (the clock, the queen's squares).
+  void switchingFullScreenRepaintsTheWholeWindow_data() {
+    QTest::addColumn<bool>("leave");
+    QTest::newRow("entering") << false;
+    QTest::newRow("leaving") << true;
+  }
+  void switchingFullScreenRepaintsTheWholeWindow() {
+    QFETCH(bool, leave);
+    MainWindow& form = Started();
+    StartGame();
+    const int scale = EnterFullScreen(form);
+    if (leave) {
+      Key(Qt::Key_Escape);
+      QTRY_COMPARE(form.centralWidget()->size(), MainWindow::kClientSize);
+    }
+    QTest::qWait(50);  // the platform's own report and every paint the switch brought
+    const Qt::WindowStates before = leave ? Qt::WindowFullScreen : Qt::WindowNoState;
+    const int layoutScale = leave ? 1 : scale;
+    QCOMPARE(form.LayoutScale(), layoutScale);
+
+    // The window's pixels lost, as in a new buffer, then the window system's report.
+    const QColor blank(255, 0, 255);
+    QPainter(form.backingStore()->paintDevice()).fillRect(QRect(QPoint(), form.size()), blank);
+    QWindowStateChangeEvent reported(before);
+    QCoreApplication::sendEvent(form.windowHandle(), &reported);
+
+    QWidget* client = form.centralWidget();
+    const QPoint game = leave ? QPoint() : MainWindow::FullScreenPlacement(client->size()).topLeft();
+    const QPoint origin = client->mapTo(&form, game);
+    auto shot = [&] { return form.screen()->grabWindow(form.winId()).toImage(); };
+    auto blankPixels = [&] {
+      const QImage image = shot();
+      int count = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == blank;
+      return count;
+    };
+    QTRY_COMPARE(blankPixels(), 0);
+    // The panels as they were: the found counter's bevel and face, the menu bar.
+    const QImage image = shot();
+    const QPoint counter = origin + QPoint(426, 136) * layoutScale;
+    QCOMPARE(image.pixelColor(counter), QColor(255, 255, 255));
+    QCOMPARE(image.pixelColor(counter + QPoint(6, 6) * layoutScale), QColor(0, 64, 0));
+    QCOMPARE(image.pixelColor(origin + QPoint(200, 420) * layoutScale), QColor(Qt::black));
+    QVERIFY(image.pixelColor(form.menuBar()->geometry().center()) != QColor(Qt::black));
   }
 
   // The mark cursor marks exactly what a left press on its square marks.
