@@ -3,9 +3,9 @@
 //
 //   playfield_demo [--animate=lids|none] [--seconds=N] [--fullscreen] [--fixture]
 //
-// --animate=lids opens a lid every 12 frames (0.24 s), so several shrink at
+// --animate=lids opens a lid every 0.24 s (12 frames), so several shrink at
 // once, and deals a new round when all are open; none leaves the round
-// standing with nothing changing. --fixture draws the test pictures instead
+// standing with nothing changing (the frame loop then stands still too). --fixture draws the test pictures instead
 // of the resources. On exit it prints the frames moved and drawn.
 #include <QApplication>
 #include <QScreen>
@@ -22,6 +22,8 @@
 using namespace quadrilla;
 
 int main(int argc, char** argv) {
+  // Paints reach the X server through the socket, as in the game (main.cpp).
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
   bool lids = true, fullScreen = false, fixture = false;
   int seconds = 0;
@@ -53,19 +55,20 @@ int main(int argc, char** argv) {
   field.StartRound(testing::SampleBoard());
 
   long moves = 0;
-  int nextLid = 0, roundFrames = 0;
-  QObject::connect(&field, &PlayField::frameAdvanced, [&] {
-    ++moves;
-    if (!lids || ++roundFrames % 12 != 0) return;
-    if (nextLid < 63) {  // column by column, up to the one before the start square
+  QObject::connect(&field, &PlayField::frameAdvanced, [&] { ++moves; });
+  // The lids open on a clock of their own, as the rules open them on events:
+  // the frame loop runs because they animate.
+  int nextLid = 0;
+  QTimer opener;
+  opener.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&opener, &QTimer::timeout, [&] {
+    if (nextLid < 63)  // column by column, up to the one before the start square
       field.OpenLid({nextLid / 8 + 1, nextLid % 8 + 1});
-      ++nextLid;
-    } else if (roundFrames > 63 * 12 + 60) {
+    else if (nextLid == 63 + 5)  // the last lid open (1.2 s later): a new round
       field.StartRound(testing::SampleBoard());
-      nextLid = 0;
-      roundFrames = 0;
-    }
+    nextLid = (nextLid + 1) % (63 + 6);
   });
+  if (lids) opener.start(12 * 20);
 
   // Full screen: the field on a black screen, enlarged by the largest whole
   // factor that fits, centred.

@@ -49,7 +49,7 @@ PlayField::PlayField(std::shared_ptr<const ImageList> images, QWidget* parent)
 PlayField::~PlayField() = default;
 
 void PlayField::UpdateTimer() {
-  const bool run = started_ && active_;
+  const bool run = started_ && active_ && Engine().Animating();
   if (run == timer_.isActive()) return;
   if (run)
     timer_.start();
@@ -63,7 +63,7 @@ void PlayField::SetApplicationActive(bool active) {
   UpdateTimer();
 }
 
-void PlayField::StartFrameLoop() {
+void PlayField::AllowFrames() {
   if (started_) return;
   started_ = true;
   UpdateTimer();
@@ -76,6 +76,15 @@ void PlayField::RunFrame() {
   emit frameAdvanced();
   const Rect drawn = Render();
   if (!drawn.Empty()) update(ToWidget(drawn));
+  UpdateTimer();  // stops once everything stands
+}
+
+void PlayField::Changed() {
+  // Painted at once, not by the next frame: a change that moves nothing has
+  // no frame coming, and a lid that starts to open shows with the queen's
+  // jump rather than a frame after it.
+  if (const Rect& damage = Engine().Damage(); !damage.Empty()) update(ToWidget(damage));
+  UpdateTimer();
 }
 
 QRect PlayField::FieldArea() const { return QRect(QPoint(0, 0), fieldSize_ * zoom_); }
@@ -109,10 +118,13 @@ QRect PlayField::ToWidget(const Rect& area) const {
       .adjusted(-1, -1, 1, 1);
 }
 
-void PlayField::paintEvent(QPaintEvent*) {
-  StartFrameLoop();  // the first paint starts it
-  const Rect drawn = Render();
-  if (!drawn.Empty()) update(ToWidget(drawn));  // in case it lies outside this paint's region
+void PlayField::paintEvent(QPaintEvent* event) {
+  AllowFrames();
+  // What is drawn now and lies outside this paint's region is shown by the next.
+  if (const Rect drawn = Render(); !drawn.Empty()) {
+    const QRegion rest = (QRegion(ToWidget(drawn)) & rect()) - event->region();
+    if (!rest.isEmpty()) update(rest);
+  }
 
   QPainter painter(this);
   const QRect field = FieldArea();
@@ -180,10 +192,36 @@ void PlayField::HideMarkCursor() {
   UpdateMarkCursor();
 }
 
+void PlayField::ShowEmptyBoard() {
+  PlayFieldSprites::ShowEmptyBoard();
+  Changed();
+}
+
 void PlayField::StartRound(const Board& board) {
   PlayFieldSprites::StartRound(board);
   HideMarkCursor();
   cursorSquare_.reset();
+  Changed();
+}
+
+void PlayField::OpenLid(Square square) {
+  PlayFieldSprites::OpenLid(square);
+  Changed();
+}
+
+void PlayField::MoveQueen(Square square) {
+  PlayFieldSprites::MoveQueen(square);
+  Changed();
+}
+
+void PlayField::CrossOut(Square square) {
+  PlayFieldSprites::CrossOut(square);
+  Changed();
+}
+
+void PlayField::ExplodeQueen() {
+  PlayFieldSprites::ExplodeQueen();
+  Changed();
 }
 
 QRect PlayField::MarkCursorFrame() const {

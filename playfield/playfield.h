@@ -12,12 +12,17 @@ namespace quadrilla {
 
 // A 360x360 widget (times its zoom) that owns the sprite engine and runs the
 // frame loop (RunFrame on a 20 ms precise timer: every animation steps on
-// with count 16, what changed is drawn and shown). The loop starts with the
-// first paint and stops while the application is not active, so the process
-// sleeps then; animations resume where they stood. The back surface is drawn
-// at the zoom times the screen's device pixel ratio, with the @2x pictures
-// at even scales, so the field is crisp on HiDPI screens and when enlarged;
-// collisions always use the 1x pictures.
+// with count 16, what changed is drawn and shown). The loop runs only while
+// a sprite animates (a lid opening, the explosion): it starts at the change
+// that sets one going and stops after the frame in which the last one
+// stands, so a standing round costs no wake-ups. A change that moves
+// nothing (the queen's jump, a cross, a new round) is painted at once
+// without the loop. No frames before the first paint nor while the
+// application is not active; animations resume where they stood.
+//
+// The back surface is drawn at the zoom times the screen's device pixel
+// ratio, with the @2x pictures at even scales, so the field is crisp on
+// HiDPI screens and when enlarged; collisions always use the 1x pictures.
 //
 // An expose shows the last frame (the back surface is kept) rather than a
 // black field until the next frame.
@@ -65,13 +70,20 @@ class PlayField : public QWidget, public PlayFieldSprites {
   // Its square: where it was last in this round, else the queen's square.
   Square MarkCursorSquare() const;
 
-  // A new round: the mark cursor hides and starts from the queen's square again.
+  // PlayFieldView: each change is shown at once, and one that sets an
+  // animation going starts the frame loop. A new round also hides the mark
+  // cursor, which starts from the queen's square again.
+  void ShowEmptyBoard() override;
   void StartRound(const Board& board) override;
+  void OpenLid(Square square) override;
+  void MoveQueen(Square square) override;
+  void CrossOut(Square square) override;
+  void ExplodeQueen() override;
 
  public slots:
   // One frame: every animation steps on, then the lid the explosion
   // reached is reported; drawing and showing only when something on the
-  // field changed.
+  // field changed. The loop stops after it when nothing animates any more.
   void RunFrame();
   // Driven by the application's state: no frames while it is not active.
   void SetApplicationActive(bool active);
@@ -84,7 +96,9 @@ class PlayField : public QWidget, public PlayFieldSprites {
   void explosionReachedLid(quadrilla::Square square);
   // After each frame's step, drawn or not.
   void frameAdvanced();
-  // The frame loop started (first paint, application activated) or stopped.
+  // The frame loop started (an animation set going, the first paint or the
+  // application activated while one runs) or stopped (nothing animates, the
+  // application inactive).
   void frameLoopChanged(bool running);
 
  protected:
@@ -94,7 +108,10 @@ class PlayField : public QWidget, public PlayFieldSprites {
   void changeEvent(QEvent* event) override;
 
  private:
-  void StartFrameLoop();
+  void AllowFrames();  // from the first paint on
+  // After a change of the sprites: paints what it changed and starts the
+  // frame loop if it set an animation going.
+  void Changed();
   QRect MarkCursorFrame() const;  // the cursor's square in the widget
   void UpdateMarkCursor();
   void UpdateTimer();

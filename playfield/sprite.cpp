@@ -196,6 +196,10 @@ void SpriteEngine::Animate(int moveCount) {
     if (sprite->Animated()) sprite->Animate(moveCount);
 }
 
+bool SpriteEngine::Animating() const {
+  return std::any_of(sprites_.begin(), sprites_.end(), [](const auto& sprite) { return sprite->Animating(); });
+}
+
 void SpriteEngine::Draw(BackSurface& surface, const Rect& clip) const {
   const Rect area = clip.Intersected(surface.Bounds());
   if (area.Empty()) return;

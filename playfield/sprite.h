@@ -124,6 +124,9 @@ class Sprite {
   // Whether the animation step runs on it (a figure never animates).
   void SetAnimated(bool on) { animated_ = on; }
   bool Animated() const { return animated_; }
+  // Whether the animation step still moves it: animated, with a speed. An
+  // animation played once sets its speed to 0 where it stops.
+  bool Animating() const { return animated_ && animSpeed_ != 0; }
 
  private:
   // Runs a change of what is drawn, reporting the drawn area before and
@@ -168,6 +171,8 @@ class SpriteEngine {
 
   // The animation step of every animated sprite, in the order they were made.
   void Animate(int moveCount);
+  // Whether any sprite is still Animating(): else a step changes nothing.
+  bool Animating() const;
   // Draws, in draw-list order, every sprite whose bounds overlap the
   // surface, only inside clip; clip is first filled black.
   void Draw(BackSurface& surface, const Rect& clip) const;

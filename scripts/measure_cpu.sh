@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What the play field's frame loop costs: runs a real window with a round on
 # the play field (playfield_demo) under Xvfb and reports the CPU use of the
-# program and of the X server, in percent of one core.
+# program and of the X server, in percent of one core, and the program's
+# wake-ups (context switches of all its threads) per second.
 #
 #   scripts/measure_cpu.sh [--build DIR] [--seconds N] [--fullscreen] [MODE...]
 #
@@ -50,6 +51,8 @@ cpu_ns() {
   fi
 }
 now_ns() { date +%s%N; }
+# Voluntary and involuntary context switches of all threads of a process.
+switches() { cat /proc/$1/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n + 0 }'; }
 
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 for mode in "${modes[@]}"; do
@@ -63,14 +66,15 @@ for mode in "${modes[@]}"; do
     echo "$mode: playfield_demo stopped during start-up" >&2
     exit 1
   fi
-  p0=$(cpu_ns $pid); x0=$(cpu_ns $xvfb); t0=$(now_ns)
+  p0=$(cpu_ns $pid); x0=$(cpu_ns $xvfb); w0=$(switches $pid); t0=$(now_ns)
   sleep "$seconds"
-  p1=$(cpu_ns $pid); x1=$(cpu_ns $xvfb); t1=$(now_ns)
+  p1=$(cpu_ns $pid); x1=$(cpu_ns $xvfb); w1=$(switches $pid); t1=$(now_ns)
   if ! wait $pid; then
     echo "$mode: playfield_demo failed" >&2
     exit 1
   fi
-  awk -v m="$mode" -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v t=$((t1 - t0)) -v frames="$(cat "$out")" \
-    'BEGIN { printf "%-5s program %5.2f %%  Xvfb %5.2f %%  of one core over %.1f s  (%s)\n", m, 100 * p / t, 100 * x / t, t / 1e9, frames }'
+  awk -v m="$mode" -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v w=$((w1 - w0)) -v t=$((t1 - t0)) -v frames="$(cat "$out")" \
+    'BEGIN { printf "%-5s program %5.2f %%  Xvfb %5.2f %%  of one core, %5.1f wake-ups/s over %.1f s  (%s)\n",
+             m, 100 * p / t, 100 * x / t, w / (t / 1e9), t / 1e9, frames }'
   rm -f "$out"
 done

@@ -17,8 +17,44 @@
 #include "shell/messageboxes.h"
 #include "shell/translation.h"
 
+namespace quadrilla {
+namespace {
+
+// Plays through SdlSound and lets the sound device go once nothing has
+// played for a while: an open device streams silence to the sound server
+// many times a second, which costs more than the whole idle game. One
+// timer shot after the last play, none while the game stands.
+class IdleReleasingSound final : public SoundPlayer {
+ public:
+  explicit IdleReleasingSound(SdlSound& sound) : sound_(sound) {
+    idle_.setSingleShot(true);
+    idle_.setTimerType(Qt::VeryCoarseTimer);
+    QObject::connect(&idle_, &QTimer::timeout, [this] {
+      if (!sound_.ReleaseDeviceIfIdle() && sound_.DeviceHeld()) idle_.start();  // still playing
+    });
+    idle_.start(kIdleMs);  // in case the device was taken up at the start
+  }
+  void Play(Sound sound) override {
+    sound_.Play(sound);
+    idle_.start(kIdleMs);
+  }
+
+ private:
+  static constexpr int kIdleMs = 5000;
+  SdlSound& sound_;
+  QTimer idle_;
+};
+
+}  // namespace
+}  // namespace quadrilla
+
 int main(int argc, char* argv[]) {
   using namespace quadrilla;
+  // On X11, Qt hands its paints to the server in shared memory and, before
+  // painting an area again, waits for the server to have read the last one:
+  // a round trip, and a second wake-up, for every tick of the clock's panel.
+  // The areas painted are small, so they go through the socket instead.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quadrilla");
   QApplication::setApplicationVersion("1.11");
@@ -34,17 +70,12 @@ int main(int argc, char* argv[]) {
   SteadyTicks ticks;
   SeededRandom random(commandLine.seed.value_or(SeededRandom::VaryingSeed()));
   SdlSound sound;
-  // An open sound device costs more than the whole idle game: let it go
-  // while nothing plays.
-  QTimer soundIdle;
-  soundIdle.setTimerType(Qt::VeryCoarseTimer);
-  QObject::connect(&soundIdle, &QTimer::timeout, [&sound] { sound.ReleaseDeviceIfIdle(); });
-  soundIdle.start(5000);
+  IdleReleasingSound releasingSound(sound);
   HighscoreStore highscores(nullptr, kHighscoreFileName);
 
   std::unique_ptr<MainWindow> window;
   try {
-    window = std::make_unique<MainWindow>(MainWindow::Devices{ticks, random, sound, highscores});
+    window = std::make_unique<MainWindow>(MainWindow::Devices{ticks, random, releasingSound, highscores});
   } catch (const std::exception& e) {  // the play field's pictures did not load
     ShowMessage(nullptr, MessageType::Error, QString::fromUtf8(e.what()));
     return 1;

@@ -158,6 +158,7 @@ MainWindow::MainWindow(Devices devices, QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       highscores_(devices.highscores),
+      ticks_(devices.ticks),
       dialogs_(this),
       game_(Game::Devices{field_, devices.sound, dialogs_, devices.highscores, devices.ticks, devices.random}) {
   setObjectName("MainWindow");
@@ -182,21 +183,10 @@ MainWindow::MainWindow(Devices devices, QWidget* parent)
   CreateControls(client);
   CreateMenu();
 
-  roundClockTimer.setObjectName("roundClockTimer");
-  roundClockTimer.setInterval(20);
-  roundClockTimer.setTimerType(Qt::PreciseTimer);
-  connect(&roundClockTimer, &QTimer::timeout, this, [this] {
-    Guarded([this] { game_.Tick(); });
-    MirrorState();
-  });
-  connect(&field_, &PlayField::frameLoopChanged, this, [this] { UpdateRoundClock(); });
+  SetUpRoundClock();
   connect(&field_, &PlayField::pressed, this, &MainWindow::FieldPressed);
   connect(&field_, &PlayField::explosionReachedLid, this, [this](Square square) {
     Guarded([&] { game_.ExplosionReachedLid(square); });
-    MirrorState();
-  });
-  connect(&field_, &PlayField::frameAdvanced, this, [this] {
-    if (game_.controls().clockRuns && !roundClockTimer.isActive()) Guarded([this] { game_.Tick(); });
     MirrorState();
   });
 
@@ -509,19 +499,32 @@ void MainWindow::FieldPressed(Qt::MouseButton button, QPoint pixel) {
   Run([&] { game_.Mark(square); });
 }
 
-// The round clock's 20 ms events ride on the frame loop's wake-ups while
-// that runs: one wake-up of the process instead of two every 20 ms. The
-// clock measures whole seconds on the tick counter, so which 20 ms event
-// counts a second makes no difference. While the frame loop stands still
-// (another application is active) the clock's own timer takes over, so the
-// round time goes on as before.
+// The rules count a second once 1000 ms have passed on the tick counter
+// since the last one: the window wakes the process once a second, just
+// then, instead of asking every few milliseconds. After a pause the last
+// counted second stays, so the first event after a long one comes at once.
+void MainWindow::SetUpRoundClock() {
+  roundClockTimer.setObjectName("roundClockTimer");
+  roundClockTimer.setSingleShot(true);
+  roundClockTimer.setTimerType(Qt::PreciseTimer);
+  connect(&roundClockTimer, &QTimer::timeout, this, [this] {
+    Guarded([this] { game_.Tick(); });
+    MirrorState();
+    UpdateRoundClock();  // the next second, or this one again if it fired early
+  });
+}
+
 void MainWindow::UpdateRoundClock() {
-  const bool ownTimer = game_.controls().clockRuns && !field_.FrameLoopRunning();
-  if (ownTimer == roundClockTimer.isActive()) return;
-  if (ownTimer)
-    roundClockTimer.start();
-  else
+  if (!game_.controls().clockRuns) {
     roundClockTimer.stop();
+    return;
+  }
+  const std::uint32_t lastTick = game_.state().lastTick;
+  if (roundClockTimer.isActive() && clockArmedFor_ == lastTick) return;
+  constexpr std::uint32_t kSecond = 1000;
+  const std::uint32_t passed = ticks_.Now() - lastTick;  // right across the counter's wrap
+  clockArmedFor_ = lastTick;
+  roundClockTimer.start(static_cast<int>(passed >= kSecond ? 0 : kSecond - passed));
 }
 
 bool MainWindow::RoundClockRunning() const { return game_.controls().clockRuns; }
@@ -547,7 +550,9 @@ void MainWindow::MirrorState(bool force) {
   // Lives go from the top of the column: the icons left are the bottom ones.
   for (int i = 0; i < kLives; ++i) lifeIcons[i]->setVisible(i >= kLives - s.lives);
   ShowCounters();
-  ShowThreats(s.ThreatsShown());
+  // A label repaints whenever its picture is set: the clock's second must
+  // not repaint the threat column.
+  if (force || !mirrored_ || !(mirrored_->ThreatsShown() == s.ThreatsShown())) ShowThreats(s.ThreatsShown());
   MirrorOptions();
   mirrored_ = s;
 }

@@ -99,7 +99,8 @@ class MainWindow : public QMainWindow {
   BevelPanel* scoreCounter = nullptr;
   std::array<QLabel*, kLives> lifeIcons{};  // top to bottom; the top one goes first
   std::array<QLabel*, kKindCount> threatIcons{};  // the threatening kinds from the top
-  // Counts the round's seconds while the frame loop stands still.
+  // The round clock: one shot at a time, armed for the next second's
+  // boundary on the tick counter while the clock runs.
   QTimer roundClockTimer;
 
   // Menu items.
@@ -130,8 +131,7 @@ class MainWindow : public QMainWindow {
   // Copies the rules' state and options into the widgets; without `force`
   // only when they differ from the copy made last time.
   void MirrorState(bool force = false);
-  // Whether the round clock is counting (its events come from the frame
-  // loop or, while that stands still, from roundClockTimer).
+  // Whether the round clock is counting (on roundClockTimer).
   bool RoundClockRunning() const;
 
  protected:
@@ -163,9 +163,14 @@ class MainWindow : public QMainWindow {
   // for other keys.
   bool MarkCursorKey(const QKeyEvent& event);
   void ShowError(const QString& text);
+  void SetUpRoundClock();
+  // Arms roundClockTimer for the next second's boundary while the clock
+  // runs (again when the rules counted a second or started a round), stops
+  // it otherwise.
   void UpdateRoundClock();
 
   HighscoreStore& highscores_;
+  TickCounter& ticks_;
   QtDialogs dialogs_;
   // The game tells the play field what happens, so the field is made first.
   PlayField field_;
@@ -184,6 +189,7 @@ class MainWindow : public QMainWindow {
   std::set<int> markKeysDown_;  // Space and Enter keys pressed and not yet released
 
   std::optional<GameState> mirrored_;  // the state last copied into the widgets
+  std::uint32_t clockArmedFor_ = 0;    // the last counted second roundClockTimer waits from
 };
 
 }  // namespace quadrilla

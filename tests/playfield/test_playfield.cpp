@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
+#include <vector>
 
 #include "playfield/fixture_images.h"
 #include "playfield/playfield.h"
@@ -65,22 +67,30 @@ class PlayFieldTest : public QObject {
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) QCOMPARE(w.devicePixelRatioF(), 2.0);
   }
 
-  void frameLoopRunsOnlyWhileTheApplicationIsActive() {
+  // A field shown, painted and active, on which nothing moves yet.
+  std::unique_ptr<PlayField> ShownField() {
     auto field = MakeField();
     field->show();
-    QVERIFY(QTest::qWaitForWindowExposed(field.get()));
-    QTRY_VERIFY(field->FrameLoopRunning() || QGuiApplication::applicationState() != Qt::ApplicationActive);
+    [&] {
+      QVERIFY(QTest::qWaitForWindowExposed(field.get()));
+      QTRY_VERIFY(field->FramesDrawn() > 0);  // the first paint: frames may run from now on
+    }();
     field->SetApplicationActive(true);
-    QVERIFY(field->FrameLoopRunning());
+    return field;
+  }
+
+  void frameLoopRunsOnlyWhileTheApplicationIsActive() {
+    auto field = ShownField();
     QSignalSpy frames(field.get(), &PlayField::frameAdvanced);
     QSignalSpy loop(field.get(), &PlayField::frameLoopChanged);
     field->ExplodeQueen();
+    QVERIFY(field->FrameLoopRunning());
     QTRY_VERIFY(frames.count() >= 3);
 
     field->SetApplicationActive(false);
     QVERIFY(!field->FrameLoopRunning());
-    QCOMPARE(loop.count(), 1);
-    QCOMPARE(loop[0][0].toBool(), false);
+    QCOMPARE(loop.count(), 2);
+    QCOMPARE(loop[1][0].toBool(), false);
     const double pos = field->QueenSprite()->AnimPos();
     const auto seen = frames.count();
     QTest::qWait(100);
@@ -88,10 +98,82 @@ class PlayFieldTest : public QObject {
     QCOMPARE(field->QueenSprite()->AnimPos(), pos);  // stood still
 
     field->SetApplicationActive(true);
-    QCOMPARE(loop.count(), 2);
-    QCOMPARE(loop[1][0].toBool(), true);
+    QCOMPARE(loop.count(), 3);
+    QCOMPARE(loop[2][0].toBool(), true);
     QTRY_VERIFY(frames.count() > seen);
     QVERIFY(field->QueenSprite()->AnimPos() > pos);  // resumed where it stood
+  }
+
+  // Frames run from the change that sets an animation going until the
+  // frame in which the last one stands: a lid shrinks through its 12
+  // patterns in 50 frames of 0.24 patterns each, the explosion through its
+  // 5 in 21, and a lid opened meanwhile keeps the loop going to its end.
+  void frameLoopRunsOnlyWhileSomethingAnimates() {
+    auto field = ShownField();
+    QVERIFY(!field->FrameLoopRunning());  // a round with nothing moving
+    QSignalSpy loop(field.get(), &PlayField::frameLoopChanged);
+    std::vector<double> lidAt;  // (2, 2)'s animation after each frame
+    int frames = 0;
+    connect(field.get(), &PlayField::frameAdvanced, this, [&] {
+      ++frames;
+      lidAt.push_back(field->LidAt({2, 2})->AnimPos());
+    });
+
+    field->OpenLid({2, 2});
+    QVERIFY(field->FrameLoopRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!field->FrameLoopRunning(), 10000);
+    QCOMPARE(frames, 50);
+    for (int i = 0; i < 46; ++i) QVERIFY(qAbs(lidAt[i] - 0.24 * (i + 1)) < 1e-9);  // as fast as ever
+    QCOMPARE(lidAt.back(), 11.0);
+    QCOMPARE(loop.count(), 2);
+    QCOMPARE(loop[0][0].toBool(), true);
+    QCOMPARE(loop[1][0].toBool(), false);
+    QTest::qWait(100);
+    QCOMPARE(frames, 50);  // stood still since
+
+    frames = 0;
+    field->ExplodeQueen();
+    QVERIFY(field->FrameLoopRunning());
+    QTRY_VERIFY(frames >= 5);
+    field->OpenLid({3, 3});
+    const int whenOpened = frames;
+    QTRY_VERIFY_WITH_TIMEOUT(!field->FrameLoopRunning(), 10000);
+    QCOMPARE(frames, whenOpened + 50);
+    QCOMPARE(field->QueenSprite()->AnimSpeed(), 0.0);
+    QCOMPARE(loop.count(), 4);
+
+    // A lid opens once: opening it again sets nothing going.
+    field->OpenLid({2, 2});
+    QVERIFY(!field->FrameLoopRunning());
+  }
+
+  // The queen's jump, a cross and a new round move nothing: they are
+  // painted at once, without a frame.
+  void changesThatMoveNothingArePaintedWithoutFrames() {
+    auto field = ShownField();
+    QSignalSpy frames(field.get(), &PlayField::frameAdvanced);
+    QSignalSpy loop(field.get(), &PlayField::frameLoopChanged);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"queen", [&] { field->MoveQueen({1, 8}); }},
+        {"cross", [&] { field->CrossOut({1, 1}); }},
+        {"round", [&] {
+           Board board;
+           board.Fill(kEmpty);
+           field->StartRound(board);
+         }},
+        {"empty board", [&] { field->ShowEmptyBoard(); }},
+    };
+    for (const auto& [what, change] : changes) {
+      const int drawn = field->FramesDrawn();
+      change();
+      QVERIFY2(!field->FrameLoopRunning(), what);
+      QTRY_COMPARE(field->FramesDrawn(), drawn + 1);
+      QTest::qWait(50);
+      QVERIFY2(field->FramesDrawn() == drawn + 1, what);  // drawn once
+    }
+    QCOMPARE(Shown(*field, 50, 50), Expected(*field, testing::kDarkSquare));  // the empty board
+    QCOMPARE(frames.count(), 0);
+    QCOMPARE(loop.count(), 0);
   }
 
   void framesWithoutChangeMoveButDrawNothing() {
@@ -249,7 +331,8 @@ class PlayFieldTest : public QObject {
 
     QRegion painted;
     PaintRecorder recorder(*field, painted);
-    QTRY_VERIFY(!painted.isEmpty());  // the first frame's paint
+    field->update();  // one paint of the whole field, after which nothing is pending
+    QTRY_VERIFY(!painted.isEmpty());
     painted = QRegion();
     const int drawn = field->FramesDrawn();
     field->MoveMarkCursor(-1, 0);  // the first key only shows it

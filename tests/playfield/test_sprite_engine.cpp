@@ -128,6 +128,44 @@ TEST(Animation, ASpriteThatIsNotAnimatedStandsStill) {
   EXPECT_DOUBLE_EQ(s.AnimPos(), 0.24);
 }
 
+// The frame loop stops once the engine says nothing animates: from then on
+// a step must change nothing, and until then each step must move something.
+TEST(Animation, TheEngineAnimatesUntilAStepWouldChangeNothing) {
+  SpriteEngine engine;
+  EXPECT_FALSE(engine.Animating());  // no sprites
+  auto& still = engine.Make();
+  still.SetAnimCount(12);
+  auto& figure = engine.Make();
+  figure.SetAnimCount(12);
+  figure.SetAnimSpeed(0.015);
+  figure.SetAnimated(false);
+  EXPECT_FALSE(engine.Animating());  // no speed, or never stepped
+
+  auto& lid = engine.Make();
+  lid.SetAnimCount(12);
+  lid.SetAnimSpeed(0.015);
+  int steps = 0;
+  while (engine.Animating() && steps < 100) {
+    const double pos = lid.AnimPos(), speed = lid.AnimSpeed();
+    engine.Animate(16);
+    EXPECT_TRUE(lid.AnimPos() != pos || lid.AnimSpeed() != speed) << "step " << steps;
+    ++steps;
+  }
+  EXPECT_EQ(steps, 50);  // 12 patterns at 0.24 a step: the last one reached at step 46, then it stops
+  EXPECT_DOUBLE_EQ(lid.AnimPos(), 11);
+  engine.Animate(16);
+  EXPECT_DOUBLE_EQ(lid.AnimPos(), 11);
+  EXPECT_EQ(still.AnimPos(), 0.0);
+  EXPECT_EQ(figure.AnimPos(), 0.0);
+
+  auto& looped = engine.Make();
+  looped.SetAnimCount(5);
+  looped.SetAnimLooped(true);
+  looped.SetAnimSpeed(0.5);
+  for (int i = 0; i < 20; ++i) engine.Animate(1);
+  EXPECT_TRUE(engine.Animating());  // a loop never ends by itself
+}
+
 TEST(Animation, PatternIsTheTruncatedPositionWithinTheItem) {
   const auto images = MakeFixtureImages();
   SpriteEngine engine;

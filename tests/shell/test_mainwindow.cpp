@@ -185,10 +185,16 @@ class TestMainWindow : public QObject {
     for (int col = 1; col <= 5; ++col) ClickSquare({col, 8});
   }
 
-  // Lets a second pass on the clock: the next event of the round clock counts it.
+  // The round clock's timer fires, as a single shot does once its interval
+  // has passed: no longer active, it emits its timeout.
+  void FireRoundClock() {
+    form_->roundClockTimer.stop();
+    QVERIFY(QMetaObject::invokeMethod(&form_->roundClockTimer, "timeout"));
+  }
+  // Lets a second pass on the clock: the round clock's event counts it.
   void PassSecond() {
     rig_->ticks.Advance(1000);
-    form_->playField->RunFrame();
+    FireRoundClock();
   }
 
   // F4, then waits until the window covers the screen; the layout's factor.
@@ -465,8 +471,7 @@ class TestMainWindow : public QObject {
     QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
     QVERIFY(form.playField->isEnabled());
     QVERIFY(form.RoundClockRunning());
-    QCOMPARE(form.roundClockTimer.interval(), 20);
-    QCOMPARE(form.roundClockTimer.timerType(), Qt::PreciseTimer);
+    QVERIFY(form.roundClockTimer.isActive());
     for (QToolButton* arrow : {form.upButton, form.downButton, form.rightButton, form.leftButton})
       QVERIFY(arrow->isEnabled());
     QVERIFY(!form.continueButton->isEnabled());
@@ -666,36 +671,68 @@ class TestMainWindow : public QObject {
     QVERIFY(form.continueButton->isEnabled());
   }
 
-  // The clock counts on the frame loop's wake-ups while that runs, and on
-  // its own timer while the application is inactive and the frames stand
-  // still. A pause stops both.
-  void roundClockCountsWithAndWithoutTheFrameLoop() {
+  // The round clock wakes the process once a second: one precise shot
+  // armed for the next second's boundary on the tick counter (the rules
+  // count a second once 1000 ms have passed since the last), re-armed after
+  // each event, whether frames run or not. A pause stops it; continuing
+  // counts at once a second that passed meanwhile.
+  void roundClockIsArmedForTheNextSecondsBoundary() {
     MainWindow& form = Started();
-    StartGame();
+    StartGame();  // the round's first second counts from the tick counter's 100000
+    const QTimer& clock = form.roundClockTimer;
+    auto armed = [&](int interval) {
+      QVERIFY(clock.isActive());
+      QVERIFY(clock.isSingleShot());
+      QCOMPARE(clock.timerType(), Qt::PreciseTimer);
+      QCOMPARE(clock.interval(), interval);
+    };
+    auto shown = [&](const char* seconds) { QCOMPARE(form.timeCounter->caption(), QString(seconds)); };
+    armed(1000);
+
+    // Other events leave the boundary where it is. (No event loop runs in
+    // this test, so the real timer never fires in between.)
+    rig_->ticks.Advance(250);
+    form.leftButton->click();
+    QCOMPARE(State().queen, (Square{7, 8}));
+    armed(1000);
+    // A timer that fires early counts nothing and waits for the rest.
+    rig_->ticks.Advance(150);
+    FireRoundClock();
+    shown("300");
+    armed(600);
+    rig_->ticks.Advance(600);
+    FireRoundClock();
+    shown("299");
+    armed(1000);
+    // Late by 30 ms: the next second counts from the reading.
+    rig_->ticks.Advance(1030);
+    FireRoundClock();
+    shown("298");
+    armed(1000);
+
+    // Frames neither run the clock nor stop it.
     PlayField* field = form.playField;
-    field->SetApplicationActive(true);
-    QTRY_VERIFY(field->FrameLoopRunning());  // from the first paint on
-    QVERIFY(form.RoundClockRunning());
-    QVERIFY(!form.roundClockTimer.isActive());  // one wake-up serves both
-    rig_->ticks.Advance(999);
-    field->RunFrame();
-    QCOMPARE(form.timeCounter->caption(), QString("300"));
-    PassSecond();
-    QCOMPARE(form.timeCounter->caption(), QString("299"));
-
     field->SetApplicationActive(false);
-    QVERIFY(!field->FrameLoopRunning());
-    QVERIFY(form.roundClockTimer.isActive());
     rig_->ticks.Advance(1000);
-    QTRY_COMPARE(form.timeCounter->caption(), QString("298"));
-
-    Key(Qt::Key_P, Qt::ControlModifier);
-    QVERIFY(!form.roundClockTimer.isActive());
+    field->RunFrame();
+    shown("298");
+    armed(1000);
+    FireRoundClock();
+    shown("297");
     field->SetApplicationActive(true);
-    QVERIFY(!form.roundClockTimer.isActive());
-    PassSecond();
-    PassSecond();
-    QCOMPARE(form.timeCounter->caption(), QString("298"));
+
+    rig_->ticks.Advance(400);
+    form.pauseAction->trigger();
+    QVERIFY(!clock.isActive());
+    rig_->ticks.Advance(5000);
+    FireRoundClock();  // a late event of the stopped timer
+    shown("297");
+    QVERIFY(!clock.isActive());
+    form.resumeAction->trigger();
+    armed(0);  // 5.4 s since the last counted second
+    FireRoundClock();
+    shown("296");  // one second, as for any event after a second or more
+    armed(1000);
   }
 
   // The time panel turns yellow at 50 seconds left and red at 20; at 0 the
