@@ -32,14 +32,19 @@ static_assert(kWaveFiles[0].sound == Sound::Explosion && kWaveFiles[1].sound == 
 // on a channel of its own, so a sound played again before it ends overlaps
 // itself; channels are added when all are busy (no limit on copies). SDL
 // mixes on its own thread, so painting and modal dialogs never starve it.
-// Without a usable sound device every play does nothing: no message, no delay.
+// Nothing is loaded or opened before the first play: SDL2_mixer (with its
+// codec and sound-server libraries), the sound device and each sound's
+// samples come when first needed, which keeps them out of the start and out
+// of a game without sound. Without a usable sound device every play does
+// nothing: no message, no delay after the first try.
 class SdlSound final : public SoundPlayer {
  public:
   // A complete RIFF WAVE file, PCM; empty for a sound that stays silent.
   using Wave = std::vector<std::uint8_t>;
   using Waves = std::array<Wave, kSoundCount>;  // indexed by Sound
 
-  // The game's waves from the resources (:/sounds/, kWaveFiles).
+  // The game's waves from the resources (:/sounds/, kWaveFiles), each read
+  // at its first play.
   SdlSound();
   explicit SdlSound(Waves waves);
   ~SdlSound() override;
@@ -47,8 +52,11 @@ class SdlSound final : public SoundPlayer {
   SdlSound& operator=(const SdlSound&) = delete;
 
   void Play(Sound sound) override;
-  // Whether a sound device could be opened (the program is not silent).
-  bool IsOpen() const { return open_; }
+  // Takes up the sound device now rather than at the first play; false when
+  // there is no usable one (the program is then silent for good).
+  bool Open();
+  // Whether a sound device has been opened (false before the first play).
+  bool IsOpen() const { return state_ == State::Open; }
   // Whether the device is held open right now.
   bool DeviceHeld() const { return held_; }
   // Mixing channels allocated so far (grows with overlapping plays).
@@ -61,22 +69,27 @@ class SdlSound final : public SoundPlayer {
   bool ReleaseDeviceIfIdle();
 
  private:
+  struct Library;
   struct Item {
     Wave riff;
-    Mix_Chunk* chunk = nullptr;  // null when silent
+    bool read = false;           // riff holds the wave (or it has none)
+    Mix_Chunk* chunk = nullptr;  // made at the sound's first play
+    bool loaded = false;         // tried: a wave the device cannot take stays silent
   };
+  enum class State { Untried, Open, Silent };
   bool OpenDevice();
-  void LoadChunks();
+  const Wave& Riff(Sound sound);
+  Mix_Chunk* Chunk(Item& item);
   void FreeChunks();
 
   std::array<Item, kSoundCount> items_;
-  bool open_ = false;
+  const Library* sdl_ = nullptr;  // the library's functions, once loaded
+  State state_ = State::Untried;
   bool held_ = false;
   // The device format the chunks were converted for.
   int frequency_ = 0;
   int channels_ = 0;
   std::uint16_t format_ = 0;
 };
-
 
 }  // namespace quadrilla

@@ -52,7 +52,7 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 int main(int argc, char** argv) {
   const int settleMs = argc > 1 ? std::atoi(argv[1]) : 3000;
   quadrilla::SdlSound sound;  // the game's waves from the resources
-  if (!sound.IsOpen()) {
+  if (!sound.Open()) {
     std::printf("no sound device\n");
     return 1;
   }

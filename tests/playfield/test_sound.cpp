@@ -1,6 +1,7 @@
 // The sound effects through SDL2_mixer, on SDL's silent "dummy" device.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <cstdlib>
@@ -65,16 +66,40 @@ TEST(WaveFiles, EverySoundHasItsOwnResource) {
   }
 }
 
+// Whether SDL's sound side runs and the mixer has a device open.
+bool DeviceOpen() {
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  return SDL_WasInit(SDL_INIT_AUDIO) != 0 && Mix_QuerySpec(&frequency, &format, &channels) != 0;
+}
+
+TEST_F(SoundTest, TheDeviceOpensAtTheFirstSoundNotBefore) {
+  SdlSound sound(OnlyWave(Sound::Error, ToneWave(22050, 16, 0.5)));
+  EXPECT_FALSE(DeviceOpen());
+  EXPECT_FALSE(sound.IsOpen());
+  EXPECT_FALSE(sound.DeviceHeld());
+  EXPECT_EQ(sound.Channels(), 0);
+  EXPECT_FALSE(sound.ReleaseDeviceIfIdle());
+  sound.Play(Sound::Uncover);  // no wave: nothing to open the device for
+  EXPECT_FALSE(DeviceOpen());
+
+  sound.Play(Sound::Error);
+  EXPECT_TRUE(DeviceOpen());
+  EXPECT_TRUE(sound.IsOpen());
+  EXPECT_TRUE(sound.DeviceHeld());
+  EXPECT_EQ(Mix_Playing(-1), 1);  // the first sound itself plays
+}
+
 TEST_F(SoundTest, PlaysEverySoundOnAChannelOfItsOwn) {
   SdlSound sound(GameWaves());
-  ASSERT_TRUE(sound.IsOpen());
   for (Sound s : kEverySound) sound.Play(s);
+  EXPECT_TRUE(sound.IsOpen());
   EXPECT_EQ(Mix_Playing(-1), 4);
 }
 
 TEST_F(SoundTest, TheGamesOwnWavesAllPlay) {
   SdlSound sound;  // from the resources
-  ASSERT_TRUE(sound.IsOpen());
+  ASSERT_TRUE(sound.Open());
   for (Sound s : kEverySound) {
     sound.Play(s);
     EXPECT_EQ(Mix_Playing(-1), 1) << kWaveFiles[static_cast<std::size_t>(s)].file;
@@ -85,6 +110,7 @@ TEST_F(SoundTest, TheGamesOwnWavesAllPlay) {
 TEST_F(SoundTest, ASoundPlaysItsOwnWave) {
   // Only Error has a wave: it plays, the others stay silent.
   SdlSound sound(OnlyWave(Sound::Error, ToneWave(22050, 16, 0.5)));
+  ASSERT_TRUE(sound.Open());
   for (Sound s : {Sound::Explosion, Sound::Uncover, Sound::Victory}) sound.Play(s);
   EXPECT_EQ(Mix_Playing(-1), 0);
   sound.Play(Sound::Error);
@@ -98,19 +124,25 @@ TEST_F(SoundTest, ASoundPlayedAgainOverlapsItselfWithoutLimit) {
   EXPECT_GE(sound.Channels(), 40);
 }
 
-TEST_F(SoundTest, WithoutADeviceItIsSilent) {
+TEST_F(SoundTest, WithoutADeviceItIsSilentForGood) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   SdlSound sound(GameWaves());
-  EXPECT_FALSE(sound.IsOpen());
-  EXPECT_EQ(sound.Channels(), 0);
   for (Sound s : kEverySound) EXPECT_NO_THROW(sound.Play(s));
+  EXPECT_FALSE(sound.IsOpen());
+  EXPECT_FALSE(sound.DeviceHeld());
+  EXPECT_EQ(sound.Channels(), 0);
+  // One try: later plays do not search for a device again.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  sound.Play(Sound::Error);
+  EXPECT_FALSE(sound.Open());
+  EXPECT_FALSE(DeviceOpen());
 }
 
 TEST_F(SoundTest, AWaveTheDeviceCannotReadStaysSilent) {
   SdlSound::Waves waves = OnlyWave(Sound::Uncover, ToneWave(22050, 16, 0.5));
   waves[static_cast<std::size_t>(Sound::Error)] = {1, 2, 3};
   SdlSound sound(std::move(waves));
-  ASSERT_TRUE(sound.IsOpen());
+  ASSERT_TRUE(sound.Open());
   EXPECT_NO_THROW(sound.Play(Sound::Error));
   EXPECT_EQ(Mix_Playing(-1), 0);
   sound.Play(Sound::Uncover);
@@ -121,8 +153,8 @@ TEST_F(SoundTest, LetsTheDeviceGoOnlyWhileSilentAndTakesItUpAgainOnPlay) {
   SdlSound::Waves waves = OnlyWave(Sound::Error, ToneWave(22050, 16, 0.05));
   waves[static_cast<std::size_t>(Sound::Uncover)] = ToneWave(22050, 16, 3.03);
   SdlSound sound(std::move(waves));
-  ASSERT_TRUE(sound.DeviceHeld());
   sound.Play(Sound::Uncover);
+  ASSERT_TRUE(sound.DeviceHeld());
   EXPECT_FALSE(sound.ReleaseDeviceIfIdle());  // a sound is playing
   EXPECT_TRUE(sound.DeviceHeld());
   Mix_HaltChannel(-1);
