@@ -10,26 +10,72 @@ void Bitmap::FillRect(int x, int y, int w, int h, std::uint32_t c) {
 
 ImageItem::ImageItem(Bitmap picture, int patternWidth, int patternHeight, std::uint32_t transparentColor,
                      Bitmap hires)
-    : picture_(std::move(picture)), transparentColor_(transparentColor) {
-  if (!picture_.Empty()) {
-    patternWidth_ = patternWidth > 0 ? patternWidth : picture_.width;
-    patternHeight_ = patternHeight > 0 ? patternHeight : picture_.height;
-    patternsPerRow_ = picture_.width / patternWidth_;
-    patternCount_ = patternsPerRow_ * (picture_.height / patternHeight_);
-  }
+    : transparentColor_(transparentColor), picture_(std::move(picture)) {
+  SetLayout(picture_.width, picture_.height, patternWidth, patternHeight);
   // A high-resolution picture that is not exactly twice the size would put
   // the patterns out of step with the collision picture: it is not used.
-  if (hires.width == 2 * picture_.width && hires.height == 2 * picture_.height && !picture_.Empty())
+  if (hires.width == 2 * picture_.width && hires.height == 2 * picture_.height && !picture_.Empty()) {
     hires_ = std::move(hires);
-  opaque_.resize(picture_.pixels.size());
-  for (std::size_t i = 0; i < opaque_.size(); ++i)
-    opaque_[i] = SameRgb(picture_.pixels[i], transparentColor_) ? 0 : 1;
+    hasHires_ = true;
+  }
+}
+
+ImageItem::ImageItem(PictureSource source, int patternWidth, int patternHeight, std::uint32_t transparentColor)
+    : source_(std::move(source)), transparentColor_(transparentColor) {
+  SetLayout(source_.width, source_.height, patternWidth, patternHeight);
+  hasHires_ = patternCount_ > 0 && static_cast<bool>(source_.loadHires);
+}
+
+void ImageItem::SetLayout(int width, int height, int patternWidth, int patternHeight) {
+  if (width <= 0 || height <= 0) return;
+  width_ = width;
+  height_ = height;
+  patternWidth_ = patternWidth > 0 ? patternWidth : width;
+  patternHeight_ = patternHeight > 0 ? patternHeight : height;
+  patternsPerRow_ = width / patternWidth_;
+  patternCount_ = patternsPerRow_ * (height / patternHeight_);
+}
+
+const Bitmap& ImageItem::DecodedPicture() const {
+  if (picture_.Empty() && source_.load && width_ > 0) {
+    picture_ = source_.load();
+    if (picture_.width != width_ || picture_.height != height_) picture_ = Bitmap(width_, height_, transparentColor_);
+  }
+  return picture_;
+}
+
+const Bitmap& ImageItem::DecodedHires() const {
+  if (hires_.Empty() && source_.loadHires && width_ > 0) {
+    hires_ = source_.loadHires();
+    if (hires_.width != 2 * width_ || hires_.height != 2 * height_)
+      hires_ = Bitmap(2 * width_, 2 * height_, transparentColor_);
+  }
+  return hires_;
+}
+
+void ImageItem::LetGo() const {
+  if (source_.load) picture_ = Bitmap();
+  if (source_.loadHires) hires_ = Bitmap();
+}
+
+Bitmap ImageItem::Pixels() const {
+  Bitmap pixels = DecodedPicture();
+  LetGo();
+  return pixels;
 }
 
 const std::uint8_t* ImageItem::OpaqueRow(int pattern, int y) const {
+  // The mask is made at the first collision test: most items never collide.
+  if (opaque_.empty()) {
+    const Bitmap& picture = DecodedPicture();
+    opaque_.resize(picture.pixels.size());
+    for (std::size_t i = 0; i < opaque_.size(); ++i)
+      opaque_[i] = SameRgb(picture.pixels[i], transparentColor_) ? 0 : 1;
+    LetGo();
+  }
   const int px = (pattern % patternsPerRow_) * patternWidth_;
   const int py = (pattern / patternsPerRow_) * patternHeight_ + y;
-  return opaque_.data() + static_cast<std::size_t>(py) * static_cast<std::size_t>(picture_.width) +
+  return opaque_.data() + static_cast<std::size_t>(py) * static_cast<std::size_t>(width_) +
          static_cast<std::size_t>(px);
 }
 
@@ -45,7 +91,7 @@ const ScaledImage& ImageItem::AtScale(int scale) const {
 
   // Even scales start from the @2x picture, so that it shows its own detail.
   const bool fromHires = scale % 2 == 0 && HasHires();
-  const Bitmap& source = fromHires ? hires_ : picture_;
+  const Bitmap& source = fromHires ? DecodedHires() : DecodedPicture();
   const int repeat = fromHires ? scale / 2 : scale;
   const int width = source.width * repeat;
   const int height = source.height * repeat;
@@ -72,6 +118,7 @@ const ScaledImage& ImageItem::AtScale(int scale) const {
     }
   }
   s.rows.push_back(static_cast<std::uint32_t>(s.runs.size()));
+  LetGo();
   return s;
 }
 
@@ -80,6 +127,14 @@ ImageList::ImageList(std::array<Bitmap, kPictureCount> pictures, std::array<Bitm
     const PictureLayout& layout = kPictureLayouts[i];
     items_[i] = std::make_unique<ImageItem>(std::move(pictures[i]), layout.patternWidth, layout.patternHeight,
                                             layout.transparentColor, std::move(hires[i]));
+  }
+}
+
+ImageList::ImageList(std::array<PictureSource, kPictureCount> sources) {
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const PictureLayout& layout = kPictureLayouts[i];
+    items_[i] = std::make_unique<ImageItem>(std::move(sources[i]), layout.patternWidth, layout.patternHeight,
+                                            layout.transparentColor);
   }
 }
 

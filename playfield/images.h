@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -65,6 +66,17 @@ struct ScaledImage {
   std::vector<Run> runs;
 };
 
+// Where an item's pixels come from when they are first needed. Its size is
+// known beforehand (from the file's header), so that sprites can be laid
+// out before anything is decoded.
+struct PictureSource {
+  int width = 0;
+  int height = 0;
+  std::function<Bitmap()> load;
+  // The same picture at twice the size (the "@2x" file); none when empty.
+  std::function<Bitmap()> loadHires;
+};
+
 // An item of the image list. Width and height are those of one pattern;
 // a pattern size of 0 means the whole picture's width or height.
 class ImageItem {
@@ -73,6 +85,12 @@ class ImageItem {
   // "@2x" file); it is used for drawing at even scales, never for collisions.
   ImageItem(Bitmap picture, int patternWidth, int patternHeight, std::uint32_t transparentColor,
             Bitmap hires = {});
+  // Decodes nothing yet: the picture when it is first drawn at an odd scale
+  // or tested for a collision, the "@2x" picture when first drawn at an even
+  // scale. A decoded picture is let go once the scale's copy or the mask is
+  // made, and decoded anew when needed again. A picture that does not come
+  // out at the promised size stays transparent.
+  ImageItem(PictureSource source, int patternWidth, int patternHeight, std::uint32_t transparentColor);
   ImageItem(const ImageItem&) = delete;
   ImageItem& operator=(const ImageItem&) = delete;
 
@@ -80,8 +98,9 @@ class ImageItem {
   int Height() const { return patternHeight_; }
   int PatternCount() const { return patternCount_; }
   std::uint32_t TransparentColor() const { return transparentColor_; }
-  const Bitmap& Pixels() const { return picture_; }
-  bool HasHires() const { return !hires_.Empty(); }
+  // The picture's pixels (decoded again when they had been let go).
+  Bitmap Pixels() const;
+  bool HasHires() const { return hasHires_; }
 
   // Whether pixel (x, y) of the pattern is not the transparent colour.
   // The pattern must exist and (x, y) lie inside it.
@@ -93,14 +112,25 @@ class ImageItem {
   const ScaledImage& AtScale(int scale) const;
 
  private:
-  Bitmap picture_;
-  Bitmap hires_;
+  void SetLayout(int width, int height, int patternWidth, int patternHeight);
+  // The picture, decoded if need be.
+  const Bitmap& DecodedPicture() const;
+  const Bitmap& DecodedHires() const;
+  // Lets decoded pictures go that can be decoded again.
+  void LetGo() const;
+
+  PictureSource source_;  // empty for an item made from its pixels
+  int width_ = 0;         // the whole picture's
+  int height_ = 0;
   int patternWidth_ = 0;
   int patternHeight_ = 0;
   int patternCount_ = 0;
   int patternsPerRow_ = 0;
+  bool hasHires_ = false;
   std::uint32_t transparentColor_;
-  std::vector<std::uint8_t> opaque_;  // one byte a pixel of picture_
+  mutable Bitmap picture_;
+  mutable Bitmap hires_;
+  mutable std::vector<std::uint8_t> opaque_;  // one byte a pixel of the picture, made when first asked
   mutable std::map<int, std::unique_ptr<ScaledImage>> scaled_;
 };
 
@@ -175,6 +205,8 @@ class ImageList {
   // The pictures in the order of Picture, each laid out as kPictureLayouts
   // says; hires[i] may be empty (no "@2x" picture).
   ImageList(std::array<Bitmap, kPictureCount> pictures, std::array<Bitmap, kPictureCount> hires = {});
+  // The pictures decoded when first used, from sources in the order of Picture.
+  explicit ImageList(std::array<PictureSource, kPictureCount> sources);
 
   const ImageItem& operator[](Picture picture) const { return *items_[static_cast<std::size_t>(picture)]; }
 

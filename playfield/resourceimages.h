@@ -13,8 +13,10 @@ namespace quadrilla {
 Bitmap BitmapFromImage(const QImage& image);
 
 // Every picture from <dir>/<file>.png, each with its <file>@2x.png when
-// there is one. A picture that does not load, or holds no whole pattern,
-// stops the start: throws std::runtime_error naming every such file.
+// there is one of twice the size. Only the files' headers are read here;
+// each picture is decoded when first used (see ImageItem). A picture that
+// is missing, or holds no whole pattern, stops the start: throws
+// std::runtime_error naming every such file.
 std::shared_ptr<ImageList> LoadImageList(const QString& dir = QStringLiteral(":/images"));
 
 }  // namespace quadrilla

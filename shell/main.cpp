@@ -15,6 +15,7 @@
 #include "shell/highscore.h"
 #include "shell/mainwindow.h"
 #include "shell/messageboxes.h"
+#include "shell/pictures.h"
 #include "shell/translation.h"
 
 namespace quadrilla {
@@ -63,8 +64,9 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName("io.github.quadrilla.Quadrilla");
   InstallGermanTranslation(app);
   const CommandLine commandLine = ProcessCommandLine(app);
-  QIcon icon(":/pictures/quadrilla.png");
-  icon.addFile(":/pictures/quadrilla-48.png");
+  QIcon icon;
+  AddPicture(icon, ":/pictures/quadrilla.png");
+  AddPicture(icon, ":/pictures/quadrilla-48.png");
   QApplication::setWindowIcon(icon);
 
   SteadyTicks ticks;

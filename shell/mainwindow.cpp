@@ -69,6 +69,18 @@ void NarrowToFit(QFont& font, const QString& text, int width) {
     font.setStretch(stretch);
 }
 
+// Both sizes of each glyph of an arrow button, so that an enlarged button
+// shows the fine one.
+QIcon ArrowIcon(const QString& picture) {
+  QIcon icon;
+  for (const QString& file : {":/pictures/" + picture + ".png", ":/pictures/" + picture + "_disabled.png"}) {
+    const QIcon::Mode mode = file.endsWith("_disabled.png") ? QIcon::Disabled : QIcon::Normal;
+    AddPicture(icon, file, mode);
+    AddPicture(icon, HiresPath(file), mode);
+  }
+  return icon;
+}
+
 // The slots of the life and threat columns: left 4, 48 pixels apart.
 QRect SlotRect(int i) { return QRect(4, 4 + 48 * i, 45, 45); }
 
@@ -215,25 +227,17 @@ void MainWindow::CreateControls(QWidget* client) {
   titleLogo = new QLabel(client);
   named(titleLogo, "titleLogo");
 
-  auto arrow = [&](const char* name, const QString& picture, Direction direction) {
+  auto arrow = [&](const char* name, Direction direction) {
     auto* button = new QToolButton(client);
     named(button, name);
-    // Both sizes of each glyph, so that an enlarged button shows the fine one.
-    QIcon icon;
-    for (const QString& file : {":/pictures/" + picture + ".png", ":/pictures/" + picture + "_disabled.png"}) {
-      const QIcon::Mode mode = file.endsWith("_disabled.png") ? QIcon::Disabled : QIcon::Normal;
-      icon.addFile(file, QSize(), mode);
-      icon.addFile(HiresPath(file), QSize(), mode);
-    }
-    button->setIcon(icon);
     button->setEnabled(false);
     connect(button, &QToolButton::clicked, this, [this, direction] { Run([&] { game_.Move(direction); }); });
     return button;
   };
-  upButton = arrow("upButton", "arrow_up", Direction::Up);
-  leftButton = arrow("leftButton", "arrow_left", Direction::Left);
-  rightButton = arrow("rightButton", "arrow_right", Direction::Right);
-  downButton = arrow("downButton", "arrow_down", Direction::Down);
+  upButton = arrow("upButton", Direction::Up);
+  leftButton = arrow("leftButton", Direction::Left);
+  rightButton = arrow("rightButton", Direction::Right);
+  downButton = arrow("downButton", Direction::Down);
   continueButton = new QToolButton(client);
   named(continueButton, "continueButton");
   continueButton->setText("W");
@@ -309,28 +313,44 @@ void MainWindow::PlaceControls(int scale, QPoint origin) {
       continue;
     }
     w->setGeometry(rect);
+    if (auto* button = qobject_cast<QToolButton*>(w)) button->setIconSize(kGlyphSize * scale);
+    if (auto* panel = qobject_cast<BevelPanel*>(w)) panel->setScale(scale);
+    if (!dressed_) continue;
     if (place.fontPixels > 0) {
       QFont font = BoldFont(place.fontPixels * scale);
       if (auto* label = qobject_cast<QLabel*>(w)) NarrowToFit(font, label->text(), rect.width());
       w->setFont(font);
     }
     if (place.picture) static_cast<QLabel*>(w)->setPixmap(LoadPicture(place.picture, scale));
-    if (auto* button = qobject_cast<QToolButton*>(w)) button->setIconSize(kGlyphSize * scale);
-    if (auto* panel = qobject_cast<BevelPanel*>(w)) panel->setScale(scale);
   }
 
-  const QPixmap life = LoadPicture(":/pictures/life.png", scale);
   for (int i = 0; i < kLives; ++i) {
     const QRect slot = SlotRect(i);
     lifeIcons[i]->setGeometry(QRect(slot.topLeft() * scale, slot.size() * scale));
-    lifeIcons[i]->setPixmap(life);
   }
   for (int i = 0; i < kKindCount; ++i) threatIcons[i]->setGeometry(lifeIcons[i]->geometry());
+  scale_ = scale;
+  origin_ = origin;
+  if (!dressed_) return;
+  const QPixmap life = LoadPicture(":/pictures/life.png", scale);
+  for (QLabel* icon : lifeIcons) icon->setPixmap(life);
   for (Kind kind : kKindsInDisplayOrder)
     threatPictures_[static_cast<int>(kind)] = LoadPicture(ThreatPicture(kind), scale);
   ShowThreats(game_.state().ThreatsShown());
-  scale_ = scale;
-  origin_ = origin;
+}
+
+void MainWindow::DressControls() {
+  if (dressed_) return;
+  dressed_ = true;
+  const std::pair<QToolButton*, const char*> arrows[] = {
+      {upButton, "arrow_up"}, {leftButton, "arrow_left"}, {rightButton, "arrow_right"}, {downButton, "arrow_down"}};
+  for (const auto& [button, picture] : arrows) button->setIcon(ArrowIcon(picture));
+  PlaceControls(scale_, origin_);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  DressControls();
+  QMainWindow::showEvent(event);
 }
 
 void MainWindow::LayOutControls() {
@@ -458,7 +478,8 @@ bool MainWindow::StartUp(QSize screen) {
     ShowError(QString::fromUtf8(e.what()));
     return true;
   }
-  ShowProgramInfoDialog(this);
+  // While the player reads it, the window gets ready to be shown.
+  ShowProgramInfoDialog(this, [this] { DressControls(); });
   return true;
 }
 

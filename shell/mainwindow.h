@@ -136,11 +136,16 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
   void CreateControls(QWidget* client);
+  // Gives the controls their fonts and pictures: left out of the start,
+  // which needs none of them, until the window is first shown or the
+  // program info has been painted.
+  void DressControls();
   // Every control at its place from the layout table, enlarged by `scale`
   // from `origin` on; the field zoomed alike.
   void PlaceControls(int scale, QPoint origin);
@@ -181,6 +186,7 @@ class MainWindow : public QMainWindow {
   bool fullScreen_ = false;
   QAction* leaveFullScreenAction_ = nullptr;  // Esc, while in full screen
   QByteArray windowGeometry_;                 // the window's placement before full screen
+  bool dressed_ = false;                      // fonts and pictures set
   int scale_ = 0;                             // the layout's factor and origin
   QPoint origin_;
   QActionGroup* durationGroup_ = nullptr;

@@ -1,6 +1,8 @@
 // The window's built-in pictures, sharp on scaled screens and when enlarged.
 #pragma once
 
+#include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -16,5 +18,13 @@ QPixmap LoadPicture(const QString& path, int scale = 1);
 
 // The "@2x" file name beside `path` ("a/b.png" -> "a/b@2x.png").
 QString HiresPath(const QString& path);
+
+// The built-in pictures are PNG files, read here as such: left to guess,
+// Qt would load every image plugin it has to ask it about the file first.
+// The size from the file's header, without decoding; invalid if unreadable.
+QSize PictureSize(const QString& path);
+QImage ReadPicture(const QString& path);
+// Adds the picture to the icon as it is, for its own size.
+void AddPicture(QIcon& icon, const QString& path, QIcon::Mode mode = QIcon::Normal);
 
 }  // namespace quadrilla

@@ -1,9 +1,11 @@
 #include "shell/programinfo.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <utility>
 
 #include "shell/pictures.h"
 
@@ -39,8 +41,33 @@ ProgramInfoDialog::ProgramInfoDialog(QWidget* parent)
   connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void ShowProgramInfoDialog(QWidget* parent) {
+namespace {
+
+// Runs a call once, after the first paint of the widget it watches has
+// reached the screen.
+class AfterFirstPaint : public QObject {
+ public:
+  AfterFirstPaint(QWidget* watched, std::function<void()> call) : QObject(watched), call_(std::move(call)) {
+    watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && call_) {
+      watched->removeEventFilter(this);
+      // Queued: the painted picture is shown first.
+      QMetaObject::invokeMethod(this, std::exchange(call_, {}), Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> call_;
+};
+
+}  // namespace
+
+void ShowProgramInfoDialog(QWidget* parent, std::function<void()> afterFirstPaint) {
   ProgramInfoDialog dialog(parent);
+  if (afterFirstPaint) new AfterFirstPaint(&dialog, std::move(afterFirstPaint));
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     // The main window may not be shown yet, so centre on the screen itself.
     const QRect area = screen->availableGeometry();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -19,7 +20,8 @@ class ProgramInfoDialog : public QDialog {
 };
 
 // Creates the dialog, shows it modally in the middle of the screen and
-// frees it when it closes.
-void ShowProgramInfoDialog(QWidget* parent);
+// frees it when it closes. afterFirstPaint, when given, runs once the
+// dialog has first been painted, while it waits for the player.
+void ShowProgramInfoDialog(QWidget* parent, std::function<void()> afterFirstPaint = {});
 
 }  // namespace quadrilla

@@ -336,6 +336,31 @@ class TestMainWindow : public QObject {
     QCOMPARE(file.readAll(), QByteArray("not a table"));
   }
 
+  // The start needs none of the window's pictures: they come once the
+  // program info has been painted, while it waits for the player, and they
+  // are the right ones; the window stays hidden until it is answered.
+  void windowPicturesComeOnceTheProgramInfoIsPainted() {
+    MainWindow& form = Made(HighscorePath());
+    QVERIFY(form.titleLogo->pixmap().isNull());
+    QVERIFY(form.pausePicture->pixmap().isNull());
+    QVERIFY(form.lifeIcons[0]->pixmap().isNull());
+    QVERIFY(form.upButton->icon().isNull());
+    bool readyBehindTheInfo = false;
+    BoxScript boxes({BoxScript::Custom([&](QWidget* info) {
+      readyBehindTheInfo = QTest::qWaitFor([&] { return !form.titleLogo->pixmap().isNull(); }) && !form.isVisible();
+      return ClickButton(info, "OK");
+    })});
+    QVERIFY(form.StartUp(QSize(800, 600)));
+    QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
+    QCOMPARE(boxes.seen[0].kind, QString("ProgramInfoDialog"));
+    QVERIFY(readyBehindTheInfo);
+    QVERIFY(SamePicture(form.titleLogo->pixmap(), LoadPicture(":/pictures/title.png")));
+    QVERIFY(SamePicture(form.pausePicture->pixmap(), LoadPicture(":/pictures/pause.png")));
+    for (QLabel* life : form.lifeIcons) QVERIFY(SamePicture(life->pixmap(), LoadPicture(":/pictures/life.png")));
+    const QPixmap up = QPixmap::fromImage(ReadPicture(":/pictures/arrow_up.png"));
+    QVERIFY(SamePicture(form.upButton->icon().pixmap(up.size()), up));
+  }
+
   void aDefaultFileThatCannotBeWrittenIsReportedAndEndsStartUp() {
     MainWindow& form = Made(dir_->filePath("missing/folder/Highscore.qdl"));
     BoxScript boxes({BoxScript::Answer("OK")});
