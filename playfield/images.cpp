@@ -80,10 +80,11 @@ const std::uint8_t* ImageItem::OpaqueRow(int pattern, int y) const {
 }
 
 const ScaledImage& ImageItem::AtScale(int scale) const {
-  auto& slot = scaled_[scale];
-  if (slot) return *slot;
-  slot = std::make_unique<ScaledImage>();
-  ScaledImage& s = *slot;
+  if (scaled_ && scaled_->scale == scale) return *scaled_;
+  // A new scale replaces the last one: a field is drawn at one scale at a
+  // time, and the copies for full screen are large.
+  scaled_ = std::make_unique<ScaledImage>();
+  ScaledImage& s = *scaled_;
   s.scale = scale;
   s.patternWidth = patternWidth_ * scale;
   s.patternHeight = patternHeight_ * scale;

@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -108,7 +107,8 @@ class ImageItem {
   // Row y of the pattern, one byte a pixel: non-zero where it is opaque.
   const std::uint8_t* OpaqueRow(int pattern, int y) const;
 
-  // The patterns prepared for drawing at this scale (made once, then kept).
+  // The patterns prepared for drawing at this scale, kept until another
+  // scale is asked for.
   const ScaledImage& AtScale(int scale) const;
 
  private:
@@ -131,7 +131,7 @@ class ImageItem {
   mutable Bitmap picture_;
   mutable Bitmap hires_;
   mutable std::vector<std::uint8_t> opaque_;  // one byte a pixel of the picture, made when first asked
-  mutable std::map<int, std::unique_ptr<ScaledImage>> scaled_;
+  mutable std::unique_ptr<ScaledImage> scaled_;
 };
 
 // The game's pictures, one item each.

@@ -11,7 +11,10 @@ void BackSurface::Resize(int width, int height, int scale) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   scale_ = std::max(scale, 1);
-  pixels_.assign(static_cast<std::size_t>(PixelWidth()) * static_cast<std::size_t>(PixelHeight()), kClBlack);
+  // A new buffer, not the old one refilled: a surface left smaller (full
+  // screen left, a pause) gives the memory back.
+  pixels_ = std::vector<std::uint32_t>(static_cast<std::size_t>(PixelWidth()) * static_cast<std::size_t>(PixelHeight()),
+                                       kClBlack);
 }
 
 void BackSurface::Fill(const Rect& area, std::uint32_t colour) {

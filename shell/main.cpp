@@ -7,6 +7,9 @@
 #include <QTimer>
 #include <exception>
 #include <memory>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "game/random.h"
 #include "playfield/sound.h"
@@ -51,6 +54,13 @@ class IdleReleasingSound final : public SoundPlayer {
 
 int main(int argc, char* argv[]) {
   using namespace quadrilla;
+#ifdef __GLIBC__
+  // Large buffers (full-screen copies of the pictures and the field, the
+  // window's back store) go back to the system when freed. By default the
+  // threshold for that rises to the largest buffer freed so far, so after
+  // full screen the window kept megabytes it no longer used.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   // On X11, Qt hands its paints to the server in shared memory and, before
   // painting an area again, waits for the server to have read the last one:
   // a round trip, and a second wake-up, for every tick of the clock's panel.

@@ -70,7 +70,11 @@ TEST(PictureSource, NothingIsDecodedBeforeItsFirstUse) {
   item.AtScale(3);
   EXPECT_EQ(source.loads, 3);
   EXPECT_EQ(source.hiresLoads, 1);
-  EXPECT_EQ(item.Pixels().pixels, Picture1x(source.colour).pixels);
+  // One scale is kept at a time: back at 1x, the copy is made again.
+  item.AtScale(3);
+  EXPECT_EQ(source.loads, 3);
+  EXPECT_EQ(item.AtScale(1).pixels, Picture1x(source.colour).pixels);
+  EXPECT_EQ(source.loads, 4);
 }
 
 TEST(PictureSource, EveryItemDecodesItsOwnPictureOnly) {
