@@ -112,6 +112,15 @@ geometry() {
   eval "$(xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ {print "X=" $2+0}
     /Absolute upper-left Y/ {print "Y=" $2+0} /Width/ {print "WIDTH=" $2+0} /Height/ {print "HEIGHT=" $2+0}')"
 }
+# Answers Ja to the quit question and expects the program to end cleanly.
+answer_ja_and_expect_exit() {
+  key alt+j
+  for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+  kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Ja"
+  wait "$app_pid" || fail "the program ended with an error"
+  app_pid=
+  stop_all
+}
 shot() { import -window root "$dir/$1.png"; }
 # The colour of one pixel of a screenshot as "r,g,b".
 pixel() {
@@ -308,12 +317,7 @@ sleep 0.2
 key b
 quit=$(wait_window 'Best.*tigung') || fail "quitting did not ask"
 xdotool windowfocus --sync "$quit" 2>/dev/null || true
-key alt+j
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Ja"
-wait "$app_pid" || fail "the program ended with an error"
-app_pid=
-stop_all
+answer_ja_and_expect_exit
 
 step "start to program info on screen: ${startup_ms} ms"
 step "resident memory during a round: $((rss_kb / 1024)) MB (${rss_kb} kB VmRSS)"
@@ -521,12 +525,7 @@ keys_reach_game 12-after-fullscreen "after full screen"
 # --- quit by the window manager's Alt+F4, answering Ja -----------------------
 key alt+F4
 wait_window 'Best.*tigung' >/dev/null || fail "closing did not ask"
-key alt+j
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Ja"
-wait "$app_pid" || fail "the program ended with an error"
-app_pid=
-stop_all
+answer_ja_and_expect_exit
 
 step "squares moved per held key:"
 printf 'e2e:   %s\n' "${hold_report[@]}"
