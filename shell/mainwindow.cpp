@@ -117,41 +117,29 @@ const ControlPlace kControlPlaces[] = {
 };
 constexpr QSize kGlyphSize{18, 18};  // the arrows' hands
 
-// Calls `onResize` after every resize of the widget it watches.
-class ResizeWatcher : public QObject {
+// Calls `onEvent` whenever the object it watches receives an event of
+// one type (it lets the event through).
+class EventWatcher : public QObject {
  public:
-  ResizeWatcher(QWidget* watched, std::function<void()> onResize)
-      : QObject(watched), onResize_(std::move(onResize)) {
+  EventWatcher(QObject* watched, QEvent::Type type, std::function<void()> onEvent, const char* name = "")
+      : QObject(watched), type_(type), onEvent_(std::move(onEvent)) {
+    setObjectName(name);
     watched->installEventFilter(this);
   }
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Resize) onResize_();
+    if (event->type() == type_) onEvent_();
     return false;
   }
 
  private:
-  std::function<void()> onResize_;
+  QEvent::Type type_;
+  std::function<void()> onEvent_;
 };
 
-// Calls `onChange` whenever the window system reports a state (full screen,
-// maximized, normal) for the window it watches. The widget hears of it only
-// when the state differs from the one it asked for; the window always does.
-class WindowStateWatcher : public QObject {
- public:
-  static constexpr const char* kName = "windowStateWatcher";
-  WindowStateWatcher(QWindow* watched, std::function<void()> onChange)
-      : QObject(watched), onChange_(std::move(onChange)) {
-    setObjectName(kName);
-    watched->installEventFilter(this);
-  }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::WindowStateChange) onChange_();
-    return false;
-  }
-
- private:
-  std::function<void()> onChange_;
-};
+// The watcher of the window's state (full screen, maximized, normal), made
+// once. The widget hears of a state only when it differs from the one it
+// asked for; the window always does.
+constexpr const char* kWindowStateWatcher = "windowStateWatcher";
 
 std::optional<Direction> DirectionOfKey(int key) {
   switch (key) {
@@ -298,7 +286,7 @@ void MainWindow::CreateControls(QWidget* client) {
 
   PlaceControls(1, QPoint(0, 0));
   // Full screen lays the controls out anew whenever the client area's size changes.
-  new ResizeWatcher(client, [this] { LayOutControls(); });
+  new EventWatcher(client, QEvent::Resize, [this] { LayOutControls(); });
 }
 
 void MainWindow::PlaceControls(int scale, QPoint origin) {
@@ -620,11 +608,11 @@ void MainWindow::ToggleFullScreen() {
   // draws comes back around a client area of unchanged size. So the whole
   // window is painted again whenever the window system reports its state
   // (every widget: an update paints only what its opaque children leave).
-  if (!windowHandle()->findChild<QObject*>(WindowStateWatcher::kName, Qt::FindDirectChildrenOnly)) {
-    new WindowStateWatcher(windowHandle(), [this] {
+  if (!windowHandle()->findChild<QObject*>(kWindowStateWatcher, Qt::FindDirectChildrenOnly)) {
+    new EventWatcher(windowHandle(), QEvent::WindowStateChange, [this] {
       update();
       for (QWidget* widget : findChildren<QWidget*>()) widget->update();
-    });
+    }, kWindowStateWatcher);
   }
   activateWindow();
 }
