@@ -149,17 +149,17 @@ void Game::Move(Direction direction) {
     devices_.field.MoveQueen(target);
   }
   OpenLid(state_.queen, /*withSound=*/true);
-  if (state_.board(state_.queen) != kEmpty) Explode();
+  if (state_.board(state_.queen) != kNoFigure) Explode();
 }
 
 void Game::Explode() {
   GameState& s = state_;
-  s.board(s.queen) = kEmpty;  // the figure under the queen is gone, not found
+  s.board(s.queen) = kNoFigure;  // the figure under the queen is gone, not found
   s.phase = Phase::Exploded;
   // Every figure still hidden shows, column by column; these lids open silently.
   for (int col = 1; col <= kBoardSize; ++col) {
     for (int row = 1; row <= kBoardSize; ++row) {
-      if (s.board(col, row) != kEmpty) OpenLid({col, row}, /*withSound=*/false);
+      if (s.board(col, row) != kNoFigure) OpenLid({col, row}, /*withSound=*/false);
     }
   }
   devices_.field.ExplodeQueen();
@@ -186,7 +186,7 @@ void Game::Mark(Square square) {
 
 void Game::JudgeMark(Square square) {
   GameState& s = state_;
-  if (s.board(square) == kEmpty) {
+  if (s.board(square) == kNoFigure) {
     ++s.errors;
     s.score = AddPoints(s.score, kWrongMarkPoints);
     // The fifth error explodes the queen; its sound is the explosion's.
@@ -200,7 +200,7 @@ void Game::JudgeMark(Square square) {
 
   s.score = AddPoints(s.score, RightMarkPoints(s.options, s.secondsLeft));
   ++s.found;
-  s.board(square) = kEmpty;
+  s.board(square) = kNoFigure;
   s.threats = ThreatsOf(s.board);
   devices_.field.CrossOut(square);
   if (s.found < FiguresToFind(s.options.sets)) {

@@ -11,8 +11,8 @@ void PlaceSet(Board& board, bool protectedArea, RandomSource& random) {
         const int col = random.Below(kBoardSize) + 1;
         const int row = random.Below(rowsToDraw) + 1;
         const bool startSquare = Square{col, row} == kStartSquare;
-        if (board(col, row) != kEmpty || (!protectedArea && startSquare)) continue;
-        board(col, row) = entry.code;
+        if (board(col, row) != kNoFigure || (!protectedArea && startSquare)) continue;
+        board(col, row) = entry.kind;
         break;
       }
     }
@@ -23,7 +23,7 @@ void PlaceSet(Board& board, bool protectedArea, RandomSource& random) {
 
 Board DealFigures(int sets, bool protectedArea, RandomSource& random) {
   Board board;
-  board.Fill(kEmpty);
+  board.Fill(kNoFigure);
   for (int set = 0; set < sets; ++set) PlaceSet(board, protectedArea, random);
   return board;
 }

@@ -10,11 +10,16 @@ namespace quadrilla {
 
 // The figures of one set in the order they are placed, with their counts.
 struct SetEntry {
-  FigureCode code;
+  Kind kind;
   int count;
 };
 constexpr std::array<SetEntry, 6> kOneSet = {
-    {{kPawn, 8}, {kBishop, 2}, {kKnight, 2}, {kRook, 2}, {kQueen, 1}, {kKing, 1}}};
+    {{Kind::Pawn, 8},
+     {Kind::Bishop, 2},
+     {Kind::Knight, 2},
+     {Kind::Rook, 2},
+     {Kind::Queen, 1},
+     {Kind::King, 1}}};
 constexpr int kFiguresPerSet = 16;
 
 // A new board with `sets` (1 or 2) sets of figures hidden on it, placed in

@@ -32,24 +32,25 @@ void MarkRays(const std::array<Step, N>& directions, const Board& board, int col
               SquareFlags& map) {
   for (const Step& s : directions) {
     for (int c = col + s.dc, r = row + s.dr; OnBoard(c, r); c += s.dc, r += s.dr) {
-      if (board(c, r) != kEmpty) break;
+      if (board(c, r) != kNoFigure) break;
       map(c, r) = true;
     }
   }
 }
 
 void MarkFigure(const Board& board, int col, int row, ThreatMaps& maps) {
-  switch (board(col, row)) {
-    case kPawn: MarkSteps(kPawnCaptures, col, row, maps.Of(Kind::Pawn)); break;
-    case kKnight: MarkSteps(kKnightJumps, col, row, maps.Of(Kind::Knight)); break;
-    case kKing: MarkSteps(kKingSteps, col, row, maps.Of(Kind::King)); break;
-    case kRook: MarkRays(kStraight, board, col, row, maps.Of(Kind::Rook)); break;
-    case kBishop: MarkRays(kDiagonal, board, col, row, maps.Of(Kind::Bishop)); break;
-    case kQueen:
+  const Figure figure = board(col, row);
+  if (!figure) return;
+  switch (*figure) {
+    case Kind::Pawn: MarkSteps(kPawnCaptures, col, row, maps.Of(Kind::Pawn)); break;
+    case Kind::Knight: MarkSteps(kKnightJumps, col, row, maps.Of(Kind::Knight)); break;
+    case Kind::King: MarkSteps(kKingSteps, col, row, maps.Of(Kind::King)); break;
+    case Kind::Rook: MarkRays(kStraight, board, col, row, maps.Of(Kind::Rook)); break;
+    case Kind::Bishop: MarkRays(kDiagonal, board, col, row, maps.Of(Kind::Bishop)); break;
+    case Kind::Queen:
       MarkRays(kStraight, board, col, row, maps.Of(Kind::Queen));
       MarkRays(kDiagonal, board, col, row, maps.Of(Kind::Queen));
       break;
-    default: break;
   }
 }
 

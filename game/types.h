@@ -1,10 +1,11 @@
-// Basic vocabulary of the rules: squares, directions, figure codes, figure
-// kinds and the 8x8 grids that hold them.
+// Basic vocabulary of the rules: squares, directions, figure kinds and the
+// 8x8 grids that hold them.
 #pragma once
 
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <optional>
 
 namespace quadrilla {
 
@@ -22,33 +23,15 @@ constexpr Square kStartSquare{8, 8};  // the queen starts every round bottom rig
 // The queen's four moves: up is towards row 1, left towards column 1.
 enum class Direction { Up, Down, Left, Right };
 
-// What lies on a square of the board.
-using FigureCode = std::int32_t;
-constexpr FigureCode kEmpty = -1;
-constexpr FigureCode kPawn = 100;
-constexpr FigureCode kQueen = 200;
-constexpr FigureCode kKnight = 300;
-constexpr FigureCode kBishop = 400;
-constexpr FigureCode kRook = 500;
-constexpr FigureCode kKing = 600;
-
 // Figure kinds in the order they are always listed for the player.
 enum class Kind { Pawn, Bishop, Knight, Rook, Queen, King };
 constexpr int kKindCount = 6;
 constexpr std::array<Kind, kKindCount> kKindsInDisplayOrder = {
     Kind::Pawn, Kind::Bishop, Kind::Knight, Kind::Rook, Kind::Queen, Kind::King};
 
-constexpr FigureCode CodeOf(Kind kind) {
-  switch (kind) {
-    case Kind::Pawn: return kPawn;
-    case Kind::Bishop: return kBishop;
-    case Kind::Knight: return kKnight;
-    case Kind::Rook: return kRook;
-    case Kind::Queen: return kQueen;
-    case Kind::King: return kKing;
-  }
-  return kEmpty;
-}
+// What lies on a square of the board: a figure of some kind, or nothing.
+using Figure = std::optional<Kind>;
+constexpr Figure kNoFigure = std::nullopt;
 
 constexpr bool OnBoard(int col, int row) {
   return col >= 1 && col <= kBoardSize && row >= 1 && row <= kBoardSize;
@@ -87,7 +70,7 @@ class Grid {
   std::array<T, kBoardSize * kBoardSize> cells_;
 };
 
-using Board = Grid<FigureCode>;
+using Board = Grid<Figure>;
 using SquareFlags = Grid<bool>;
 
 }  // namespace quadrilla

@@ -187,16 +187,17 @@ constexpr const PictureLayout& LayoutOf(Picture picture) {
 }
 
 // The picture of a figure; none for an empty square.
-constexpr std::optional<Picture> PictureOfFigure(FigureCode code) {
-  switch (code) {
-    case kPawn: return Picture::Pawn;
-    case kQueen: return Picture::Queen;
-    case kKnight: return Picture::Knight;
-    case kBishop: return Picture::Bishop;
-    case kRook: return Picture::Rook;
-    case kKing: return Picture::King;
-    default: return std::nullopt;
+constexpr std::optional<Picture> PictureOfFigure(Figure figure) {
+  if (!figure) return std::nullopt;
+  switch (*figure) {
+    case Kind::Pawn: return Picture::Pawn;
+    case Kind::Queen: return Picture::Queen;
+    case Kind::Knight: return Picture::Knight;
+    case Kind::Bishop: return Picture::Bishop;
+    case Kind::Rook: return Picture::Rook;
+    case Kind::King: return Picture::King;
   }
+  return std::nullopt;
 }
 
 // Every picture of the game as an item, indexed by Picture.

@@ -5,6 +5,8 @@
 // compares the two.
 #pragma once
 
+#include "fakes/board_text.h"
+
 #include <ostream>
 
 #include "game/types.h"
@@ -17,7 +19,7 @@ enum class LidState { None, Closed, Opening };
 
 inline Board NoFigures() {
   Board board;
-  board.Fill(kEmpty);
+  board.Fill(kNoFigure);
   return board;
 }
 
@@ -47,8 +49,8 @@ inline void PrintTo(const FieldPicture& p, std::ostream* os) {
         c = '#';
       } else if (p.crosses(square)) {
         c = 'x';
-      } else if (p.figures(square) != kEmpty) {
-        c = static_cast<char>('0' + p.figures(square) / 100);
+      } else if (p.figures(square) != kNoFigure) {
+        c = FigureLetter(p.figures(square));
       }
       if (p.queenShown && p.queen == square) c = p.exploded ? '*' : 'Q';
       *os << c;

@@ -45,7 +45,7 @@ constexpr Kind KindAtSlot(int slot) {
 // The board a deal makes.
 inline Board BoardOf(const Deal& deal) {
   Board board = NoFigures();
-  for (std::size_t i = 0; i < deal.size(); ++i) board(deal[i]) = CodeOf(KindAtSlot(static_cast<int>(i % 16)));
+  for (std::size_t i = 0; i < deal.size(); ++i) board(deal[i]) = KindAtSlot(static_cast<int>(i % 16));
   return board;
 }
 
@@ -131,7 +131,7 @@ class GameFixture : public ::testing::Test {
 
   // Running -> Exploded: the queen steps up onto the usual deal's pawn.
   void ExplodeByStep() {
-    ASSERT_NE(s.board(8, 7), kEmpty) << "no figure above the queen";
+    ASSERT_NE(s.board(8, 7), kNoFigure) << "no figure above the queen";
     ASSERT_EQ(s.queen, kStartSquare);
     game.Move(Direction::Up);
   }
@@ -139,7 +139,7 @@ class GameFixture : public ::testing::Test {
   void WinRound() {
     for (int col = 1; col <= kBoardSize; ++col)
       for (int row = 1; row <= kBoardSize; ++row)
-        if (s.board(col, row) != kEmpty) Press(col, row);
+        if (s.board(col, row) != kNoFigure) Press(col, row);
   }
   // Explosions followed by W until one life is left.
   void LoseFiveLives() {

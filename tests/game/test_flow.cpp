@@ -355,7 +355,7 @@ Options With(RoundDuration duration, FigureSets sets, bool protectedArea) {
 int FiguresOn(const Board& board) {
   int n = 0;
   for (int col = 1; col <= 8; ++col)
-    for (int row = 1; row <= 8; ++row) n += board(col, row) != kEmpty;
+    for (int row = 1; row <= 8; ++row) n += board(col, row) != kNoFigure;
   return n;
 }
 

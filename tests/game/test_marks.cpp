@@ -109,7 +109,7 @@ TEST_F(Marks, ARightMarkRecomputesThreatsForTheQueensSquare) {
   StartGameWith(CornerDeal({{Kind::Pawn, {8, 4}}, {Kind::Rook, {8, 1}}}));
   EXPECT_TRUE(s.ThreatsShown().empty());
   Press(8, 4);
-  EXPECT_EQ(s.board(8, 4), kEmpty);
+  EXPECT_EQ(s.board(8, 4), kNoFigure);
   EXPECT_FALSE(s.closedLids(8, 4));
   EXPECT_TRUE(s.threats.Of(Kind::Rook)(8, 8));
   ASSERT_EQ(s.ThreatsShown().count, 1);

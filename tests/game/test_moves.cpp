@@ -116,7 +116,7 @@ TEST_F(GameFixture, SteppingOnAHiddenFigureExplodesAndRevealsTheRest) {
   StartGameWith(deal);
   game.Move(Direction::Up);
 
-  EXPECT_EQ(s.board(8, 7), kEmpty) << "the figure under the queen is gone";
+  EXPECT_EQ(s.board(8, 7), kNoFigure) << "the figure under the queen is gone";
   EXPECT_EQ(s.found, 0);
   EXPECT_TRUE(field.picture.exploded);
   // The step's own lid sounds; the reveal is silent, column by column.

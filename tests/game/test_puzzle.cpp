@@ -8,6 +8,7 @@
 
 #include "fakes/game_rig.h"
 #include "fakes/scripted_random.h"
+#include "fakes/board_text.h"
 #include "game/puzzle.h"
 
 namespace quadrilla {
@@ -15,8 +16,8 @@ namespace {
 
 using testing::ScriptedRandom;
 
-std::map<FigureCode, int> CountCodes(const Board& board) {
-  std::map<FigureCode, int> counts;
+std::map<Figure, int> CountCodes(const Board& board) {
+  std::map<Figure, int> counts;
   for (int c = 1; c <= 8; ++c)
     for (int r = 1; r <= 8; ++r) ++counts[board(c, r)];
   return counts;
@@ -35,14 +36,14 @@ TEST_P(PuzzleCounts, DealsFullSetsOnAllowedSquaresOnly) {
   SeededRandom random(20261215);
   const Board board = DealFigures(sets, c.protectedArea, random);
 
-  const std::map<FigureCode, int> expected = {{kEmpty, 64 - 16 * sets}, {kPawn, 8 * sets},
-                                              {kBishop, 2 * sets},      {kKnight, 2 * sets},
-                                              {kRook, 2 * sets},        {kQueen, sets},
-                                              {kKing, sets}};
+  const std::map<Figure, int> expected = {{kNoFigure, 64 - 16 * sets}, {Kind::Pawn, 8 * sets},
+                                              {Kind::Bishop, 2 * sets},      {Kind::Knight, 2 * sets},
+                                              {Kind::Rook, 2 * sets},        {Kind::Queen, sets},
+                                              {Kind::King, sets}};
   EXPECT_EQ(CountCodes(board), expected);
-  EXPECT_EQ(board(8, 8), kEmpty);
+  EXPECT_EQ(board(8, 8), kNoFigure);
   if (c.protectedArea) {
-    for (int col = 1; col <= 8; ++col) EXPECT_EQ(board(col, 8), kEmpty) << "column " << col;
+    for (int col = 1; col <= 8; ++col) EXPECT_EQ(board(col, 8), kNoFigure) << "column " << col;
   }
 }
 
@@ -54,11 +55,11 @@ TEST(Puzzle, EveryDealStartsFromAnEmptyBoard) {
   // A deal of one set after a deal of two keeps nothing of the first.
   SeededRandom random(7);
   const Board two = DealFigures(2, true, random);
-  ASSERT_EQ(CountCodes(two).at(kKing), 2);
+  ASSERT_EQ(CountCodes(two).at(Kind::King), 2);
   const Board one = DealFigures(1, true, random);
   const auto counts = CountCodes(one);
-  EXPECT_EQ(counts.at(kKing), 1);
-  EXPECT_EQ(counts.at(kEmpty), 48);
+  EXPECT_EQ(counts.at(Kind::King), 1);
+  EXPECT_EQ(counts.at(kNoFigure), 48);
 }
 
 // Squares (col, row) for the 16 figures of one set, in placement order.
@@ -91,10 +92,10 @@ TEST(Puzzle, DrawsColumnThenRowAndARefusedSquareCostsBothDraws) {
   EXPECT_EQ(random.remaining(), 0u);
   EXPECT_EQ(random.requests, expectedRequests);
   Board expected;
-  expected.Fill(kEmpty);
-  const std::vector<FigureCode> codes = {kPawn,   kPawn,   kPawn,  kPawn, kPawn,  kPawn,
-                                         kPawn,   kPawn,   kBishop, kBishop, kKnight, kKnight,
-                                         kRook,   kRook,   kQueen, kKing};
+  expected.Fill(kNoFigure);
+  const std::vector<Figure> codes = {Kind::Pawn,   Kind::Pawn,   Kind::Pawn,  Kind::Pawn, Kind::Pawn,  Kind::Pawn,
+                                         Kind::Pawn,   Kind::Pawn,   Kind::Bishop, Kind::Bishop, Kind::Knight, Kind::Knight,
+                                         Kind::Rook,   Kind::Rook,   Kind::Queen, Kind::King};
   for (std::size_t i = 0; i < kSquares.size(); ++i)
     expected(kSquares[i].first, kSquares[i].second) = codes[i];
   EXPECT_EQ(board, expected);
@@ -116,10 +117,10 @@ TEST(Puzzle, WithoutProtectedAreaDrawsAllEightRowsAndTheRefusedStartSquareCostsB
 
   EXPECT_EQ(random.remaining(), 0u);
   EXPECT_EQ(random.requests, std::vector<int>(draws.size(), 8)) << "a column, then a row of eight";
-  EXPECT_EQ(board(8, 8), kEmpty);
-  EXPECT_EQ(board(1, 1), kPawn);
-  EXPECT_EQ(board(7, 2), kQueen);
-  EXPECT_EQ(board(4, 8), kKing);
+  EXPECT_EQ(board(8, 8), kNoFigure);
+  EXPECT_EQ(board(1, 1), Kind::Pawn);
+  EXPECT_EQ(board(7, 2), Kind::Queen);
+  EXPECT_EQ(board(4, 8), Kind::King);
 }
 
 TEST(Puzzle, SecondSetReadsTheSameOrderOnTheFilledBoard) {
@@ -130,7 +131,7 @@ TEST(Puzzle, SecondSetReadsTheSameOrderOnTheFilledBoard) {
   // is also in the double deal on the same square.
   for (int c = 1; c <= 8; ++c)
     for (int r = 1; r <= 8; ++r)
-      if (one(c, r) != kEmpty) {
+      if (one(c, r) != kNoFigure) {
         EXPECT_EQ(two(c, r), one(c, r)) << c << "," << r;
       }
 }
@@ -147,15 +148,7 @@ std::vector<std::string> Rows(const Board& board) {
   for (int r = 1; r <= 8; ++r) {
     std::string row;
     for (int c = 1; c <= 8; ++c) {
-      switch (board(c, r)) {
-        case kPawn: row += 'P'; break;
-        case kBishop: row += 'B'; break;
-        case kKnight: row += 'N'; break;
-        case kRook: row += 'R'; break;
-        case kQueen: row += 'Q'; break;
-        case kKing: row += 'K'; break;
-        default: row += '.'; break;
-      }
+      row += FigureLetter(board(c, r));
     }
     rows.push_back(row);
   }

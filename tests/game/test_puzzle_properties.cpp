@@ -46,13 +46,12 @@ TEST_P(PuzzleProperties, HoldForManyPuzzles) {
   Grid<int> timesOccupied;
   for (int i = 0; i < kPuzzlesPerCombination; ++i) {
     const Board board = DealFigures(sets, combo.protectedArea, random);
-    std::array<int, 7> perKind{};  // index code / 100, 0 for empty
+    std::array<int, kKindCount + 1> perKind{};  // by kind, the last for no figure
     for (int c = 1; c <= 8; ++c) {
       for (int r = 1; r <= 8; ++r) {
-        const FigureCode code = board(c, r);
-        ASSERT_TRUE(code == kEmpty || (code % 100 == 0 && code >= 100 && code <= 600)) << code;
-        ++perKind[code == kEmpty ? 0 : code / 100];
-        if (code == kEmpty) continue;
+        const Figure figure = board(c, r);
+        ++perKind[figure ? static_cast<int>(*figure) : kKindCount];
+        if (!figure) continue;
         ++timesOccupied(c, r);
         ASSERT_FALSE(c == 8 && r == 8) << "start square occupied";
         if (combo.protectedArea) {
@@ -60,8 +59,9 @@ TEST_P(PuzzleProperties, HoldForManyPuzzles) {
         }
       }
     }
-    ASSERT_EQ(perKind, (std::array<int, 7>{64 - 16 * sets, 8 * sets, sets, 2 * sets,
-                                           2 * sets, 2 * sets, sets}));
+    // Pawns, bishops, knights, rooks, queens, kings, and the squares left free.
+    ASSERT_EQ(perKind, (std::array<int, kKindCount + 1>{8 * sets, 2 * sets, 2 * sets, 2 * sets,
+                                                        sets, sets, 64 - 16 * sets}));
   }
   if (!combo.protectedArea) {
     // Each of the seven other squares of row 8 gets a figure in many puzzles.

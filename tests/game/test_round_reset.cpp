@@ -14,7 +14,7 @@ class RoundReset : public GameFixture {};
 int CountFigures(const Board& board) {
   int n = 0;
   for (int col = 1; col <= 8; ++col)
-    for (int row = 1; row <= 8; ++row) n += board(col, row) != kEmpty;
+    for (int row = 1; row <= 8; ++row) n += board(col, row) != kNoFigure;
   return n;
 }
 
@@ -63,7 +63,7 @@ TEST_F(RoundReset, TheFirstRoundNeedsNothingFromStartUp) {
   StartGame();
   EXPECT_EQ(field.calls, (Calls{"StartRound"}));
   EXPECT_EQ(field.picture, FreshRound(s.board));
-  ASSERT_EQ(s.board(3, 1), kPawn);
+  ASSERT_EQ(s.board(3, 1), Kind::Pawn);
   Press(3, 1);
   EXPECT_EQ(s.found, 1);
   EXPECT_EQ(field.Lid({3, 1}), LidState::Opening);
@@ -85,7 +85,7 @@ TEST_F(RoundReset, LeavesAFreshRoundWhateverCameBefore) {
   rig.dialogs.answers = {true};
   game.NewPuzzle();
   EXPECT_EQ(s.phase, Phase::Running);
-  EXPECT_EQ(s.board(8, 8), kEmpty);
+  EXPECT_EQ(s.board(8, 8), kNoFigure);
   EXPECT_EQ(CountFigures(s.board), 16);
   for (int col = 1; col <= 8; ++col)
     for (int row = 1; row <= 8; ++row)

@@ -18,7 +18,7 @@ namespace {
 int FiguresOn(const Board& board) {
   int n = 0;
   for (int col = 1; col <= 8; ++col)
-    for (int row = 1; row <= 8; ++row) n += board(col, row) != kEmpty;
+    for (int row = 1; row <= 8; ++row) n += board(col, row) != kNoFigure;
   return n;
 }
 
@@ -91,7 +91,7 @@ class Autoplayer {
   std::int32_t MarkPoints(Square square) const {
     const GameState& st = s();
     if (st.phase != Phase::Running || !OnBoard(square) || !st.closedLids(square)) return 0;
-    if (st.board(square) == kEmpty) return -75;
+    if (st.board(square) == kNoFigure) return -75;
     std::int32_t points = (st.options.sets == FigureSets::One ? 3 : 5) * st.secondsLeft;
     if (!st.options.protectedArea) points += 300;
     if (st.found + 1 == Target()) {
@@ -109,7 +109,7 @@ class Autoplayer {
       // A player who knows where a figure lies.
       do {
         square = {Roll(8) + 1, Roll(8) + 1};
-      } while (s().board(square) == kEmpty);
+      } while (s().board(square) == kNoFigure);
     } else if (kind < 9) {
       square = {Roll(8) + 1, Roll(8) + 1};
     } else {
@@ -245,7 +245,7 @@ class Autoplayer {
     const int placed = FiguresOn(picture.figures);
     for (int col = 1; col <= 8; ++col)
       for (int row = 1; row <= 8; ++row)
-        expect(st.board(col, row) == kEmpty || st.board(col, row) == picture.figures(col, row),
+        expect(st.board(col, row) == kNoFigure || st.board(col, row) == picture.figures(col, row),
                "a figure appeared on the board");
     const int gone = placed - FiguresOn(st.board) - st.found;
     expect(CrossesOn(picture.crosses) == st.found, "crosses differ from the figures found");
@@ -278,7 +278,7 @@ class Autoplayer {
         expect(gone == 1 || st.errors == 5 || st.secondsLeft == 0, "exploded without a cause");
         for (int col = 1; col <= 8; ++col)
           for (int row = 1; row <= 8; ++row)
-            expect(st.board(col, row) == kEmpty || picture.lids(col, row) != LidState::Closed,
+            expect(st.board(col, row) == kNoFigure || picture.lids(col, row) != LidState::Closed,
                    "a hidden figure not revealed");
         break;
       case Phase::RoundWon:

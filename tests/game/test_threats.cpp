@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "fakes/board_text.h"
 #include "game/puzzle.h"
 #include "game/random.h"
 #include "game/threats.h"
@@ -20,13 +21,13 @@ using Cell = std::pair<int, int>;  // (col, row)
 using Squares = std::set<Cell>;
 
 struct Placed {
-  FigureCode code;
+  Figure code;
   int col, row;
 };
 
 Board MakeBoard(const std::vector<Placed>& figures) {
   Board board;
-  board.Fill(kEmpty);
+  board.Fill(kNoFigure);
   for (const Placed& p : figures) board(p.col, p.row) = p.code;
   return board;
 }
@@ -66,7 +67,7 @@ TEST_P(ThreatMapTable, MarksExactlyTheExpectedSquares) {
   // No other kind's map is touched by figures of a different kind.
   for (Kind k : kKindsInDisplayOrder) {
     bool kindOnBoard = false;
-    for (const Placed& p : c.figures) kindOnBoard |= p.code == CodeOf(k);
+    for (const Placed& p : c.figures) kindOnBoard |= p.code == Figure{k};
     if (!kindOnBoard) {
       EXPECT_TRUE(Marked(maps.Of(k)).empty()) << "kind " << int(k);
     }
@@ -85,29 +86,29 @@ INSTANTIATE_TEST_SUITE_P(
     Boards, ThreatMapTable,
     ::testing::Values(
         MapCase{"empty board", {}, Kind::Queen, {}},
-        MapCase{"pawn middle", {{kPawn, 4, 4}}, Kind::Pawn, {{3, 5}, {5, 5}}},
-        MapCase{"pawn left edge", {{kPawn, 1, 3}}, Kind::Pawn, {{2, 4}}},
-        MapCase{"pawn right edge", {{kPawn, 8, 3}}, Kind::Pawn, {{7, 4}}},
-        MapCase{"pawn bottom row", {{kPawn, 5, 8}}, Kind::Pawn, {}},
-        MapCase{"pawn marks occupied squares", {{kPawn, 4, 4}, {kRook, 3, 5}}, Kind::Pawn,
+        MapCase{"pawn middle", {{Kind::Pawn, 4, 4}}, Kind::Pawn, {{3, 5}, {5, 5}}},
+        MapCase{"pawn left edge", {{Kind::Pawn, 1, 3}}, Kind::Pawn, {{2, 4}}},
+        MapCase{"pawn right edge", {{Kind::Pawn, 8, 3}}, Kind::Pawn, {{7, 4}}},
+        MapCase{"pawn bottom row", {{Kind::Pawn, 5, 8}}, Kind::Pawn, {}},
+        MapCase{"pawn marks occupied squares", {{Kind::Pawn, 4, 4}, {Kind::Rook, 3, 5}}, Kind::Pawn,
                 {{3, 5}, {5, 5}}},
-        MapCase{"knight corner", {{kKnight, 1, 1}}, Kind::Knight, {{2, 3}, {3, 2}}},
+        MapCase{"knight corner", {{Kind::Knight, 1, 1}}, Kind::Knight, {{2, 3}, {3, 2}}},
         MapCase{"knight middle",
-                {{kKnight, 4, 4}},
+                {{Kind::Knight, 4, 4}},
                 Kind::Knight,
                 {{5, 6}, {3, 6}, {6, 5}, {2, 5}, {5, 2}, {3, 2}, {6, 3}, {2, 3}}},
-        MapCase{"king bottom row", {{kKing, 4, 8}}, Kind::King,
+        MapCase{"king bottom row", {{Kind::King, 4, 8}}, Kind::King,
                 {{3, 7}, {4, 7}, {5, 7}, {3, 8}, {5, 8}}},
-        MapCase{"king corner", {{kKing, 1, 1}}, Kind::King, {{2, 1}, {1, 2}, {2, 2}}},
-        MapCase{"rook alone", {{kRook, 1, 1}}, Kind::Rook,
+        MapCase{"king corner", {{Kind::King, 1, 1}}, Kind::King, {{2, 1}, {1, 2}, {2, 2}}},
+        MapCase{"rook alone", {{Kind::Rook, 1, 1}}, Kind::Rook,
                 Join(Line(2, 1, 1, 0, 7), Line(1, 2, 0, 1, 7))},
-        MapCase{"two rooks block each other", {{kRook, 2, 5}, {kRook, 6, 5}}, Kind::Rook,
+        MapCase{"two rooks block each other", {{Kind::Rook, 2, 5}, {Kind::Rook, 6, 5}}, Kind::Rook,
                 kRookCross22And65},
-        MapCase{"bishop rays to every edge", {{kBishop, 3, 3}}, Kind::Bishop,
+        MapCase{"bishop rays to every edge", {{Kind::Bishop, 3, 3}}, Kind::Bishop,
                 Join(Join(Line(4, 4, 1, 1, 5), Line(2, 2, -1, -1, 2)),
                      Join(Line(2, 4, -1, 1, 2), Line(4, 2, 1, -1, 2)))},
         MapCase{"queen ray stopped by a pawn",
-                {{kQueen, 4, 4}, {kPawn, 4, 7}},
+                {{Kind::Queen, 4, 4}, {Kind::Pawn, 4, 7}},
                 Kind::Queen,
                 [] {
                   Squares s = Join(Line(5, 4, 1, 0, 4), Line(3, 4, -1, 0, 3));
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                   return Join(s, Join(Line(3, 5, -1, 1, 3), Line(5, 3, 1, -1, 3)));
                 }()},
         MapCase{"pawn below the queen still marks its own squares",
-                {{kQueen, 4, 4}, {kPawn, 4, 7}},
+                {{Kind::Queen, 4, 4}, {Kind::Pawn, 4, 7}},
                 Kind::Pawn,
                 {{3, 8}, {5, 8}}}),
     [](const ::testing::TestParamInfo<MapCase>& info) {
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ThreatKinds, ListedOnceInDisplayOrder) {
   // (4, 6) is threatened by a king, two pawns and a queen.
-  const Board board = MakeBoard({{kKing, 4, 7}, {kPawn, 3, 5}, {kPawn, 5, 5}, {kQueen, 4, 1}});
+  const Board board = MakeBoard({{Kind::King, 4, 7}, {Kind::Pawn, 3, 5}, {Kind::Pawn, 5, 5}, {Kind::Queen, 4, 1}});
   const KindList kinds = ThreatKindsAt(ThreatsOf(board), {4, 6});
   EXPECT_EQ(std::vector<Kind>(kinds.begin(), kinds.end()),
             (std::vector<Kind>{Kind::Pawn, Kind::Queen, Kind::King}));
@@ -136,26 +137,26 @@ TEST(ThreatKinds, ListedOnceInDisplayOrder) {
 
 TEST(ThreatKinds, AllSixKindsAtOneSquare) {
   // Every kind attacks (5, 5).
-  const Board board = MakeBoard({{kPawn, 4, 4}, {kBishop, 7, 7}, {kKnight, 3, 4},
-                                 {kRook, 5, 1}, {kQueen, 1, 5}, {kKing, 6, 5}});
+  const Board board = MakeBoard({{Kind::Pawn, 4, 4}, {Kind::Bishop, 7, 7}, {Kind::Knight, 3, 4},
+                                 {Kind::Rook, 5, 1}, {Kind::Queen, 1, 5}, {Kind::King, 6, 5}});
   const KindList kinds = ThreatKindsAt(ThreatsOf(board), {5, 5});
   EXPECT_EQ(std::vector<Kind>(kinds.begin(), kinds.end()),
             std::vector<Kind>(kKindsInDisplayOrder.begin(), kKindsInDisplayOrder.end()));
 }
 
 TEST(ThreatKinds, EmptyBoardThreatensNothingAnywhere) {
-  ThreatMaps maps = ThreatsOf(MakeBoard({{kRook, 3, 3}, {kQueen, 5, 5}}));
+  ThreatMaps maps = ThreatsOf(MakeBoard({{Kind::Rook, 3, 3}, {Kind::Queen, 5, 5}}));
   maps = ThreatsOf(MakeBoard({}));  // nothing left of the earlier board
   for (int c = 1; c <= 8; ++c)
     for (int r = 1; r <= 8; ++r) EXPECT_TRUE(ThreatKindsAt(maps, {c, r}).empty());
 }
 
 TEST(ThreatMaps, FoundFigureExtendsTheRayBehindIt) {
-  Board board = MakeBoard({{kRook, 1, 4}, {kPawn, 5, 4}});
+  Board board = MakeBoard({{Kind::Rook, 1, 4}, {Kind::Pawn, 5, 4}});
   ThreatMaps maps = ThreatsOf(board);
   EXPECT_FALSE(maps.Of(Kind::Rook)(5, 4));
   EXPECT_FALSE(maps.Of(Kind::Rook)(6, 4));
-  board(5, 4) = kEmpty;  // the pawn is found
+  board(5, 4) = kNoFigure;  // the pawn is found
   maps = ThreatsOf(board);
   for (int c = 2; c <= 8; ++c) EXPECT_TRUE(maps.Of(Kind::Rook)(c, 4)) << c;
 }
@@ -165,12 +166,12 @@ TEST(ThreatMaps, FoundFigureExtendsTheRayBehindIt) {
 bool Attacks(const Board& b, Kind kind, int tc, int tr) {
   for (int c = 1; c <= 8; ++c) {
     for (int r = 1; r <= 8; ++r) {
-      if (b(c, r) != CodeOf(kind)) continue;
+      if (b(c, r) != Figure{kind}) continue;
       const int dc = tc - c, dr = tr - r;
       auto clearPath = [&] {
         const int sc = (dc > 0) - (dc < 0), sr = (dr > 0) - (dr < 0);
         for (int x = c + sc, y = r + sr;; x += sc, y += sr) {
-          if (b(x, y) != kEmpty) return false;
+          if (b(x, y) != kNoFigure) return false;
           if (x == tc && y == tr) return true;
         }
       };
@@ -194,7 +195,7 @@ bool Attacks(const Board& b, Kind kind, int tc, int tr) {
 std::string Show(const Board& b) {
   std::ostringstream out;
   for (int r = 1; r <= 8; ++r) {
-    for (int c = 1; c <= 8; ++c) out << (b(c, r) == kEmpty ? "." : std::to_string(b(c, r) / 100));
+    for (int c = 1; c <= 8; ++c) out << FigureLetter(b(c, r));
     out << '\n';
   }
   return out.str();
@@ -220,7 +221,7 @@ TEST(ThreatMaps, RayKindsNeverMarkAnOccupiedSquare) {
     const ThreatMaps maps = ThreatsOf(board);
     for (int c = 1; c <= 8; ++c)
       for (int r = 1; r <= 8; ++r)
-        if (board(c, r) != kEmpty) {
+        if (board(c, r) != kNoFigure) {
           ASSERT_FALSE(maps.Of(Kind::Rook)(c, r));
           ASSERT_FALSE(maps.Of(Kind::Bishop)(c, r));
           ASSERT_FALSE(maps.Of(Kind::Queen)(c, r));

@@ -109,8 +109,8 @@ inline std::shared_ptr<ImageList> MakeFixtureImages(bool withHires = true) {
 // Sixteen figures of every kind spread over the board.
 inline Board SampleBoard() {
   Board board;
-  board.Fill(kEmpty);
-  const FigureCode kinds[] = {kPawn, kBishop, kKnight, kRook, kQueen, kKing};
+  board.Fill(kNoFigure);
+  const Figure kinds[] = {Kind::Pawn, Kind::Bishop, Kind::Knight, Kind::Rook, Kind::Queen, Kind::King};
   for (int i = 0; i < 16; ++i) board(1 + (i * 3) % 8, 1 + (i * 5) % 7) = kinds[i % 6];
   return board;
 }

@@ -31,9 +31,9 @@ std::shared_ptr<const ImageList> ContractImages() {
 }
 
 // The figure a figure sprite's picture shows.
-std::optional<FigureCode> FigureShown(const ImageList& images, const ImageItem* image) {
+std::optional<Figure> FigureShown(const ImageList& images, const ImageItem* image) {
   for (Kind kind : kKindsInDisplayOrder)
-    if (image == &images[*PictureOfFigure(CodeOf(kind))]) return CodeOf(kind);
+    if (image == &images[*PictureOfFigure(Figure{kind})]) return Figure{kind};
   return std::nullopt;
 }
 
@@ -154,7 +154,7 @@ class FieldContract : public ::testing::Test {
 TEST_F(FieldContract, ARoundPlaysAlikeOnTheTestFieldAndTheRealOne) {
   Compare("the empty board before the first game");
   Step("new game", [](Game& g) { g.NewGame(); });
-  ASSERT_EQ(fake.field.picture.figures(3, 7), kQueen);
+  ASSERT_EQ(fake.field.picture.figures(3, 7), Kind::Queen);
 
   Step("a move", [](Game& g) { g.Move(Direction::Left); });
   Step("a move against the edge", [](Game& g) { g.Move(Direction::Down); });

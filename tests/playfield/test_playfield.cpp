@@ -21,8 +21,8 @@ class PlayFieldTest : public QObject {
   std::unique_ptr<PlayField> MakeField(QWidget* parent = nullptr) {
     auto field = std::make_unique<PlayField>(testing::MakeFixtureImages(), parent);
     Board board;
-    board.Fill(kEmpty);
-    board(1, 1) = kPawn;
+    board.Fill(kNoFigure);
+    board(1, 1) = Kind::Pawn;
     field->StartRound(board);
     return field;
   }
@@ -158,7 +158,7 @@ class PlayFieldTest : public QObject {
         {"cross", [&] { field->CrossOut({1, 1}); }},
         {"round", [&] {
            Board board;
-           board.Fill(kEmpty);
+           board.Fill(kNoFigure);
            field->StartRound(board);
          }},
         {"empty board", [&] { field->ShowEmptyBoard(); }},

@@ -15,7 +15,7 @@ using Squares = std::vector<Square>;
 
 Board EmptyBoard() {
   Board board;
-  board.Fill(kEmpty);
+  board.Fill(kNoFigure);
   return board;
 }
 
@@ -23,7 +23,7 @@ struct Round {
   PlayFieldSprites field{MakeFixtureImages()};
   const ImageList& images = field.Images();
 
-  explicit Round(std::initializer_list<std::tuple<int, int, FigureCode>> figures = {}) {
+  explicit Round(std::initializer_list<std::tuple<int, int, Figure>> figures = {}) {
     Board board = EmptyBoard();
     for (const auto& [col, row, code] : figures) board(col, row) = code;
     field.StartRound(board);
@@ -51,7 +51,7 @@ struct Round {
 };
 
 TEST(Round, StartsWithClosedLidsButOnTheQueensSquareAndKeepsTheDrawOrder) {
-  Round round({{1, 1, kPawn}, {4, 5, kKing}});
+  Round round({{1, 1, Kind::Pawn}, {4, 5, Kind::King}});
   const PlayFieldSprites& field = round.field;
   // The board, two figures, the queen and 63 lids; empty squares have no figure.
   EXPECT_EQ(field.Engine().Count(), 1u + 2u + 1u + 63u);
@@ -88,7 +88,7 @@ TEST(Round, StartsWithClosedLidsButOnTheQueensSquareAndKeepsTheDrawOrder) {
 }
 
 TEST(Round, EmptyBoardShowsTheBoardAlone) {
-  Round round({{2, 2, kRook}});
+  Round round({{2, 2, Kind::Rook}});
   round.field.ShowEmptyBoard();
   EXPECT_EQ(round.field.Engine().Count(), 1u);
   EXPECT_NE(round.field.BoardSprite(), nullptr);
@@ -188,7 +188,7 @@ TEST(Queen, ExplosionReportsNothingWithoutAClosedLidToItsRight) {
 }
 
 TEST(Figures, AnEmptySquareShowsTheBoardOnceItsLidIsGone) {
-  Round round({{3, 2, kPawn}});
+  Round round({{3, 2, Kind::Pawn}});
   round.field.OpenLid({2, 2});
   round.field.OpenLid({3, 2});
   round.Frames(60);  // both lids gone
@@ -224,13 +224,13 @@ TEST(Lid, OpensOnceAndStopsOnItsEmptyPattern) {
 }
 
 TEST(Round, ANewRoundReplacesEverySpriteOfTheLast) {
-  Round round({{2, 2, kRook}});
+  Round round({{2, 2, Kind::Rook}});
   round.field.OpenLid({2, 2});
   round.field.CrossOut({2, 2});
   round.field.MoveQueen({1, 1});
   round.field.ExplodeQueen();
   Board next = EmptyBoard();
-  next(3, 3) = kBishop;
+  next(3, 3) = Kind::Bishop;
   round.field.StartRound(next);
   EXPECT_EQ(round.field.Engine().Count(), 1u + 1u + 1u + 63u);
   EXPECT_EQ(round.field.CrossAt({2, 2}), nullptr);
@@ -244,7 +244,7 @@ TEST(Round, ANewRoundReplacesEverySpriteOfTheLast) {
 
 TEST(Rendering, ARoundOnTheBackSurface) {
   using namespace testing;
-  Round round({{1, 1, kPawn}, {8, 7, kKing}});
+  Round round({{1, 1, Kind::Pawn}, {8, 7, Kind::King}});
   round.field.OpenLid({1, 1});
   round.field.CrossOut({1, 1});
   round.Frames(60);

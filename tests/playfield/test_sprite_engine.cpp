@@ -19,12 +19,12 @@ TEST(ImageList, EveryPictureIsAnItemOfItsOwnInTheTablesOrder) {
   }
   EXPECT_STREQ(LayoutOf(Picture::OpeningLid).file, "Deckelweg");
   EXPECT_STREQ(LayoutOf(Picture::WhiteQueen).file, "Dame_weiss");
-  // The figure codes and their pictures; an empty square has none.
-  const std::pair<FigureCode, Picture> figures[] = {{kPawn, Picture::Pawn},     {kQueen, Picture::Queen},
-                                                    {kKnight, Picture::Knight}, {kBishop, Picture::Bishop},
-                                                    {kRook, Picture::Rook},     {kKing, Picture::King}};
-  for (const auto& [code, picture] : figures) EXPECT_EQ(PictureOfFigure(code), picture) << code;
-  EXPECT_EQ(PictureOfFigure(kEmpty), std::nullopt);
+  // The figures and their pictures; an empty square has none.
+  const std::pair<Kind, Picture> figures[] = {{Kind::Pawn, Picture::Pawn},     {Kind::Queen, Picture::Queen},
+                                              {Kind::Knight, Picture::Knight}, {Kind::Bishop, Picture::Bishop},
+                                              {Kind::Rook, Picture::Rook},     {Kind::King, Picture::King}};
+  for (const auto& [kind, picture] : figures) EXPECT_EQ(PictureOfFigure(kind), picture) << static_cast<int>(kind);
+  EXPECT_EQ(PictureOfFigure(kNoFigure), std::nullopt);
 }
 
 TEST(ImageList, PatternLayout) {

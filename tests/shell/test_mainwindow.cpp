@@ -1086,7 +1086,7 @@ class TestMainWindow : public QObject {
     QVERIFY(s.board == mouse.game().state().board);
     QList<Square> figures, empty;
     for (int col = 1; col <= 8; ++col)
-      for (int row = 1; row <= 7; ++row) (s.board(col, row) == kEmpty ? empty : figures) << Square{col, row};
+      for (int row = 1; row <= 7; ++row) (s.board(col, row) == kNoFigure ? empty : figures) << Square{col, row};
 
     const QList<Square> squares = {{8, 8},     figures[0], empty[0], empty[0], {1, 1}, figures[1], {8, 1},
                                    figures[2], empty[1],   {1, 8},   {2, 8},   {3, 8}, {4, 8},     {5, 8}};

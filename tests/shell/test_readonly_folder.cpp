@@ -132,7 +132,7 @@ class TestReadOnlyFolder : public QObject {
     Square figure;
     for (int col = 1; col <= 8; ++col)
       for (int row = 1; row <= 8; ++row)
-        if (s.board(col, row) != kEmpty) figure = {col, row};
+        if (s.board(col, row) != kNoFigure) figure = {col, row};
     QTest::mouseClick(&field, Qt::LeftButton, Qt::NoModifier, SquareCentre(figure));
     QCOMPARE(s.found, 1);
     const Sprite* lid = field.LidAt(figure);
