@@ -15,7 +15,7 @@
 #include "playfield/sound.h"
 #include "playfield/ticks.h"
 #include "shell/commandline.h"
-#include "shell/highscore.h"
+#include "shell/highscore/store.h"
 #include "shell/mainwindow.h"
 #include "shell/messageboxes.h"
 #include "shell/pictures.h"

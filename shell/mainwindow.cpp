@@ -18,7 +18,7 @@
 
 #include "playfield/geometry.h"
 #include "shell/helpwindow.h"
-#include "shell/highscoredialog.h"
+#include "shell/highscore/dialog.h"
 #include "shell/keyrelease.h"
 #include "shell/panels.h"
 #include "shell/pictures.h"
@@ -160,7 +160,7 @@ MainWindow::MainWindow(Devices devices, QWidget* parent)
       highscores_(devices.highscores),
       ticks_(devices.ticks),
       dialogs_(this),
-      game_(Game::Devices{field_, devices.sound, dialogs_, devices.highscores, devices.ticks, devices.random}) {
+      game_(Game::Devices{field_, devices.sound, dialogs_, highscoreOffer_, devices.ticks, devices.random}) {
   setObjectName("MainWindow");
   setWindowTitle("Quadrilla V1.11");
   setFocusPolicy(Qt::StrongFocus);
@@ -587,7 +587,7 @@ void MainWindow::ShowHelp() {
 
 void MainWindow::ShowProgramInfo() { ShowProgramInfoDialog(this); }
 
-void MainWindow::ShowHighscores() { ShowHighscoreDialog(this, highscores_.path()); }
+void MainWindow::ShowHighscores() { ShowHighscoreDialog(this, highscores_); }
 
 void MainWindow::ToggleFullScreen() {
   fullScreen_ = !fullScreen_;

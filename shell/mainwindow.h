@@ -18,7 +18,8 @@
 #include "game/game.h"
 #include "playfield/playfield.h"
 #include "shell/helpwindow.h"
-#include "shell/highscore.h"
+#include "shell/highscore/store.h"
+#include "shell/highscoreoffer.h"
 #include "shell/messageboxes.h"
 
 class QAction;
@@ -175,6 +176,7 @@ class MainWindow : public QMainWindow {
   void UpdateRoundClock();
 
   HighscoreStore& highscores_;
+  HighscoreOffer highscoreOffer_{highscores_};
   TickCounter& ticks_;
   QtDialogs dialogs_;
   // The game tells the play field what happens, so the field is made first.

@@ -2,13 +2,13 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
+
+#include "shell/windowplacement.h"
 
 namespace quadrilla {
 namespace {
@@ -47,16 +47,6 @@ class Box final : public QMessageBox {
 };
 
 }  // namespace
-
-void CentreOnScreen(QWidget& window, QWidget* parent) {
-  QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  window.adjustSize();
-  window.winId();  // the native window knows its frame, so the frame is centred
-  QRect frame = window.frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  window.move(frame.topLeft());
-}
 
 QString MessageTitle(MessageType type) {
   switch (type) {
@@ -98,6 +88,9 @@ QString InputBox(QWidget* parent, const QString& caption, const QString& prompt)
   auto* edit = new QLineEdit(&box);
   edit->setMaxLength(kInputBoxMaxLength);
   edit->setMinimumWidth(240);
+  // A screen reader names the field by its prompt.
+  label->setBuddy(edit);
+  edit->setAccessibleName(prompt);
   auto* buttons = new QDialogButtonBox(&box);
   QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
   buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);

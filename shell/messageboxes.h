@@ -30,13 +30,10 @@ inline constexpr int kInputBoxMaxLength = 255;
 
 // The input box: the caption, the prompt and one empty text field of at most
 // 255 characters, with the buttons "OK" and "Abbrechen", centred on the
-// screen. Gives back the entered text on "OK" (or Enter) and an empty string
-// on "Abbrechen", Escape or the close box.
+// screen; the prompt names the field for a screen reader. Gives back the
+// entered text on "OK" (or Enter) and an empty string on "Abbrechen",
+// Escape or the close box.
 QString InputBox(QWidget* parent, const QString& caption, const QString& prompt);
-
-// Places a top-level window, frame included, in the middle of the screen
-// (the parent's screen, or the primary one).
-void CentreOnScreen(QWidget& window, QWidget* parent);
 
 // The rules' questions, asked with AskYesNo. The rules hand over UTF-8 text.
 class QtDialogs final : public Dialogs {

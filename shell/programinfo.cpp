@@ -4,10 +4,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <utility>
 
 #include "shell/pictures.h"
+#include "shell/windowplacement.h"
 
 namespace quadrilla {
 
@@ -68,11 +68,8 @@ class AfterFirstPaint : public QObject {
 void ShowProgramInfoDialog(QWidget* parent, std::function<void()> afterFirstPaint) {
   ProgramInfoDialog dialog(parent);
   if (afterFirstPaint) new AfterFirstPaint(&dialog, std::move(afterFirstPaint));
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    // The main window may not be shown yet, so centre on the screen itself.
-    const QRect area = screen->availableGeometry();
-    dialog.move(area.center() - QPoint(kClientSize.width() / 2, kClientSize.height() / 2));
-  }
+  // The main window may not be shown yet, so centre on the screen itself.
+  CentreOnScreen(dialog, nullptr);
   dialog.exec();
 }
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "shell/highscoreformat.h"
+#include "shell/highscore/format.h"
 
 using namespace quadrilla;
 

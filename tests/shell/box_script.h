@@ -10,6 +10,7 @@
 #include <functional>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -32,6 +33,7 @@ struct SeenBox {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QString fieldText;  // input box: the field as it opened
   int maxLength = -1;  // input box: the field's limit
+  QString fieldName;   // input box: the field's name as a screen reader reads it
   QRect frame;         // where the box stood, frame included
 };
 
@@ -89,6 +91,8 @@ class BoxScript : public QObject {
       if (auto* label = box->findChild<QLabel*>()) seen.text = label->text();
       seen.fieldText = edit->text();
       seen.maxLength = edit->maxLength();
+      if (QAccessibleInterface* field = QAccessible::queryAccessibleInterface(edit))
+        seen.fieldName = field->text(QAccessible::Name);
       edit->setFocus();
       TypeText(edit, typed);
       return ClickButton(box, button);

@@ -18,7 +18,7 @@
 #include <QTest>
 #include <QtEndian>
 
-#include "shell/highscore.h"
+#include "shell/highscore/store.h"
 #include "test_highscore_support.h"
 
 using namespace quadrilla;

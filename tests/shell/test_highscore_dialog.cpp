@@ -1,7 +1,10 @@
-// The high-score dialog: its layout, what it shows from the file, and
-// its designed captions with an error box when the file cannot be read.
+// The high-score dialog: its layout, what it shows from the file through the
+// store, and its designed captions with an error box when the file cannot be
+// read; long names, and the keys that close it.
 #include <memory>
 
+#include <QAccessible>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -9,11 +12,13 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "shell/highscoredialog.h"
+#include "shell/highscore/dialog.h"
+#include "shell/highscore/store.h"
 #include "test_highscore_support.h"
 
-using quadrilla::ShowHighscoreDialog;
 using quadrilla::HighscoreDialog;
+using quadrilla::HighscoreStore;
+using quadrilla::ShowHighscoreDialog;
 using namespace quadrilla::testing;
 
 namespace {
@@ -30,6 +35,13 @@ QStringList Texts(const std::array<QLabel*, 5>& labels) {
   return texts;
 }
 
+// The names as a screen reader reads them.
+QStringList AccessibleNames(const std::array<QLabel*, 5>& labels) {
+  QStringList names;
+  for (const QLabel* label : labels) names << label->accessibleName();
+  return names;
+}
+
 const QStringList kDesignedNames(5, QStringLiteral("(leer)"));
 const QStringList kDesignedScores(5, QStringLiteral("0"));
 
@@ -41,15 +53,17 @@ class HighscoreDialogTest : public QObject {
  private:
   std::unique_ptr<QTemporaryDir> dir_;
   QString path_;
+  std::unique_ptr<HighscoreStore> store_;
 
  private slots:
   void init() {
     path_ = FreshHighscorePath(dir_);
     QVERIFY(!path_.isEmpty());
+    store_ = std::make_unique<HighscoreStore>(nullptr, path_);
   }
 
   void layout() {
-    HighscoreDialog dialog(nullptr, path_);
+    HighscoreDialog dialog(nullptr, *store_);
     QCOMPARE(dialog.objectName(), QStringLiteral("HighscoreDialog"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Highscore"));
     QCOMPARE(dialog.minimumSize(), QSize(481, 363));
@@ -100,12 +114,14 @@ class HighscoreDialogTest : public QObject {
   }
 
   void showsTheFileAndClosesOnOk() {
-    WriteBytes(path_, Record("J\xFC" "rgen", 123456, "long remnant") + Record("", 400) + Record("<b>fett</b>", 300) +
+    WriteBytes(path_, Record("J\xFC" "rgen", 123456, "long remnant") + Record("", 400) + Record("<b>fe</b>", 300) +
                           Record("A&B", 0) + Record("Minus", -75));
-    HighscoreDialog dialog(nullptr, path_);
+    HighscoreDialog dialog(nullptr, *store_);
     BoxScript script({});
     dialog.show();
-    QCOMPARE(Texts(dialog.nameLabels), (QStringList{"Jürgen", "", "<b>fett</b>", "A&B", "Minus"}));
+    const QStringList names{"Jürgen", "", "<b>fe</b>", "A&B", "Minus"};
+    QCOMPARE(Texts(dialog.nameLabels), names);
+    QCOMPARE(AccessibleNames(dialog.nameLabels), names);
     QCOMPARE(Texts(dialog.scoreLabels), (QStringList{"123456", "400", "300", "0", "-75"}));
     QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
@@ -116,7 +132,7 @@ class HighscoreDialogTest : public QObject {
   // Each showing reads the file anew.
   void readsTheFileEachTimeItIsShown() {
     WriteBytes(path_, DefaultFile());
-    HighscoreDialog dialog(nullptr, path_);
+    HighscoreDialog dialog(nullptr, *store_);
     dialog.show();
     QCOMPARE(Texts(dialog.nameLabels), kDesignedNames);
     dialog.hide();
@@ -128,7 +144,7 @@ class HighscoreDialogTest : public QObject {
 
   void moreThanFiveRecordsShowsTheFirstFive() {
     WriteBytes(path_, Join(RankedRecords()) + Record("Sixt", 999));
-    HighscoreDialog dialog(nullptr, path_);
+    HighscoreDialog dialog(nullptr, *store_);
     dialog.show();
     QCOMPARE(Texts(dialog.nameLabels), (QStringList{"Anna", "Bert", "Carl", "Dora", "Emil"}));
   }
@@ -137,7 +153,7 @@ class HighscoreDialogTest : public QObject {
   void readOnlyFileIsShown() {
     WriteBytes(path_, Join(RankedRecords()));
     QVERIFY(QFile::setPermissions(path_, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    HighscoreDialog dialog(nullptr, path_);
+    HighscoreDialog dialog(nullptr, *store_);
     BoxScript script({});
     dialog.show();
     QTest::qWait(50);
@@ -161,7 +177,7 @@ class HighscoreDialogTest : public QObject {
     QFETCH(QByteArray, content);
     QFETCH(QString, text);
     if (content != "<missing>") WriteBytes(path_, content);
-    HighscoreDialog dialog(nullptr, path_);
+    HighscoreDialog dialog(nullptr, *store_);
     BoxScript script({BoxScript::Answer(QStringLiteral("OK"))});
     dialog.show();
     QTRY_VERIFY(script.Finished());
@@ -173,6 +189,99 @@ class HighscoreDialogTest : public QObject {
     QVERIFY(dialog.isVisible());
     QCOMPARE(Texts(dialog.nameLabels), kDesignedNames);
     QCOMPARE(Texts(dialog.scoreLabels), kDesignedScores);
+  }
+
+  // A name wider than its label ends in "…" after as much of it as fits;
+  // a screen reader reads it whole. A name that fits is shown as it is.
+  void longNameEndsInAnEllipsisAndIsReadWhole() {
+    const QByteArray widest(255, 'W');
+    const QByteArray spaced("Wolfgang Amadeus Mozart");
+    WriteBytes(path_, Record(widest, 500) + Record(spaced, 400) + Record("Ida", 300) + DefaultRecord().repeated(2));
+    HighscoreDialog dialog(nullptr, *store_);
+    dialog.show();
+    for (const QByteArray& whole : {widest, spaced}) {
+      const QLabel* label = dialog.nameLabels[whole == widest ? 0 : 1];
+      const QFontMetrics metrics(label->font());
+      const QString name = QString::fromLatin1(whole);
+      QVERIFY2(metrics.horizontalAdvance(name) > label->width(), "the name is to be too wide");
+      const QString shown = label->text();
+      QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+      QVERIFY(shown.size() > 1);
+      QVERIFY2(name.startsWith(shown.chopped(1)), qPrintable(shown));
+      QVERIFY(metrics.horizontalAdvance(shown) <= label->contentsRect().width());
+      QCOMPARE(label->accessibleName(), name);
+      QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label));
+      QVERIFY(readable != nullptr);
+      QCOMPARE(readable->text(QAccessible::Name), name);
+    }
+    QCOMPARE(dialog.nameLabels[2]->text(), QStringLiteral("Ida"));
+    QCOMPARE(dialog.nameLabels[2]->accessibleName(), QStringLiteral("Ida"));
+  }
+
+  // Enter (either key) and Space close the list as "OK" does, on the release
+  // of a press made here: a release whose press went elsewhere (the key
+  // that opened the list) leaves it open. Other keys do nothing.
+  void enterAndSpaceCloseTheList_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
+    QTest::newRow("A") << int(Qt::Key_A) << int(Qt::NoModifier) << false;
+  }
+  void enterAndSpaceCloseTheList() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, closes);
+    WriteBytes(path_, DefaultFile());
+    HighscoreDialog dialog(nullptr, *store_);
+    BoxScript script({});
+    dialog.show();
+    const auto pressed = Qt::Key(key);
+    const auto held = Qt::KeyboardModifiers(modifiers);
+    QTest::keyRelease(&dialog, pressed, held);
+    QVERIFY(dialog.isVisible());
+    QTest::keyPress(&dialog, pressed, held);
+    QVERIFY(dialog.isVisible());
+    QTest::keyRelease(&dialog, pressed, held);
+    QCOMPARE(dialog.isVisible(), !closes);
+    if (closes) QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
+  }
+
+  // The dialog reads into the store's one table. After it showed a whole
+  // list, a file cut to three records keeps places 4 and 5 as the dialog
+  // showed them: a showing that fails changes nothing, and a score entered
+  // over the short file moves those two.
+  void theDialogShowsTheStoresOneTable() {
+    const QList<QByteArray> ranked = RankedRecords();
+    WriteBytes(path_, Join(ranked));
+    {
+      HighscoreDialog dialog(nullptr, *store_);
+      dialog.show();
+      for (int i = 0; i < 5; ++i) {
+        QCOMPARE(store_->table()[i].displayName(), dialog.nameLabels[i]->accessibleName());
+        QCOMPARE(QString::number(store_->table()[i].score), dialog.scoreLabels[i]->text());
+      }
+      QCOMPARE(store_->table()[3].displayName(), QStringLiteral("Dora"));
+    }
+
+    const QByteArray three = Record("Xena", 900) + Record("Yves", 800) + Record("Zoe", 700);
+    WriteBytes(path_, three);
+    {
+      HighscoreDialog dialog(nullptr, *store_);
+      BoxScript script({BoxScript::Answer(QStringLiteral("OK"))});
+      dialog.show();
+      QTRY_VERIFY(script.Finished());
+      QCOMPARE(script.seen[0].text, QStringLiteral("Versuch hinter dem Dateiende zu lesen"));
+      QCOMPARE(Texts(dialog.nameLabels), kDesignedNames);
+    }
+
+    BoxScript script({BoxScript::Input(QStringLiteral("Ida")), BoxScript::Answer(QStringLiteral("&Ja"))});
+    store_->OfferScore(150);
+    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
+    QCOMPARE(ReadBytes(path_), three + ranked[3] + Overwritten(ranked[4], "Ida", 150));
   }
 
   // The menu command: a modal dialog, its frame in the middle of the screen, gone
@@ -191,7 +300,7 @@ class HighscoreDialogTest : public QObject {
       dialog->okButton->click();
       return true;
     })});
-    ShowHighscoreDialog(nullptr, path_);
+    ShowHighscoreDialog(nullptr, *store_);
     QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
     QCOMPARE(script.seen.size(), 1);
     QCOMPARE(script.seen[0].kind, QStringLiteral("HighscoreDialog"));

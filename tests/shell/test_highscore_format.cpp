@@ -6,7 +6,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-#include "shell/highscoreformat.h"
+#include "shell/highscore/format.h"
 #include "test_highscore_bytes.h"
 
 using namespace quadrilla;

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "shell/highscoretable.h"
+#include "shell/highscore/table.h"
 
 using namespace quadrilla;
 

@@ -181,6 +181,7 @@ class MessageBoxesTest : public QObject {
       QCOMPARE(script.seen[0].text, QStringLiteral("Bitte Name angeben"));
       QCOMPARE(script.seen[0].fieldText, QString());
       QCOMPARE(script.seen[0].maxLength, 255);
+      QCOMPARE(script.seen[0].fieldName, QStringLiteral("Bitte Name angeben"));
       const QPoint offCentre =
           script.seen[0].frame.center() - QGuiApplication::primaryScreen()->availableGeometry().center();
       QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));

@@ -19,7 +19,7 @@
 #include "fakes/fake_devices.h"
 #include "game/random.h"
 #include "playfield/geometry.h"
-#include "shell/highscore.h"
+#include "shell/highscore/store.h"
 #include "shell/mainwindow.h"
 #include "shell/translation.h"
 #include "test_highscore_support.h"

@@ -31,7 +31,7 @@
 #include "game/random.h"
 #include "playfield/sound.h"
 #include "playfield/ticks.h"
-#include "shell/highscore.h"
+#include "shell/highscore/store.h"
 #include "shell/mainwindow.h"
 #include "shell/translation.h"
 

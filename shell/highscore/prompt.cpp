@@ -1,4 +1,4 @@
-#include "shell/highscoreprompt.h"
+#include "shell/highscore/prompt.h"
 
 #include "shell/messageboxes.h"
 

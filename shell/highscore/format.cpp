@@ -1,4 +1,4 @@
-#include "shell/highscoreformat.h"
+#include "shell/highscore/format.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "shell/highscoretable.h"
+#include "shell/highscore/table.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,8 @@
-// The high-score list as the game sees it: the five best scores with the
-// players' names, kept in the high-score file. It joins the pure table and
-// file format, the file on disk and the name question.
+// The high-score list: the five best scores with the players' names, kept in
+// the high-score file. It joins the pure table and file format, the file on
+// disk and the name question, and it is the file's one reader: entering a
+// score and showing the list both read into its one table, so the places a
+// short file leaves out are the ones the list last held.
 //
 // The table in memory changes only once the file holds what it says: after
 // a read that succeeded, and after a write that succeeded. A failure leaves
@@ -11,16 +13,15 @@
 
 #include <QString>
 
-#include "game/devices.h"
-#include "shell/highscorefile.h"
-#include "shell/highscoreformat.h"
-#include "shell/highscoretable.h"
+#include "shell/highscore/file.h"
+#include "shell/highscore/format.h"
+#include "shell/highscore/table.h"
 
 class QWidget;
 
 namespace quadrilla {
 
-class HighscoreStore final : public HighscoreList {
+class HighscoreStore final {
  public:
   // `dialogParent` owns the name question; `path` is the high-score file.
   HighscoreStore(QWidget* dialogParent, QString path);
@@ -38,7 +39,12 @@ class HighscoreStore final : public HighscoreList {
   // places after it as they were in memory), and all five places are written
   // back. Throws HighscoreError; a failure before the name is asked asks
   // nothing and writes nothing.
-  void OfferScore(std::int32_t score) override;
+  void OfferScore(std::int32_t score);
+
+  // Showing the list: exactly five records are read into the table (more are
+  // ignored). Throws HighscoreError; fewer than five whole records is a read
+  // past the end of the file.
+  void Read();
 
   const HighscoreTable& table() const { return table_; }
   const QString& path() const { return path_; }

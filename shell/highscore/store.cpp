@@ -1,8 +1,8 @@
-#include "shell/highscore.h"
+#include "shell/highscore/store.h"
 
 #include <utility>
 
-#include "shell/highscoreprompt.h"
+#include "shell/highscore/prompt.h"
 
 namespace quadrilla {
 
@@ -27,6 +27,11 @@ void HighscoreStore::OfferScore(std::int32_t score) {
   const HighscoreTable entered = WithEntry(table_, *place, EncodeWindows1252(name), score);
   WriteHighscoreFile(path_, SerializeHighscoreTable(entered));
   table_ = entered;
+}
+
+void HighscoreStore::Read() {
+  const QByteArray bytes = ReadHighscoreFile(path_, FileOpening::ReadOnly);
+  table_ = ParseHighscoreFile(bytes, RecordsToRead::ExactlyFive, table_);
 }
 
 }  // namespace quadrilla

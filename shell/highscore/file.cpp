@@ -1,4 +1,4 @@
-#include "shell/highscorefile.h"
+#include "shell/highscore/file.h"
 
 #include <cerrno>
 
@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "shell/highscoreformat.h"
+#include "shell/highscore/format.h"
 
 namespace quadrilla {
 namespace {

@@ -13,7 +13,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include "shell/highscoretable.h"
+#include "shell/highscore/table.h"
 
 namespace quadrilla {
 

@@ -1,16 +1,18 @@
-#include "shell/highscoredialog.h"
+#include "shell/highscore/dialog.h"
 
-#include <utility>
-
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
 
-#include "shell/highscorefile.h"
-#include "shell/highscoreformat.h"
+#include "shell/fonts.h"
+#include "shell/highscore/format.h"
+#include "shell/highscore/store.h"
 #include "shell/messageboxes.h"
 #include "shell/pictures.h"
+#include "shell/windowplacement.h"
 
 namespace quadrilla {
 namespace {
@@ -19,13 +21,9 @@ constexpr QSize kClientSize(481, 363);
 constexpr int kRowTop[kHighscorePlaces] = {136, 176, 216, 256, 296};
 constexpr int kRowHeight = 29;
 
-// DejaVu Sans stands in for MS Sans Serif; sizes are pixel heights.
-QFont BoldFont(int pixelSize) {
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(pixelSize);
-  font.setBold(true);
-  return font;
-}
+const QString kDesignedName = QStringLiteral("(leer)");
+
+bool ClosesTheList(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space; }
 
 QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& text, const QRect& geometry,
                   int pixelSize, Qt::Alignment alignment) {
@@ -40,9 +38,9 @@ QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& tex
 
 }  // namespace
 
-HighscoreDialog::HighscoreDialog(QWidget* parent, QString path)
+HighscoreDialog::HighscoreDialog(QWidget* parent, HighscoreStore& store)
     // A dialog frame with a title and no buttons in it.
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), path_(std::move(path)) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), store_(store) {
   setObjectName(QStringLiteral("HighscoreDialog"));
   setWindowTitle(QStringLiteral("Highscore"));
   setFixedSize(kClientSize);
@@ -66,8 +64,9 @@ HighscoreDialog::HighscoreDialog(QWidget* parent, QString path)
     red.setColor(QPalette::WindowText, Qt::red);
     place->setPalette(red);
     placeLabels[i] = place;
-    nameLabels[i] = MakeLabel(this, QStringLiteral("name") + number, QStringLiteral("(leer)"),
+    nameLabels[i] = MakeLabel(this, QStringLiteral("name") + number, QString(),
                               QRect(136, kRowTop[i], 137, kRowHeight), 21, Qt::AlignLeft | Qt::AlignBottom);
+    ShowName(i, kDesignedName);
     scoreLabels[i] = MakeLabel(this, QStringLiteral("score") + number, QStringLiteral("0"),
                                QRect(278, kRowTop[i], 100, kRowHeight), 24, Qt::AlignRight | Qt::AlignTop);
   }
@@ -86,20 +85,26 @@ HighscoreDialog::HighscoreDialog(QWidget* parent, QString path)
   connect(okButton, &QToolButton::clicked, this, &QDialog::accept);
 }
 
-void HighscoreDialog::ShowFile() {
-  const HighscoreTable table =
-      ParseHighscoreFile(ReadHighscoreFile(path_, FileOpening::ReadOnly), RecordsToRead::ExactlyFive);
+void HighscoreDialog::ReadAndShow() {
+  store_.Read();
+  const HighscoreTable& table = store_.table();
   for (int i = 0; i < kHighscorePlaces; ++i) {
-    nameLabels[i]->setText(table[i].displayName());
+    ShowName(i, table[i].displayName());
     scoreLabels[i]->setText(QString::number(table[i].score));
   }
+}
+
+void HighscoreDialog::ShowName(int place, const QString& name) {
+  QLabel* label = nameLabels[place];
+  label->setText(QFontMetrics(label->font()).elidedText(name, Qt::ElideRight, label->contentsRect().width()));
+  label->setAccessibleName(name);
 }
 
 void HighscoreDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;  // the window system showing it again
   try {
-    ShowFile();
+    ReadAndShow();
   } catch (const HighscoreError& e) {
     // Shown once the dialog is up, from its own event loop, as the
     // application's error handler would.
@@ -108,8 +113,21 @@ void HighscoreDialog::showEvent(QShowEvent* event) {
   }
 }
 
-void ShowHighscoreDialog(QWidget* parent, const QString& path) {
-  HighscoreDialog dialog(parent, path);
+void HighscoreDialog::keyPressEvent(QKeyEvent* event) {
+  if (!ClosesTheList(event->key())) return QDialog::keyPressEvent(event);
+  closingKey_ = event->key();
+  event->accept();
+}
+
+void HighscoreDialog::keyReleaseEvent(QKeyEvent* event) {
+  if (event->isAutoRepeat() || event->key() != closingKey_) return QDialog::keyReleaseEvent(event);
+  closingKey_ = 0;
+  event->accept();
+  okButton->click();
+}
+
+void ShowHighscoreDialog(QWidget* parent, HighscoreStore& store) {
+  HighscoreDialog dialog(parent, store);
   CentreOnScreen(dialog, parent);
   dialog.exec();
 }

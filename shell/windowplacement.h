@@ -1,0 +1,13 @@
+// Where a top-level window opens.
+#pragma once
+
+class QWidget;
+
+namespace quadrilla {
+
+// Places a top-level window, frame included, in the middle of the available
+// area of the parent's screen, or of the primary screen without a parent.
+// The window takes its own size first.
+void CentreOnScreen(QWidget& window, QWidget* parent);
+
+}  // namespace quadrilla
