@@ -1,12 +1,12 @@
 // The small interfaces through which the rules reach everything outside
-// them: the random generator, the millisecond tick counter, the sounds, the
-// play field that shows the round, the questions to the player and the
-// high-score list. The real implementations live in playfield/ and shell/;
-// the fakes for tests live in tests/fakes/.
+// them: the random generator, the sounds and the play field that shows the
+// round. The rules never wait for anything: the time comes to them as an
+// argument, and a question to the player is a state they stop in (see
+// Game::question). The real implementations live in playfield/; the fakes
+// for tests live in tests/fakes/.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "game/types.h"
 
@@ -18,14 +18,6 @@ class RandomSource {
   virtual ~RandomSource() = default;
   // A uniform integer in 0..n-1; n >= 1.
   virtual int Below(int n) = 0;
-};
-
-// A millisecond counter from an arbitrary start, 32 bits wide, wrapping
-// modulo 2^32. Only differences of its readings mean anything.
-class TickCounter {
- public:
-  virtual ~TickCounter() = default;
-  virtual std::uint32_t Now() = 0;
 };
 
 // The game's four sound effects.
@@ -61,27 +53,6 @@ class PlayFieldView {
   // right, the play field reports that through the window to
   // Game::ExplosionReachedLid.
   virtual void ExplodeQueen() = 0;
-};
-
-// The kinds of the platform's modal message boxes.
-enum class MessageType { Confirmation, Warning, Information, Error };
-
-// Questions to the player. While a question waits, the round clock goes on
-// ticking; the caller continues with the state it finds.
-class Dialogs {
- public:
-  virtual ~Dialogs() = default;
-  // A Yes/No question; true only when the answer is Yes.
-  virtual bool Ask(MessageType type, const std::string& text) = 0;
-};
-
-// The high-score list, offered a final score at game over.
-class HighscoreList {
- public:
-  virtual ~HighscoreList() = default;
-  // Enters the score if it ranks, asking for the name. A failure on the
-  // high-score file throws; the game is over all the same.
-  virtual void OfferScore(std::int32_t score) = 0;
 };
 
 }  // namespace quadrilla

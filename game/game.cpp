@@ -17,9 +17,9 @@
 //    the next game starts in its own phase.
 //  - New game, New puzzle and a restarting option change end a pause.
 //  - No marks while paused or between rounds, and none off the board.
-//  - The game is over (phase and lives) before the score is offered, so a
-//    failing high-score file leaves a consistent, lost game; the failure
-//    ends the command, and the "new game?" question is not asked.
+//  - The game is over (phase and lives) when the "new game?" question
+//    waits, so the window offers the score of a consistent, lost game; a
+//    failing high-score file there answers the question No.
 //  - Yes to the "new game?" question after W or New puzzle starts the new
 //    game, and the command then deals its round once more, as it would
 //    have without the question.
@@ -32,15 +32,6 @@
 namespace quadrilla {
 namespace {
 
-// The questions, verbatim. Only Yes counts as yes.
-constexpr const char* kAbandonGameQuestion = "Soll das aktuelle Spiel wirklich abgebrochen werden?";
-constexpr const char* kNewPuzzleQuestion = "Soll wirklich ein neues Rätsel generiert werden?";
-constexpr const char* kGameLostQuestion =
-    "Leider haben Sie dieses Spiel verloren. Möchten Sie ein neues beginnen?";
-constexpr const char* kOptionChangeQuestion =
-    "Mit dem Ändern der Spielmodi wird ein neues Spiel begonnen und ein eventuell laufendes "
-    "Spiel wird beendet. Weiter?";
-
 constexpr std::uint32_t kSecondMs = 1000;
 constexpr std::int32_t kErrorsThatExplode = 5;
 
@@ -48,41 +39,36 @@ constexpr std::int32_t kErrorsThatExplode = 5;
 
 Game::Game(Devices devices) : devices_(devices) { devices_.field.ShowEmptyBoard(); }
 
+std::optional<Question> Game::question() const {
+  if (!pending_) return std::nullopt;
+  return pending_->question;
+}
+
+std::optional<std::uint32_t> Game::NextTickAt() const {
+  if (!controls().clockRuns) return std::nullopt;
+  return state_.lastTick + kSecondMs;  // wraps as the counter does
+}
+
 // ---------------------------------------------------------------------------
 // Game flow
 
-void Game::NewGame() {
-  if (GameInProgress() &&
-      !devices_.dialogs.Ask(MessageType::Confirmation, kAbandonGameQuestion)) {
-    return;
+void Game::NewGame(std::uint32_t now) {
+  if (pending_) return;
+  if (GameInProgress()) {
+    Ask(Question::AbandonGame);
+  } else {
+    StartNewGame(now);
   }
-  StartNewGame();
 }
 
 void Game::NewPuzzle() {
-  if (!controls().newPuzzle) return;
-  if (!devices_.dialogs.Ask(MessageType::Confirmation, kNewPuzzleQuestion)) return;
-  // The question may have waited while the clock ran out: go on from the
-  // phase as it is now.
-  switch (state_.phase) {
-    case Phase::Exploded:
-    case Phase::RoundWon:
-      NextRound();
-      break;
-    case Phase::Running:
-    case Phase::Paused:
-      LoseLife();
-      if (state_.lives > 0) StartRound();
-      break;
-    case Phase::NoGame:
-    case Phase::GameOver:
-      break;
-  }
+  if (pending_ || !controls().newPuzzle) return;
+  Ask(Question::NewPuzzle);
 }
 
-void Game::Continue() {
-  if (!controls().continueRound) return;
-  NextRound();
+void Game::Continue(std::uint32_t now) {
+  if (pending_ || !controls().continueRound) return;
+  NextRound(now);
 }
 
 void Game::Pause() {
@@ -97,22 +83,66 @@ void Game::Resume() {
   state_.phase = Phase::Running;
 }
 
+void Game::Ask(Question question, const Options& options) { pending_ = PendingQuestion{question, options}; }
+
+void Game::Answer(bool yes, std::uint32_t now) {
+  if (!pending_) return;
+  const PendingQuestion asked = *pending_;
+  pending_.reset();
+  if (!yes) return;
+  switch (asked.question) {
+    case Question::AbandonGame:
+      StartNewGame(now);
+      break;
+    case Question::NewPuzzle:
+      NewPuzzleConfirmed(now);
+      break;
+    case Question::OptionChange:
+      ApplyAskedOptions(asked.options);
+      if (GameInProgress()) StartNewGame(now);
+      break;
+    case Question::GameLost:
+      StartNewGame(now);
+      StartRound(now);  // the round W or New puzzle was dealing
+      break;
+  }
+}
+
+// The question may have waited while the clock ran out: go on from the
+// phase as it is now.
+void Game::NewPuzzleConfirmed(std::uint32_t now) {
+  switch (state_.phase) {
+    case Phase::Exploded:
+    case Phase::RoundWon:
+      NextRound(now);
+      break;
+    case Phase::Running:
+    case Phase::Paused:
+      LoseLife();
+      if (state_.lives > 0) StartRound(now);
+      break;
+    case Phase::NoGame:
+    case Phase::GameOver:
+      break;
+  }
+}
+
 bool Game::GameInProgress() const {
   return state_.phase != Phase::NoGame && state_.phase != Phase::GameOver;
 }
 
-void Game::StartNewGame() {
+void Game::StartNewGame(std::uint32_t now) {
   state_.score = 0;
   state_.lives = kLives;
-  StartRound();
+  StartRound(now);
 }
 
-void Game::StartRound() {
+void Game::StartRound(std::uint32_t now) {
   GameState& s = state_;
   s.errors = 0;
   s.found = 0;
   s.secondsLeft = RoundSeconds(s.options.duration);
-  s.lastTick = devices_.ticks.Now();
+  s.lastTick = now;
   s.board = DealFigures(SetCount(s.options.sets), s.options.protectedArea, devices_.random);
   s.threats = ThreatsOf(s.board);
   s.closedLids.Fill(true);
@@ -122,20 +152,20 @@ void Game::StartRound() {
   devices_.field.StartRound(s.board);
 }
 
-void Game::NextRound() {
+void Game::NextRound(std::uint32_t now) {
   if (state_.phase != Phase::RoundWon) {
     LoseLife();
     if (state_.lives == 0) return;
   }
-  StartRound();
+  StartRound(now);
 }
 
+// The sixth life ends the game and asks whether to begin a new one.
 void Game::LoseLife() {
   --state_.lives;
   if (state_.lives > 0) return;
   state_.phase = Phase::GameOver;
-  devices_.highscores.OfferScore(state_.score);  // a file error ends the command here
-  if (devices_.dialogs.Ask(MessageType::Information, kGameLostQuestion)) StartNewGame();
+  Ask(Question::GameLost);
 }
 
 // ---------------------------------------------------------------------------
@@ -216,13 +246,13 @@ void Game::JudgeMark(Square square) {
 // ---------------------------------------------------------------------------
 // Round clock
 
-void Game::Tick() {
+void Game::Tick(std::uint32_t now) {
   GameState& s = state_;
   if (!controls().clockRuns) return;
   // Unsigned 32-bit difference: right across the counter's wrap to 0.
-  if (devices_.ticks.Now() - s.lastTick < kSecondMs) return;
-  // The next second counts from a new reading, so the clock never runs fast.
-  s.lastTick = devices_.ticks.Now();
+  if (now - s.lastTick < kSecondMs) return;
+  // The next second counts from this reading, so the clock never runs fast.
+  s.lastTick = now;
   --s.secondsLeft;
   if (s.secondsLeft == 0) Explode();
 }
@@ -230,31 +260,40 @@ void Game::Tick() {
 // ---------------------------------------------------------------------------
 // Options
 
-bool Game::MayChangeOptions() {
-  // Choosing the item already checked asks and restarts just the same.
-  return !GameInProgress() || devices_.dialogs.Ask(MessageType::Warning, kOptionChangeQuestion);
+// With no game in progress an option just changes; during a game the change
+// asks first, and a Yes sets it and starts a new game. Choosing the item
+// already checked asks and restarts just the same.
+void Game::RequestOptions(const Options& options) {
+  if (pending_) return;
+  if (GameInProgress()) {
+    Ask(Question::OptionChange, options);
+  } else {
+    state_.options = options;
+  }
 }
 
-void Game::RestartAfterOptionChange() {
-  if (GameInProgress()) StartNewGame();  // asked once already
+// The sound option is the one a question does not wait for.
+void Game::ApplyAskedOptions(Options options) {
+  options.soundEffects = state_.options.soundEffects;
+  state_.options = options;
 }
 
 void Game::SetProtectedArea(bool on) {
-  if (!MayChangeOptions()) return;
-  state_.options.protectedArea = on;
-  RestartAfterOptionChange();
+  Options options = state_.options;
+  options.protectedArea = on;
+  RequestOptions(options);
 }
 
 void Game::SetFigureSets(FigureSets sets) {
-  if (!MayChangeOptions()) return;
-  state_.options.sets = sets;
-  RestartAfterOptionChange();
+  Options options = state_.options;
+  options.sets = sets;
+  RequestOptions(options);
 }
 
 void Game::SetRoundDuration(RoundDuration duration) {
-  if (!MayChangeOptions()) return;
-  state_.options.duration = duration;
-  RestartAfterOptionChange();
+  Options options = state_.options;
+  options.duration = duration;
+  RequestOptions(options);
 }
 
 void Game::ToggleSound() { state_.options.soundEffects = !state_.options.soundEffects; }

@@ -1,27 +1,43 @@
 // The rules of a round and of a game, driven only through the commands and
 // events below. The game keeps the one GameState and reaches the play
-// field, the sounds, the questions, the high-score list, the tick counter
-// and the random generator through the interfaces of game/devices.h.
+// field, the sounds and the random generator through the interfaces of
+// game/devices.h.
+//
+// The rules never wait. The time comes with the commands that need it, a
+// reading of a millisecond tick counter that wraps modulo 2^32 (only
+// differences mean anything). A command that needs the player's answer
+// stops at the question (question()); the window asks it and brings the
+// answer back with Answer(), which acts on the state as it is then: the
+// round clock goes on while a question waits, and may have exploded the
+// round meanwhile.
 //
 // A command that the current phase does not offer (ControlsFor) does
-// nothing, as its disabled control would never have sent it.
+// nothing, as its disabled control would never have sent it; neither does
+// a command that would ask while a question waits.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "game/devices.h"
 #include "game/gamestate.h"
 
 namespace quadrilla {
 
+// The questions the rules stop at, each answered Yes or No.
+enum class Question {
+  AbandonGame,   // New game while a game is in progress
+  NewPuzzle,     // New puzzle (it costs a life)
+  OptionChange,  // an option changed during a game restarts it
+  GameLost,      // the sixth life is lost: begin a new game? The window
+                 // offers the final score to the high-score list first.
+};
+
 class Game {
  public:
   struct Devices {
     PlayFieldView& field;
     SoundPlayer& sound;
-    Dialogs& dialogs;
-    HighscoreList& highscores;
-    TickCounter& ticks;
     RandomSource& random;
   };
 
@@ -30,20 +46,27 @@ class Game {
 
   const GameState& state() const { return state_; }
   Controls controls() const { return ControlsFor(state_.phase); }
+  // The question waiting for its answer, if any.
+  std::optional<Question> question() const;
+  // The tick reading at which the round clock counts its next second, while
+  // the clock runs: Tick() wants to be called then (or soon after).
+  std::optional<std::uint32_t> NextTickAt() const;
 
   // Game flow.
-  void NewGame();
+  void NewGame(std::uint32_t now);
   void NewPuzzle();
-  void Continue();  // W: the next round after an explosion or a won round
+  void Continue(std::uint32_t now);  // W: the next round after an explosion or a won round
   void Pause();
   void Resume();
+  // The answer to question(); No leaves everything as it is.
+  void Answer(bool yes, std::uint32_t now);
 
   // Play.
   void Move(Direction direction);
   void Mark(Square square);
-  // The round clock: call it often (every 20 ms or at each second's
-  // boundary); it counts a second whenever 1000 ms have passed.
-  void Tick();
+  // The round clock: counts a second whenever 1000 ms have passed since the
+  // last counted one.
+  void Tick(std::uint32_t now);
   // The explosion's picture reached the closed lid of `square` (the square
   // right of the exploded queen): that lid opens too, with its sound.
   void ExplosionReachedLid(Square square);
@@ -55,13 +78,20 @@ class Game {
   void ToggleSound();
 
  private:
+  struct PendingQuestion {
+    Question question;
+    Options options;  // OptionChange: the options a Yes sets
+  };
+
   bool GameInProgress() const;  // from the first new game until one is lost
-  void StartNewGame();
-  void StartRound();
-  void NextRound();  // after an explosion (a life lost) or a won round
+  void Ask(Question question, const Options& options = {});
+  void StartNewGame(std::uint32_t now);
+  void StartRound(std::uint32_t now);
+  void NewPuzzleConfirmed(std::uint32_t now);
+  void NextRound(std::uint32_t now);  // after an explosion (a life lost) or a won round
   void LoseLife();
-  bool MayChangeOptions();
-  void RestartAfterOptionChange();
+  void RequestOptions(const Options& options);
+  void ApplyAskedOptions(Options options);
   void JudgeMark(Square square);
   void Explode();
   void OpenLid(Square square, bool withSound);
@@ -69,6 +99,7 @@ class Game {
 
   Devices devices_;
   GameState state_;
+  std::optional<PendingQuestion> pending_;
 };
 
 }  // namespace quadrilla

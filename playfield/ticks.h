@@ -1,12 +1,19 @@
-// The millisecond tick counter of the rules' round clock.
+// The millisecond tick counter that times the round clock.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 
-#include "game/devices.h"
 
 namespace quadrilla {
+
+// A millisecond counter from an arbitrary start, 32 bits wide, wrapping
+// modulo 2^32. Only differences of its readings mean anything.
+class TickCounter {
+ public:
+  virtual ~TickCounter() = default;
+  virtual std::uint32_t Now() = 0;
+};
 
 // Milliseconds of the monotonic clock, truncated to 32 bits (wraps like GetTickCount).
 class SteadyTicks final : public TickCounter {

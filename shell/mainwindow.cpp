@@ -1,44 +1,30 @@
 #include "shell/mainwindow.h"
 
-#include <QAction>
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
-#include <QScreen>
 #include <QToolButton>
 #include <QWindow>
-#include <algorithm>
 #include <exception>
-#include <optional>
 
 #include "playfield/geometry.h"
-#include "shell/helpwindow.h"
+#include "shell/fonts.h"
 #include "shell/highscore/dialog.h"
-#include "shell/keyrelease.h"
+#include "shell/highscore/store.h"
+#include "shell/keyboard.h"
+#include "shell/messageboxes.h"
 #include "shell/panels.h"
 #include "shell/pictures.h"
 #include "shell/programinfo.h"
+#include "shell/windowplacement.h"
 
 namespace quadrilla {
-
 namespace {
 
 const QString kScreenTooSmall =
     "Dieses Programm benötigt zur Ausführung eine Bildschirmauflösung von mindestens 800 x 600 "
     "Pixel. Bitte ändern Sie zuvor die entsprechenden Optionen in der Systemsteuerung.";
-
-// The window's text faces: a plain bold sans-serif at exact pixel heights.
-QFont BoldFont(int pixels) {
-  QFont font("DejaVu Sans");
-  font.setPixelSize(pixels);
-  font.setBold(true);
-  return font;
-}
 
 QColor TimeColourOf(TimeColour colour) {
   switch (colour) {
@@ -61,6 +47,15 @@ const char* ThreatPicture(Kind kind) {
   return "";
 }
 
+// The picture a control shows, if it is a picture.
+const char* PictureOf(Control control) {
+  switch (control) {
+    case Control::PausePicture: return ":/pictures/pause.png";
+    case Control::TitleLogo: return ":/pictures/title.png";
+    default: return nullptr;
+  }
+}
+
 // The labels are as wide as their text in MS Sans Serif; DejaVu Sans is
 // wider, so the font is narrowed until the text fits (measured at each
 // size: glyph widths round differently at every pixel height).
@@ -81,49 +76,34 @@ QIcon ArrowIcon(const QString& picture) {
   return icon;
 }
 
-// The slots of the life and threat columns: left 4, 48 pixels apart.
-QRect SlotRect(int i) { return QRect(4, 4 + 48 * i, 45, 45); }
-
-// Each control's place in the client area at the normal size, its text's
-// pixel height (0: the window's) and its picture, if it shows one. Full
-// screen lays out the same table enlarged.
-struct ControlPlace {
-  const char* name;
-  QRect rect;
-  int fontPixels;
-  const char* picture;
-};
-const ControlPlace kControlPlaces[] = {
-    {"pausePicture", {56, 56, 250, 250}, 0, ":/pictures/pause.png"},
-    {"playField", {0, 0, kFieldPixels, kFieldPixels}, 0, nullptr},
-    {"titleLogo", {277, 364, 350, 64}, 0, ":/pictures/title.png"},
-    {"upButton", {48, 364, 22, 22}, 0, nullptr},
-    {"leftButton", {26, 386, 22, 22}, 0, nullptr},
-    {"continueButton", {48, 386, 22, 22}, 11, nullptr},
-    {"rightButton", {70, 386, 22, 22}, 0, nullptr},
-    {"downButton", {48, 408, 22, 22}, 0, nullptr},
-    {"livesLabel", {368, 8, 40, 13}, 11, nullptr},
-    {"livesPanel", {368, 24, 53, 297}, 0, nullptr},
-    {"timeLabel", {426, 48, 27, 13}, 11, nullptr},
-    {"timeCounter", {426, 64, 91, 41}, 21, nullptr},
-    {"foundLabel", {426, 120, 60, 13}, 11, nullptr},
-    {"foundCounter", {426, 136, 91, 41}, 21, nullptr},
-    {"errorsLabel", {426, 192, 40, 13}, 11, nullptr},
-    {"errorCounter", {426, 208, 91, 41}, 21, nullptr},
-    {"scoreLabel", {426, 264, 45, 13}, 11, nullptr},
-    {"scoreCounter", {426, 280, 91, 41}, 21, nullptr},
-    {"threatsLabel", {522, 8, 49, 13}, 11, nullptr},
-    {"threatsPanel", {522, 24, 53, 297}, 0, nullptr},
-};
 constexpr QSize kGlyphSize{18, 18};  // the arrows' hands
 
-// Calls `onEvent` whenever the object it watches receives an event of
-// one type (it lets the event through).
+struct ArrowButton {
+  Control control;
+  Direction direction;
+  const char* glyph;
+};
+constexpr ArrowButton kArrows[] = {{Control::UpButton, Direction::Up, "arrow_up"},
+                                   {Control::DownButton, Direction::Down, "arrow_down"},
+                                   {Control::RightButton, Direction::Right, "arrow_right"},
+                                   {Control::LeftButton, Direction::Left, "arrow_left"}};
+
+struct Caption {
+  Control control;
+  const char* text;
+};
+constexpr Caption kCaptions[] = {{Control::LivesLabel, "Leben:"},     {Control::TimeLabel, "Zeit:"},
+                                 {Control::FoundLabel, "Gefunden:"},  {Control::ErrorsLabel, "Fehler:"},
+                                 {Control::ScoreLabel, "Punkte:"},    {Control::ThreatsLabel, "Bedroht:"}};
+constexpr Control kCounters[] = {Control::TimeCounter, Control::FoundCounter, Control::ErrorCounter,
+                                 Control::ScoreCounter};
+
+// Calls `onEvent` whenever the object it watches receives an event of one
+// type (it lets the event through).
 class EventWatcher : public QObject {
  public:
-  EventWatcher(QObject* watched, QEvent::Type type, std::function<void()> onEvent, const char* name = "")
+  EventWatcher(QObject* watched, QEvent::Type type, std::function<void()> onEvent)
       : QObject(watched), type_(type), onEvent_(std::move(onEvent)) {
-    setObjectName(name);
     watched->installEventFilter(this);
   }
   bool eventFilter(QObject*, QEvent* event) override {
@@ -136,21 +116,6 @@ class EventWatcher : public QObject {
   std::function<void()> onEvent_;
 };
 
-// The watcher of the window's state (full screen, maximized, normal), made
-// once. The widget hears of a state only when it differs from the one it
-// asked for; the window always does.
-constexpr const char* kWindowStateWatcher = "windowStateWatcher";
-
-std::optional<Direction> DirectionOfKey(int key) {
-  switch (key) {
-    case Qt::Key_Up: return Direction::Up;
-    case Qt::Key_Down: return Direction::Down;
-    case Qt::Key_Left: return Direction::Left;
-    case Qt::Key_Right: return Direction::Right;
-    default: return std::nullopt;
-  }
-}
-
 }  // namespace
 
 MainWindow::MainWindow(Devices devices, QWidget* parent)
@@ -158,18 +123,14 @@ MainWindow::MainWindow(Devices devices, QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       highscores_(devices.highscores),
-      ticks_(devices.ticks),
-      dialogs_(this),
-      game_(Game::Devices{field_, devices.sound, dialogs_, highscoreOffer_, devices.ticks, devices.random}) {
+      round_({field_, devices.sound, devices.random, devices.ticks, devices.highscores}, this) {
   setObjectName("MainWindow");
   setWindowTitle("Quadrilla V1.11");
   setFocusPolicy(Qt::StrongFocus);
-  // A held key acts once, on its real release.
-  new KeyReleaseFilter(this, [this](int key) { KeyReleased(key); }, ReleaseWaitForThisPlatform());
 
   auto* client = new QWidget(this);
   client->setObjectName("clientArea");
-  // The controls keep their places; a window made larger grows black.
+  // The designed size is the least; a larger client area shows the game enlarged.
   client->setMinimumSize(kClientSize);
   client->setAutoFillBackground(true);
   QPalette black = client->palette();
@@ -181,158 +142,149 @@ MainWindow::MainWindow(Devices devices, QWidget* parent)
   setCentralWidget(client);
 
   CreateControls(client);
-  CreateMenu();
-
-  SetUpRoundClock();
-  connect(&field_, &PlayField::pressed, this, &MainWindow::FieldPressed);
-  connect(&field_, &PlayField::explosionReachedLid, this, [this](Square square) {
-    Guarded([&] { game_.ExplosionReachedLid(square); });
-    MirrorState();
-  });
-
-  MirrorState(true);
+  menu_ = new GameMenu(*this);
+  WireControls();
+  MirrorState();
 }
 
-MainWindow::~MainWindow() {
-  roundClockTimer.stop();
-  delete help_;
-}
+MainWindow::~MainWindow() { delete help_; }
 
 void MainWindow::CreateControls(QWidget* client) {
-  auto named = [](QWidget* w, const char* name) {
-    w->setObjectName(name);
-    w->setFocusPolicy(Qt::NoFocus);
+  auto add = [&](Control control, QWidget* widget) {
+    widget->setObjectName(PlaceOf(control).name);
+    widget->setFocusPolicy(Qt::NoFocus);
+    controls_[static_cast<int>(control)] = widget;
   };
-
-  // The pause picture lies under the play field and shows while the field is 1x1.
-  pausePicture = new QLabel(client);
-  named(pausePicture, "pausePicture");
-  playField = &field_;
+  // The pause picture lies under the play field and shows while the field hides.
+  add(Control::PausePicture, new QLabel(client));
   field_.setParent(client);
-  named(playField, "playField");
+  add(Control::PlayField, &field_);
   field_.show();  // a new parent hides a widget
-  field_.raise();
-  titleLogo = new QLabel(client);
-  named(titleLogo, "titleLogo");
+  add(Control::TitleLogo, new QLabel(client));
 
-  auto arrow = [&](const char* name, Direction direction) {
-    auto* button = new QToolButton(client);
-    named(button, name);
-    button->setEnabled(false);
-    connect(button, &QToolButton::clicked, this, [this, direction] { Run([&] { game_.Move(direction); }); });
-    return button;
-  };
-  upButton = arrow("upButton", Direction::Up);
-  leftButton = arrow("leftButton", Direction::Left);
-  rightButton = arrow("rightButton", Direction::Right);
-  downButton = arrow("downButton", Direction::Down);
-  continueButton = new QToolButton(client);
-  named(continueButton, "continueButton");
-  continueButton->setText("W");
-  continueButton->setEnabled(false);
-  connect(continueButton, &QToolButton::clicked, this, [this] { Run([this] { game_.Continue(); }); });
-  for (QToolButton* button : {upButton, downButton, rightButton, leftButton, continueButton}) {
+  for (const ArrowButton& arrow : kArrows) add(arrow.control, new QToolButton(client));
+  add(Control::ContinueButton, new QToolButton(client));
+  As<QToolButton>(Control::ContinueButton)->setText("W");
+  for (Control c : {Control::UpButton, Control::DownButton, Control::RightButton, Control::LeftButton,
+                    Control::ContinueButton}) {
     // A light button face on the black window; the W in red while enabled.
     QPalette pal = QGuiApplication::palette();
     pal.setColor(QPalette::Button, QColor(192, 192, 192));
-    if (button == continueButton) {
+    if (c == Control::ContinueButton) {
       pal.setColor(QPalette::Active, QPalette::ButtonText, Qt::red);
       pal.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::red);
     }
-    button->setPalette(pal);
+    Widget(c)->setPalette(pal);
+    Widget(c)->setEnabled(false);
   }
 
-  auto label = [&](const char* name, const QString& text) {
-    auto* l = new QLabel(text, client);
-    named(l, name);
-    return l;
-  };
-  livesLabel = label("livesLabel", "Leben:");
-  timeLabel = label("timeLabel", "Zeit:");
-  foundLabel = label("foundLabel", "Gefunden:");
-  errorsLabel = label("errorsLabel", "Fehler:");
-  scoreLabel = label("scoreLabel", "Punkte:");
-  threatsLabel = label("threatsLabel", "Bedroht:");
-
-  auto column = [&](const char* name) {
+  for (const Caption& caption : kCaptions) add(caption.control, new QLabel(caption.text, client));
+  for (Control column : {Control::LivesPanel, Control::ThreatsPanel}) {
     auto* panel = new BevelPanel(client);
-    named(panel, name);
     panel->setColor(Qt::black);
-    return panel;
-  };
-  livesPanel = column("livesPanel");
-  threatsPanel = column("threatsPanel");
+    add(column, panel);
+  }
   for (int i = 0; i < kLives; ++i) {
-    lifeIcons[i] = new QLabel(livesPanel);
-    lifeIcons[i]->setObjectName(QString("lifeIcon%1").arg(i + 1));
+    lifeIcons_[i] = new QLabel(Widget(Control::LivesPanel));
+    lifeIcons_[i]->setObjectName(QString("lifeIcon%1").arg(i + 1));
   }
   for (int i = 0; i < kKindCount; ++i) {
-    threatIcons[i] = new QLabel(threatsPanel);
-    threatIcons[i]->setObjectName(QString("threatIcon%1").arg(i + 1));
+    threatIcons_[i] = new QLabel(Widget(Control::ThreatsPanel));
+    threatIcons_[i]->setObjectName(QString("threatIcon%1").arg(i + 1));
   }
-
-  auto counter = [&](const char* name) {
+  for (Control counter : kCounters) {
     auto* panel = new BevelPanel(client);
-    named(panel, name);
     panel->setColor(QColor(0, 64, 0));
     panel->setTextColor(QColor(0, 255, 0));
     panel->setCaption("0");
-    return panel;
-  };
-  timeCounter = counter("timeCounter");
-  foundCounter = counter("foundCounter");
-  errorCounter = counter("errorCounter");
-  scoreCounter = counter("scoreCounter");
+    add(counter, panel);
+  }
+  field_.raise();
 
   PlaceControls(1, QPoint(0, 0));
-  // Full screen lays the controls out anew whenever the client area's size changes.
+  // A larger client area (full screen, maximised, dragged larger) lays the controls out anew.
   new EventWatcher(client, QEvent::Resize, [this] { LayOutControls(); });
 }
 
+void MainWindow::WireControls() {
+  connect(&round_, &RoundController::stateChanged, this, &MainWindow::MirrorState);
+  for (const ArrowButton& arrow : kArrows) {
+    const Direction direction = arrow.direction;
+    connect(As<QToolButton>(arrow.control), &QToolButton::clicked, this, [this, direction] { round_.Move(direction); });
+  }
+  connect(As<QToolButton>(Control::ContinueButton), &QToolButton::clicked, &round_, &RoundController::Continue);
+  connect(&field_, &PlayField::pressed, this, [this](Qt::MouseButton button, QPoint pixel) {
+    if (button == Qt::LeftButton) round_.Mark(SquareAt(pixel.x(), pixel.y()));
+  });
+  connect(&field_, &PlayField::explosionReachedLid, &round_, &RoundController::ExplosionReachedLid);
+  connect(menu_, &GameMenu::chosen, this, &MainWindow::Choose);
+  auto* keyboard = new Keyboard(*this, field_);
+  connect(keyboard, &Keyboard::move, &round_, &RoundController::Move);
+  connect(keyboard, &Keyboard::continueRound, &round_, &RoundController::Continue);
+  connect(keyboard, &Keyboard::mark, &round_, &RoundController::Mark);
+}
+
+void MainWindow::Choose(MenuItem item) {
+  const Options& options = game().state().options;
+  switch (item) {
+    case MenuItem::NewGame: round_.NewGame(); break;
+    case MenuItem::NewPuzzle: round_.NewPuzzle(); break;
+    case MenuItem::ShowHighscores: ShowHighscoreDialog(this, highscores_); break;
+    case MenuItem::Pause: round_.Pause(); break;
+    case MenuItem::Resume: round_.Resume(); break;
+    case MenuItem::Quit: close(); break;
+    case MenuItem::NormalDuration: round_.SetRoundDuration(RoundDuration::Normal); break;
+    case MenuItem::AdvancedDuration: round_.SetRoundDuration(RoundDuration::Advanced); break;
+    case MenuItem::GeniusDuration: round_.SetRoundDuration(RoundDuration::Genius); break;
+    case MenuItem::OneSet: round_.SetFigureSets(FigureSets::One); break;
+    case MenuItem::TwoSets: round_.SetFigureSets(FigureSets::Two); break;
+    case MenuItem::ProtectedArea: round_.SetProtectedArea(!options.protectedArea); break;
+    case MenuItem::SoundEffects: round_.ToggleSound(); break;
+    case MenuItem::FullScreen:
+    case MenuItem::LeaveFullScreen: ToggleFullScreen(); break;
+    case MenuItem::Help: ShowHelp(); break;
+    case MenuItem::ProgramInfo: ShowProgramInfoDialog(this); break;
+  }
+  // A menu click has moved Qt's own check mark, which the rules may have declined.
+  MirrorOptions();
+}
+
 void MainWindow::PlaceControls(int scale, QPoint origin) {
-  QWidget* client = centralWidget();
-  for (const ControlPlace& place : kControlPlaces) {
-    auto* w = client->findChild<QWidget*>(place.name, Qt::FindDirectChildrenOnly);
-    const QRect rect(origin + place.rect.topLeft() * scale, place.rect.size() * scale);
-    if (w == playField) {
-      // The field's own size follows the phase (1x1 while paused); only its zoom is the layout's.
-      field_.SetZoom(scale);
-      field_.move(rect.topLeft());
-      continue;
-    }
+  for (int i = 0; i < kControlCount; ++i) {
+    const auto control = static_cast<Control>(i);
+    QWidget* w = Widget(control);
+    const QRect rect = ScaledRect(control, scale, origin);
     w->setGeometry(rect);
     if (auto* button = qobject_cast<QToolButton*>(w)) button->setIconSize(kGlyphSize * scale);
     if (auto* panel = qobject_cast<BevelPanel*>(w)) panel->setScale(scale);
     if (!dressed_) continue;
-    if (place.fontPixels > 0) {
-      QFont font = BoldFont(place.fontPixels * scale);
+    if (const int pixels = PlaceOf(control).fontPixels; pixels > 0) {
+      QFont font = BoldFont(pixels * scale);
       if (auto* label = qobject_cast<QLabel*>(w)) NarrowToFit(font, label->text(), rect.width());
       w->setFont(font);
     }
-    if (place.picture) static_cast<QLabel*>(w)->setPixmap(LoadPicture(place.picture, scale));
+    if (const char* picture = PictureOf(control)) static_cast<QLabel*>(w)->setPixmap(LoadPicture(picture, scale));
   }
-
+  field_.SetZoom(scale);
   for (int i = 0; i < kLives; ++i) {
     const QRect slot = SlotRect(i);
-    lifeIcons[i]->setGeometry(QRect(slot.topLeft() * scale, slot.size() * scale));
+    lifeIcons_[i]->setGeometry(QRect(slot.topLeft() * scale, slot.size() * scale));
+    if (i < kKindCount) threatIcons_[i]->setGeometry(lifeIcons_[i]->geometry());
   }
-  for (int i = 0; i < kKindCount; ++i) threatIcons[i]->setGeometry(lifeIcons[i]->geometry());
   scale_ = scale;
   origin_ = origin;
   if (!dressed_) return;
   const QPixmap life = LoadPicture(":/pictures/life.png", scale);
-  for (QLabel* icon : lifeIcons) icon->setPixmap(life);
+  for (QLabel* icon : lifeIcons_) icon->setPixmap(life);
   for (Kind kind : kKindsInDisplayOrder)
     threatPictures_[static_cast<int>(kind)] = LoadPicture(ThreatPicture(kind), scale);
-  ShowThreats(game_.state().ThreatsShown());
+  ShowThreats(game().state().ThreatsShown());
 }
 
 void MainWindow::DressControls() {
   if (dressed_) return;
   dressed_ = true;
-  const std::pair<QToolButton*, const char*> arrows[] = {
-      {upButton, "arrow_up"}, {leftButton, "arrow_left"}, {rightButton, "arrow_right"}, {downButton, "arrow_down"}};
-  for (const auto& [button, picture] : arrows) button->setIcon(ArrowIcon(picture));
+  for (const ArrowButton& arrow : kArrows) As<QToolButton>(arrow.control)->setIcon(ArrowIcon(arrow.glyph));
   PlaceControls(scale_, origin_);
 }
 
@@ -342,20 +294,9 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::LayOutControls() {
-  const QSize area = centralWidget()->size();
-  const int scale = fullScreen_ ? FullScreenScale(area) : 1;
-  const QPoint origin = fullScreen_ ? FullScreenPlacement(area).topLeft() : QPoint(0, 0);
-  if (scale != scale_ || origin != origin_) PlaceControls(scale, origin);
-}
-
-int MainWindow::FullScreenScale(QSize area) {
-  return std::max(1, std::min(area.width() / kClientSize.width(), area.height() / kClientSize.height()));
-}
-
-QRect MainWindow::FullScreenPlacement(QSize area) {
-  const QSize size = kClientSize * FullScreenScale(area);
-  const QSize spare = area - size;
-  return QRect(QPoint(std::max(0, spare.width() / 2), std::max(0, spare.height() / 2)), size);
+  const QRect placement = PlacementIn(centralWidget()->size());
+  const int scale = ScaleFor(centralWidget()->size());
+  if (scale != scale_ || placement.topLeft() != origin_) PlaceControls(scale, placement.topLeft());
 }
 
 // The icons of the threatening kinds from the top, without gaps; the slots
@@ -363,92 +304,19 @@ QRect MainWindow::FullScreenPlacement(QSize area) {
 void MainWindow::ShowThreats(const KindList& threats) {
   for (int i = 0; i < kKindCount; ++i) {
     if (i < threats.count)
-      threatIcons[i]->setPixmap(threatPictures_[static_cast<int>(threats.kinds[i])]);
+      threatIcons_[i]->setPixmap(threatPictures_[static_cast<int>(threats.kinds[i])]);
     else
-      threatIcons[i]->clear();
+      threatIcons_[i]->clear();
   }
 }
 
-void MainWindow::ShowCounters() {
-  const GameState& s = game_.state();
-  timeCounter->setCaption(QString::number(s.secondsLeft));
-  timeCounter->setTextColor(TimeColourOf(s.TimeColourShown()));
-  foundCounter->setCaption(QString::number(s.found));
-  errorCounter->setCaption(QString::number(s.errors));
-  scoreCounter->setCaption(QString::number(s.score));
-}
-
-void MainWindow::CreateMenu() {
-  QMenuBar* bar = menuBar();
-  bar->setObjectName("menuBar");
-  auto item = [this](QMenu* menu, const char* name, const QString& caption, auto handler,
-                     const QKeySequence& shortcut = {}) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    action->setShortcut(shortcut);
-    connect(action, &QAction::triggered, this, [this, handler] { Run(handler); });
-    return action;
-  };
-
-  QMenu* gameMenu = bar->addMenu("&Spiel");
-  gameMenu->setObjectName("gameMenu");
-  newGameAction = item(gameMenu, "newGameAction", "&Neu", [this] { game_.NewGame(); });
-  newPuzzleAction = item(gameMenu, "newPuzzleAction", "Neues &Rätsel", [this] { game_.NewPuzzle(); });
-  showHighscoresAction = item(gameMenu, "showHighscoresAction", "&Highscore anzeigen", [this] { ShowHighscores(); });
-  gameMenu->addSeparator();
-  pauseAction = item(gameMenu, "pauseAction", "&Pause", [this] { game_.Pause(); }, QKeySequence(Qt::CTRL | Qt::Key_P));
-  resumeAction = item(gameMenu, "resumeAction", "&Weiter", [this] { game_.Resume(); }, QKeySequence(Qt::CTRL | Qt::Key_W));
-  gameMenu->addSeparator();
-  quitAction = item(gameMenu, "quitAction", "&Beenden", [this] { Quit(); });
-
-  QMenu* optionsMenu = bar->addMenu("&Optionen");
-  optionsMenu->setObjectName("optionsMenu");
-  QMenu* durationMenu = optionsMenu->addMenu("&Rundendauer");
-  durationMenu->setObjectName("roundDurationMenu");
-  durationMenu->menuAction()->setObjectName("roundDurationMenu");
-  auto duration = [&](const char* name, const QString& caption, RoundDuration value) {
-    return item(durationMenu, name, caption, [this, value] { game_.SetRoundDuration(value); });
-  };
-  durationGroup_ = new QActionGroup(this);
-  normalDurationAction = duration("normalDurationAction", "&Normal 300 sec.", RoundDuration::Normal);
-  advancedDurationAction = duration("advancedDurationAction", "&Fortgeschritten 200 sec.", RoundDuration::Advanced);
-  geniusDurationAction = duration("geniusDurationAction", "&Genie 150 sec.", RoundDuration::Genius);
-  for (QAction* a : {normalDurationAction, advancedDurationAction, geniusDurationAction}) {
-    a->setCheckable(true);
-    durationGroup_->addAction(a);
-  }
-  optionsMenu->addSeparator();
-  setsGroup_ = new QActionGroup(this);
-  oneSetAction = item(optionsMenu, "oneSetAction", "&Normal (1 Figurensatz wird versteckt)",
-                      [this] { game_.SetFigureSets(FigureSets::One); });
-  twoSetsAction = item(optionsMenu, "twoSetsAction", "&Doppelte Dröhnung (2 Figurensätze werden versteckt)",
-                       [this] { game_.SetFigureSets(FigureSets::Two); });
-  for (QAction* a : {oneSetAction, twoSetsAction}) {
-    a->setCheckable(true);
-    setsGroup_->addAction(a);
-  }
-  optionsMenu->addSeparator();
-  protectedAreaAction = item(optionsMenu, "protectedAreaAction", "&Geschützter Bereich",
-                             [this] { game_.SetProtectedArea(!game_.state().options.protectedArea); });
-  optionsMenu->addSeparator();
-  soundEffectsAction = item(optionsMenu, "soundEffectsAction", "&Soundeffekte", [this] { game_.ToggleSound(); });
-  fullScreenAction = item(optionsMenu, "fullScreenAction", "&Vollbild", [this] { ToggleFullScreen(); },
-                          QKeySequence(Qt::Key_F4));
-  for (QAction* a : {protectedAreaAction, soundEffectsAction, fullScreenAction}) a->setCheckable(true);
-  // Esc leaves full screen too, as everywhere else on the desktop.
-  leaveFullScreenAction_ = new QAction(this);
-  leaveFullScreenAction_->setObjectName("leaveFullScreenAction");
-  leaveFullScreenAction_->setShortcut(QKeySequence(Qt::Key_Escape));
-  leaveFullScreenAction_->setEnabled(false);
-  connect(leaveFullScreenAction_, &QAction::triggered, this, [this] { Run([this] { ToggleFullScreen(); }); });
-  addAction(leaveFullScreenAction_);
-
-  QMenu* helpMenu = bar->addMenu("&Hilfe");
-  helpMenu->setObjectName("helpMenu");
-  helpAction = item(helpMenu, "helpAction", "&Hilfe", [this] { ShowHelp(); }, QKeySequence(Qt::Key_F1));
-  helpMenu->addSeparator();
-  programInfoAction = item(helpMenu, "programInfoAction", "&Programminfo", [this] { ShowProgramInfo(); },
-                           QKeySequence(Qt::Key_F2));
+void MainWindow::ShowCounters(const GameState& s) {
+  auto* time = As<BevelPanel>(Control::TimeCounter);
+  time->setCaption(QString::number(s.secondsLeft));
+  time->setTextColor(TimeColourOf(s.TimeColourShown()));
+  As<BevelPanel>(Control::FoundCounter)->setCaption(QString::number(s.found));
+  As<BevelPanel>(Control::ErrorCounter)->setCaption(QString::number(s.errors));
+  As<BevelPanel>(Control::ScoreCounter)->setCaption(QString::number(s.score));
 }
 
 bool MainWindow::StartUp(QSize screen) {
@@ -457,13 +325,11 @@ bool MainWindow::StartUp(QSize screen) {
     ShowMessage(nullptr, MessageType::Error, kScreenTooSmall);
     return false;
   }
-  // The help is built in; the play field starts disabled (no game yet).
-  MirrorState(true);
   try {
     highscores_.WriteDefaultFileIfMissing();
   } catch (const std::exception& e) {
     // Start-up ends here; the window still opens.
-    ShowError(QString::fromUtf8(e.what()));
+    round_.ShowError(QString::fromUtf8(e.what()));
     return true;
   }
   // While the player reads it, the window gets ready to be shown.
@@ -474,124 +340,61 @@ bool MainWindow::StartUp(QSize screen) {
 void MainWindow::ShowCentred() {
   ensurePolished();
   adjustSize();
-  if (QScreen* s = QGuiApplication::primaryScreen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(s->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CentreOnScreen(*this, nullptr);
   show();
   raise();
   activateWindow();
   setFocus();
 }
 
-bool MainWindow::Guarded(const std::function<void()>& command) {
-  try {
-    command();
-    return true;
-  } catch (const std::exception& e) {  // HighscoreError among them
-    ShowError(QString::fromUtf8(e.what()));
-  }
-  return false;
-}
-
-void MainWindow::Run(const std::function<void()>& command) {
-  Guarded(command);
-  // Forced: a menu click has already moved Qt's own check mark, which the
-  // rules may have declined.
-  MirrorState(true);
-}
-
-void MainWindow::FieldPressed(Qt::MouseButton button, QPoint pixel) {
-  if (button != Qt::LeftButton) return;
-  const Square square = SquareAt(pixel.x(), pixel.y());
-  Run([&] { game_.Mark(square); });
-}
-
-// The rules count a second once 1000 ms have passed on the tick counter
-// since the last one: the window wakes the process once a second, just
-// then, instead of asking every few milliseconds. After a pause the last
-// counted second stays, so the first event after a long one comes at once.
-void MainWindow::SetUpRoundClock() {
-  roundClockTimer.setObjectName("roundClockTimer");
-  roundClockTimer.setSingleShot(true);
-  roundClockTimer.setTimerType(Qt::PreciseTimer);
-  connect(&roundClockTimer, &QTimer::timeout, this, [this] {
-    Guarded([this] { game_.Tick(); });
-    MirrorState();
-    UpdateRoundClock();  // the next second, or this one again if it fired early
-  });
-}
-
-void MainWindow::UpdateRoundClock() {
-  if (!game_.controls().clockRuns) {
-    roundClockTimer.stop();
-    return;
-  }
-  const std::uint32_t lastTick = game_.state().lastTick;
-  if (roundClockTimer.isActive() && clockArmedFor_ == lastTick) return;
-  constexpr std::uint32_t kSecond = 1000;
-  const std::uint32_t passed = ticks_.Now() - lastTick;  // right across the counter's wrap
-  clockArmedFor_ = lastTick;
-  roundClockTimer.start(static_cast<int>(passed >= kSecond ? 0 : kSecond - passed));
-}
-
-bool MainWindow::RoundClockRunning() const { return game_.controls().clockRuns; }
-
-void MainWindow::ShowError(const QString& text) { ShowMessage(this, MessageType::Error, text); }
-
 // Every control's state comes from the phase; the panels show the state's
-// own counters.
-void MainWindow::MirrorState(bool force) {
-  const GameState& s = game_.state();
-  if (!force && mirrored_ && *mirrored_ == s) return;
-  const Controls c = game_.controls();
-  newPuzzleAction->setEnabled(c.newPuzzle);
-  pauseAction->setEnabled(c.pause);
-  resumeAction->setEnabled(c.resume);
-  for (QToolButton* arrow : {upButton, downButton, rightButton, leftButton}) arrow->setEnabled(c.arrows);
-  continueButton->setEnabled(c.continueRound);
-  field_.setEnabled(c.marks);
-  // While paused the field shrinks to 1x1 and the pause picture under it shows.
-  const QSize fieldSize = c.paused ? QSize(1, 1) : QSize(kFieldPixels, kFieldPixels);
-  if (field_.FieldSize() != fieldSize) field_.SetFieldSize(fieldSize.width(), fieldSize.height());
-  UpdateRoundClock();
-  // Lives go from the top of the column: the icons left are the bottom ones.
-  for (int i = 0; i < kLives; ++i) lifeIcons[i]->setVisible(i >= kLives - s.lives);
-  ShowCounters();
-  // A label repaints whenever its picture is set: the clock's second must
-  // not repaint the threat column.
-  if (force || !mirrored_ || !(mirrored_->ThreatsShown() == s.ThreatsShown())) ShowThreats(s.ThreatsShown());
+// own counters. A label repaints whenever its picture is set, so what did
+// not change is left alone: the clock's second repaints only its panel.
+void MainWindow::MirrorState() {
+  const GameState& s = game().state();
+  if (!mirrored_ || !(*mirrored_ == s)) {
+    MirrorControls(game().controls());
+    // Lives go from the top of the column: the icons left are the bottom ones.
+    for (int i = 0; i < kLives; ++i) lifeIcons_[i]->setVisible(i >= kLives - s.lives);
+    ShowCounters(s);
+    if (!mirrored_ || !(mirrored_->ThreatsShown() == s.ThreatsShown())) ShowThreats(s.ThreatsShown());
+    mirrored_ = s;
+  }
   MirrorOptions();
-  mirrored_ = s;
+}
+
+void MainWindow::MirrorControls(const Controls& c) {
+  (*menu_)[MenuItem::NewPuzzle].setEnabled(c.newPuzzle);
+  (*menu_)[MenuItem::Pause].setEnabled(c.pause);
+  (*menu_)[MenuItem::Resume].setEnabled(c.resume);
+  for (const ArrowButton& arrow : kArrows) Widget(arrow.control)->setEnabled(c.arrows);
+  Widget(Control::ContinueButton)->setEnabled(c.continueRound);
+  field_.setEnabled(c.marks);
+  // While paused the field hides and the pause picture under it shows.
+  field_.setVisible(!c.paused);
 }
 
 void MainWindow::MirrorOptions() {
-  const Options& o = game_.state().options;
-  normalDurationAction->setChecked(o.duration == RoundDuration::Normal);
-  advancedDurationAction->setChecked(o.duration == RoundDuration::Advanced);
-  geniusDurationAction->setChecked(o.duration == RoundDuration::Genius);
-  oneSetAction->setChecked(o.sets == FigureSets::One);
-  twoSetsAction->setChecked(o.sets == FigureSets::Two);
-  protectedAreaAction->setChecked(o.protectedArea);
-  soundEffectsAction->setChecked(o.soundEffects);
-  fullScreenAction->setChecked(fullScreen_);
+  const Options& o = game().state().options;
+  const GameMenu& m = *menu_;
+  m[MenuItem::NormalDuration].setChecked(o.duration == RoundDuration::Normal);
+  m[MenuItem::AdvancedDuration].setChecked(o.duration == RoundDuration::Advanced);
+  m[MenuItem::GeniusDuration].setChecked(o.duration == RoundDuration::Genius);
+  m[MenuItem::OneSet].setChecked(o.sets == FigureSets::One);
+  m[MenuItem::TwoSets].setChecked(o.sets == FigureSets::Two);
+  m[MenuItem::ProtectedArea].setChecked(o.protectedArea);
+  m[MenuItem::SoundEffects].setChecked(o.soundEffects);
+  m[MenuItem::FullScreen].setChecked(fullScreen_);
+  m[MenuItem::LeaveFullScreen].setEnabled(fullScreen_);
 }
-
-void MainWindow::Quit() { close(); }
 
 void MainWindow::ShowHelp() {
   if (!help_) help_ = new HelpWindow();
   help_->ShowContents(this);
 }
 
-void MainWindow::ShowProgramInfo() { ShowProgramInfoDialog(this); }
-
-void MainWindow::ShowHighscores() { ShowHighscoreDialog(this, highscores_); }
-
 void MainWindow::ToggleFullScreen() {
   fullScreen_ = !fullScreen_;
-  leaveFullScreenAction_->setEnabled(fullScreen_);
   // The round, the sprites and the frame loop go on untouched; the window
   // only changes size, and the controls are laid out anew when it has.
   if (fullScreen_) {
@@ -608,12 +411,15 @@ void MainWindow::ToggleFullScreen() {
   // draws comes back around a client area of unchanged size. So the whole
   // window is painted again whenever the window system reports its state
   // (every widget: an update paints only what its opaque children leave).
-  if (!windowHandle()->findChild<QObject*>(kWindowStateWatcher, Qt::FindDirectChildrenOnly)) {
-    new EventWatcher(windowHandle(), QEvent::WindowStateChange, [this] {
+  static const char* const kWatcher = "windowStateWatcher";
+  if (!windowHandle()->findChild<QObject*>(kWatcher, Qt::FindDirectChildrenOnly)) {
+    auto* watcher = new EventWatcher(windowHandle(), QEvent::WindowStateChange, [this] {
       update();
       for (QWidget* widget : findChildren<QWidget*>()) widget->update();
-    }, kWindowStateWatcher);
+    });
+    watcher->setObjectName(kWatcher);
   }
+  MirrorOptions();
   activateWindow();
 }
 
@@ -622,55 +428,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  roundClockTimer.stop();
+  round_.StopClock();
   if (help_) help_->close();
   event->accept();
-}
-
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-  if (!MarkCursorKey(*event)) QMainWindow::keyPressEvent(event);
-}
-
-// The keys that were down when the window lost the keyboard are released elsewhere.
-void MainWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) markKeysDown_.clear();
-  QMainWindow::changeEvent(event);
-}
-
-// The cursor keys act on every press, so a held key walks the cursor on;
-// a mark needs a new press.
-bool MainWindow::MarkCursorKey(const QKeyEvent& event) {
-  const int key = event.key();
-  switch (key) {
-    case Qt::Key_I: field_.MoveMarkCursor(0, -1); return true;
-    case Qt::Key_J: field_.MoveMarkCursor(-1, 0); return true;
-    case Qt::Key_K: field_.MoveMarkCursor(0, 1); return true;
-    case Qt::Key_L: field_.MoveMarkCursor(1, 0); return true;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:  // on the keypad
-      // A held key repeats as presses, on X11 not flagged by Qt: a mark key
-      // counts again once the key filter has passed on its real release.
-      if (event.isAutoRepeat() || !markKeysDown_.insert(key).second) return true;
-      // A hidden cursor is shown first: no mark on a square the player cannot see.
-      if (field_.MarkCursorShown()) {
-        const Square square = field_.MarkCursorSquare();
-        Run([&] { game_.Mark(square); });
-      } else {
-        field_.MoveMarkCursor(0, 0);
-      }
-      return true;
-    default: return false;
-  }
-}
-
-void MainWindow::KeyReleased(int key) {
-  markKeysDown_.erase(key);
-  if (const std::optional<Direction> direction = DirectionOfKey(key)) {
-    Run([&] { game_.Move(*direction); });
-  } else if (key == Qt::Key_W) {
-    Run([this] { game_.Continue(); });
-  }
 }
 
 }  // namespace quadrilla

@@ -109,8 +109,4 @@ QString InputBox(QWidget* parent, const QString& caption, const QString& prompt)
   return edit->text();
 }
 
-bool QtDialogs::Ask(MessageType type, const std::string& utf8) {
-  return AskYesNo(parent_, type, QString::fromStdString(utf8));
-}
-
 }  // namespace quadrilla

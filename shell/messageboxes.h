@@ -2,18 +2,18 @@
 //
 // Every box is a modal dialog run with exec(), so the round clock and the
 // frame loop (both Qt timers) go on ticking while it waits for the player;
-// the caller continues afterwards with the state it finds.
+// the caller continues afterwards with the state it finds. Only the window's
+// controller asks the rules' questions; the rules themselves never wait.
 #pragma once
 
-#include <string>
-
 #include <QString>
-
-#include "game/devices.h"
 
 class QWidget;
 
 namespace quadrilla {
+
+// The kinds of the platform's modal message boxes.
+enum class MessageType { Confirmation, Warning, Information, Error };
 
 // The box titles, one per kind: "Bestätigung", "Warnung", "Information", "Fehler".
 QString MessageTitle(MessageType type);
@@ -34,15 +34,5 @@ inline constexpr int kInputBoxMaxLength = 255;
 // entered text on "OK" (or Enter) and an empty string on "Abbrechen",
 // Escape or the close box.
 QString InputBox(QWidget* parent, const QString& caption, const QString& prompt);
-
-// The rules' questions, asked with AskYesNo. The rules hand over UTF-8 text.
-class QtDialogs final : public Dialogs {
- public:
-  explicit QtDialogs(QWidget* parent) : parent_(parent) {}
-  bool Ask(MessageType type, const std::string& utf8) override;
-
- private:
-  QWidget* parent_;
-};
 
 }  // namespace quadrilla

@@ -2,6 +2,8 @@
 // real ones, with a game on top.
 #pragma once
 
+#include <cstdint>
+
 #include "fakes/fake_devices.h"
 #include "fakes/fake_play_field.h"
 #include "game/game.h"
@@ -10,7 +12,7 @@ namespace quadrilla::testing {
 
 struct GameRig {
   explicit GameRig(RandomSource& random)
-      : game({field, sound, dialogs, highscores, ticks, random}) {
+      : game({field, sound, random}) {
     field.onExplosionReachedLid = [this](Square square) { game.ExplosionReachedLid(square); };
   }
   GameRig(const GameRig&) = delete;
@@ -19,10 +21,8 @@ struct GameRig {
   // One turn of the frame loop.
   void Frame() { field.Frame(); }
 
-  FakeTicks ticks{100000};
+  std::uint32_t now = 100000;  // the tick reading the commands are given
   RecordingSound sound;
-  ScriptedDialogs dialogs;
-  FakeHighscores highscores;
   FakePlayField field;
   Game game;
 };

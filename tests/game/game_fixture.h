@@ -110,7 +110,7 @@ class GameFixture : public ::testing::Test {
   }
 
   // The first New game of the program asks nothing.
-  void StartGame() { game.NewGame(); }
+  void StartGame() { game.NewGame(rig.now); }
   // The next round, whichever command starts it, is dealt onto these squares.
   void NextDeal(const Deal& deal) { random.Queue(DealDraws(deal)); }
   void StartGameWith(const Deal& deal) {
@@ -120,9 +120,15 @@ class GameFixture : public ::testing::Test {
 
   void Press(int col, int row) { game.Mark({col, row}); }
   void Tick(std::uint32_t ms) {
-    rig.ticks.Advance(ms);
-    game.Tick();
+    rig.now += ms;
+    game.Tick(rig.now);
   }
+  // The question the rules stopped at, answered; fails when none waits.
+  void Answer(Question expected, bool yes) {
+    ASSERT_EQ(game.question(), expected);
+    game.Answer(yes, rig.now);
+  }
+  void Continue() { game.Continue(rig.now); }
   // Lets the clock count down to `seconds` left.
   void RunClockTo(std::int32_t seconds) {
     while (s.secondsLeft > seconds) Tick(1000);
@@ -145,7 +151,7 @@ class GameFixture : public ::testing::Test {
   void LoseFiveLives() {
     for (int i = 0; i < 5; ++i) {
       ExplodeByStep();
-      game.Continue();
+      Continue();
     }
   }
 

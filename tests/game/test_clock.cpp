@@ -20,7 +20,7 @@ struct ElapsedCase {
 class ClockElapsed : public GameFixture, public ::testing::WithParamInterface<ElapsedCase> {};
 
 TEST_P(ClockElapsed, CountsASecondFrom1000MsOnAcrossTheWrap) {
-  rig.ticks.now = GetParam().startTick;
+  rig.now = GetParam().startTick;
   StartGame();
   ASSERT_EQ(s.lastTick, GetParam().startTick);
   Tick(GetParam().elapsed);
@@ -37,19 +37,31 @@ INSTANTIATE_TEST_SUITE_P(
                       // the counter has not: only the difference tells 19 ms from a second
                       ElapsedCase{0xFFFFFFECu, 19, 0}));
 
-TEST_F(Clock, NextSecondCountsFromTheNewReading) {
+TEST_F(Clock, NextSecondCountsFromTheTickThatCountedOne) {
   const std::uint32_t start = s.lastTick;
-  rig.ticks.stepPerRead = 7;  // every reading is 7 ms later than the one before
-  Tick(1000);                 // elapsed 1000 at the first reading; lastTick from the second
+  Tick(1007);  // woken 7 ms late
   EXPECT_EQ(s.secondsLeft, 299);
   EXPECT_EQ(s.lastTick, start + 1007);
+  EXPECT_EQ(game.NextTickAt(), start + 2007);
 
-  rig.ticks.stepPerRead = 0;
-  rig.ticks.now = start + 1007 + 999;
-  game.Tick();
-  EXPECT_EQ(s.secondsLeft, 299) << "measured from the second reading, not from start + 1000";
+  Tick(999);
+  EXPECT_EQ(s.secondsLeft, 299) << "measured from the late tick, not from start + 1000";
   Tick(1);
   EXPECT_EQ(s.secondsLeft, 298);
+}
+
+TEST_F(Clock, SaysWhenItNextNeedsATickWhileItRuns) {
+  EXPECT_EQ(game.NextTickAt(), s.lastTick + 1000);
+  game.Pause();
+  EXPECT_EQ(game.NextTickAt(), std::nullopt);
+  game.Resume();
+  EXPECT_EQ(game.NextTickAt(), s.lastTick + 1000) << "due at once after a long pause";
+  ExplodeByStep();
+  EXPECT_EQ(game.NextTickAt(), std::nullopt);
+
+  rig.now = 0xFFFFFE00u;  // the next second lies beyond the counter's wrap
+  Continue();
+  EXPECT_EQ(game.NextTickAt(), 0xFFFFFE00u + 1000u);
 }
 
 struct ColourCase {
@@ -88,8 +100,8 @@ TEST(TimePanel, LimeBeforeTheFirstGameThenBySecondsLeft) {
 TEST_F(Clock, ANewRoundIsLimeAgain) {
   RunClockTo(10);
   ASSERT_EQ(s.TimeColourShown(), TimeColour::Red);
-  rig.dialogs.answers = {true};
   game.NewPuzzle();
+  Answer(Question::NewPuzzle, true);
   EXPECT_EQ(s.TimeColourShown(), TimeColour::Lime);
   EXPECT_EQ(s.secondsLeft, 300);
 }
@@ -140,8 +152,7 @@ TEST_F(Clock, PauseStopsItAndResumingCountsOneCatchUpSecond) {
 TEST_F(Clock, AStoppedClockIgnoresTicks) {
   ScriptedRandom noDraws;
   GameRig fresh(noDraws);
-  fresh.ticks.Advance(5000);
-  fresh.game.Tick();
+  fresh.game.Tick(fresh.now + 5000);
   EXPECT_EQ(fresh.game.state().secondsLeft, 0);
   EXPECT_EQ(fresh.game.state().phase, Phase::NoGame);
   EXPECT_TRUE(fresh.sound.played.empty());

@@ -1,52 +1,30 @@
 // The flow of games, rounds and lives: what each phase offers, every
-// transition between the phases, the questions with their exact texts,
-// lives and game over, and the commands that arrive while the round clock
-// runs under a question.
+// transition between the phases, the questions the rules stop at, lives and
+// game over, and the commands that arrive while a question waits and the
+// round clock runs on.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <tuple>
+#include <optional>
 
 #include "game_fixture.h"
 
 namespace quadrilla::testing {
 namespace {
 
-// The questions, verbatim, with their box types.
-const ScriptedDialogs::Question kAbandon{MessageType::Confirmation,
-                                         "Soll das aktuelle Spiel wirklich abgebrochen werden?"};
-const ScriptedDialogs::Question kPuzzle{MessageType::Confirmation,
-                                        "Soll wirklich ein neues Rätsel generiert werden?"};
-const ScriptedDialogs::Question kLost{
-    MessageType::Information,
-    "Leider haben Sie dieses Spiel verloren. Möchten Sie ein neues beginnen?"};
-const ScriptedDialogs::Question kOption{
-    MessageType::Warning,
-    "Mit dem Ändern der Spielmodi wird ein neues Spiel begonnen und ein eventuell laufendes Spiel "
-    "wird beendet. Weiter?"};
+using Questions = std::vector<Question>;
+constexpr Question kAbandon = Question::AbandonGame;
+constexpr Question kPuzzle = Question::NewPuzzle;
+constexpr Question kLost = Question::GameLost;
+constexpr Question kOption = Question::OptionChange;
 
-using Questions = std::vector<ScriptedDialogs::Question>;
-
-// What the window's controls offer in each phase; New game, the high
-// scores, the options, help and program info are always there.
-struct ControlsCase {
-  Phase phase;
-  Controls controls;
-};
-class PhaseControls : public ::testing::TestWithParam<ControlsCase> {};
-
-TEST_P(PhaseControls, OfferWhatThePhaseAllows) {
-  EXPECT_EQ(ControlsFor(GetParam().phase), GetParam().controls);
+int FiguresOn(const Board& board) {
+  int n = 0;
+  for (int col = 1; col <= 8; ++col)
+    for (int row = 1; row <= 8; ++row) n += board(col, row) != kNoFigure;
+  return n;
 }
-//                            newPuzzle pause  resume arrows continue marks  clock  paused
-constexpr Controls kNothing{false, false, false, false, false, false, false, false};
-constexpr Controls kPlaying{true, true, false, true, false, true, true, false};
-constexpr Controls kPausing{true, false, true, false, false, false, false, true};
-constexpr Controls kBetween{true, false, false, false, true, false, false, false};
-INSTANTIATE_TEST_SUITE_P(Table, PhaseControls,
-                         ::testing::Values(ControlsCase{Phase::NoGame, kNothing},
-                                           ControlsCase{Phase::Running, kPlaying},
-                                           ControlsCase{Phase::Paused, kPausing},
-                                           ControlsCase{Phase::Exploded, kBetween},
-                                           ControlsCase{Phase::RoundWon, kBetween},
-                                           ControlsCase{Phase::GameOver, kNothing}));
 
 enum class Start { NoGame, Running, Paused, Exploded, RoundWon, GameOver, RunningLast, ExplodedLast };
 enum class Event { NewGame, NewPuzzle, W, Pause, Resume, Option };
@@ -66,24 +44,95 @@ class Flows : public GameFixture {
         StartGame();
         LoseFiveLives();
         ExplodeByStep();
-        rig.dialogs.answers = {false};
-        game.Continue();
+        Continue();
+        Answer(kLost, false);
         break;
     }
-    rig.dialogs.asked.clear();
-    ASSERT_TRUE(rig.dialogs.answers.empty());
+    ASSERT_EQ(game.question(), std::nullopt);
   }
   void Fire(Event event) {
     switch (event) {
-      case Event::NewGame: game.NewGame(); break;
+      case Event::NewGame: game.NewGame(rig.now); break;
       case Event::NewPuzzle: game.NewPuzzle(); break;
-      case Event::W: game.Continue(); break;
+      case Event::W: Continue(); break;
       case Event::Pause: game.Pause(); break;
       case Event::Resume: game.Resume(); break;
       case Event::Option: game.SetProtectedArea(!s.options.protectedArea); break;
     }
   }
+  // Answers every question the rules stop at from `answers`, in order, and
+  // returns the questions asked.
+  Questions AnswerAll(std::vector<bool> answers) {
+    Questions asked;
+    while (const std::optional<Question> q = game.question()) {
+      asked.push_back(*q);
+      if (answers.empty()) {
+        ADD_FAILURE() << "no answer scripted for question " << static_cast<int>(*q);
+        break;
+      }
+      game.Answer(answers.front(), rig.now);
+      answers.erase(answers.begin());
+    }
+    EXPECT_TRUE(answers.empty()) << "every scripted answer was asked for";
+    return asked;
+  }
 };
+
+// What a phase's controls offer is what its commands do: an offered command
+// changes the round or asks, one not offered changes nothing, and the clock
+// counts exactly while it is said to run.
+enum class Command { NewGame, NewPuzzle, Pause, Resume, W, Move, Mark, Tick };
+
+bool Offers(const Controls& c, Command command) {
+  switch (command) {
+    case Command::NewGame: return true;  // always there
+    case Command::NewPuzzle: return c.newPuzzle;
+    case Command::Pause: return c.pause;
+    case Command::Resume: return c.resume;
+    case Command::W: return c.continueRound;
+    case Command::Move: return c.arrows;
+    case Command::Mark: return c.marks;
+    case Command::Tick: return c.clockRuns;
+  }
+  return false;
+}
+
+class ControlsMeanWhatTheyDo : public Flows,
+                               public ::testing::WithParamInterface<std::tuple<Start, Command>> {
+ protected:
+  void Give(Command command) {
+    switch (command) {
+      case Command::NewGame: game.NewGame(rig.now); break;
+      case Command::NewPuzzle: game.NewPuzzle(); break;
+      case Command::Pause: game.Pause(); break;
+      case Command::Resume: game.Resume(); break;
+      case Command::W: Continue(); break;
+      case Command::Move: game.Move(Direction::Left); break;
+      case Command::Mark: Press(5, 5); break;  // a closed square, empty in every deal here
+      case Command::Tick: Tick(1000); break;
+    }
+  }
+};
+
+TEST_P(ControlsMeanWhatTheyDo, InEveryPhase) {
+  const auto [start, command] = GetParam();
+  Reach(start);
+  const Controls offered = game.controls();
+  EXPECT_EQ(offered.paused, s.phase == Phase::Paused) << "the field gives way only to the pause";
+  EXPECT_EQ(offered.clockRuns, game.NextTickAt().has_value());
+  const GameState before = s;
+  const FieldPicture picture = field.picture;
+  Give(command);
+  const bool acted = !(s == before) || !(field.picture == picture) || game.question().has_value();
+  EXPECT_EQ(acted, Offers(offered, command));
+}
+INSTANTIATE_TEST_SUITE_P(
+    EachPhaseAndCommand, ControlsMeanWhatTheyDo,
+    ::testing::Combine(::testing::Values(Start::NoGame, Start::Running, Start::Paused, Start::Exploded,
+                                         Start::RoundWon, Start::GameOver),
+                       ::testing::Values(Command::NewGame, Command::NewPuzzle, Command::Pause,
+                                         Command::Resume, Command::W, Command::Move, Command::Mark,
+                                         Command::Tick)));
 
 struct FlowCase {
   const char* name;
@@ -94,7 +143,6 @@ struct FlowCase {
   int lives;
   Questions questions;
   bool unchanged;  // the whole state and the play field as before
-  int scoresOffered;
 };
 
 class Transitions : public Flows, public ::testing::WithParamInterface<FlowCase> {};
@@ -102,21 +150,21 @@ class Transitions : public Flows, public ::testing::WithParamInterface<FlowCase>
 TEST_P(Transitions, LeadToTheirPhase) {
   const FlowCase& k = GetParam();
   Reach(k.from);
-  rig.dialogs.answers.assign(k.answers.begin(), k.answers.end());
   const GameState before = s;
   const FieldPicture picture = field.picture;
-  const std::size_t offeredBefore = rig.highscores.offered.size();
 
   Fire(k.event);
+  if (!k.questions.empty() && k.questions.front() != kLost) {
+    EXPECT_EQ(s, before) << "the question comes before anything changes";
+    EXPECT_EQ(field.picture, picture);
+  }
+  EXPECT_EQ(AnswerAll(k.answers), k.questions);
   ExpectFlow(k.to);
   EXPECT_EQ(s.lives, k.lives);
-  EXPECT_EQ(rig.dialogs.asked, k.questions);
-  EXPECT_TRUE(rig.dialogs.answers.empty()) << "every scripted answer was asked for";
   if (k.unchanged) {
     EXPECT_EQ(s, before);
     EXPECT_EQ(field.picture, picture);
   }
-  EXPECT_EQ(rig.highscores.offered.size() - offeredBefore, static_cast<std::size_t>(k.scoresOffered));
   if (k.to == Phase::Running) {
     // A round that runs is a fresh, playable one, or the paused one as it was.
     EXPECT_FALSE(field.picture.exploded);
@@ -137,77 +185,79 @@ using P = Phase;
 INSTANTIATE_TEST_SUITE_P(
     StateTable, Transitions,
     ::testing::Values(
-        FlowCase{"NoGame_NewGame", S::NoGame, E::NewGame, {}, P::Running, 6, {}, false, 0},
-        FlowCase{"NoGame_Option", S::NoGame, E::Option, {}, P::NoGame, 6, {}, false, 0},
-        FlowCase{"NoGame_W_disabled", S::NoGame, E::W, {}, P::NoGame, 6, {}, true, 0},
-        FlowCase{"NoGame_NewPuzzle_disabled", S::NoGame, E::NewPuzzle, {}, P::NoGame, 6, {}, true, 0},
-        FlowCase{"NoGame_Pause_disabled", S::NoGame, E::Pause, {}, P::NoGame, 6, {}, true, 0},
-        FlowCase{"Running_Pause", S::Running, E::Pause, {}, P::Paused, 6, {}, false, 0},
-        FlowCase{"Running_Resume_disabled", S::Running, E::Resume, {}, P::Running, 6, {}, true, 0},
-        FlowCase{"Running_W_disabled", S::Running, E::W, {}, P::Running, 6, {}, true, 0},
-        FlowCase{"Paused_Resume", S::Paused, E::Resume, {}, P::Running, 6, {}, false, 0},
-        FlowCase{"Paused_Pause_disabled", S::Paused, E::Pause, {}, P::Paused, 6, {}, true, 0},
-        FlowCase{"Running_NewGame_Yes", S::Running, E::NewGame, {true}, P::Running, 6, {kAbandon}, false, 0},
-        FlowCase{"Running_NewGame_No", S::Running, E::NewGame, {false}, P::Running, 6, {kAbandon}, true, 0},
-        FlowCase{"Paused_NewGame_Yes", S::Paused, E::NewGame, {true}, P::Running, 6, {kAbandon}, false, 0},
-        FlowCase{"Paused_NewGame_No", S::Paused, E::NewGame, {false}, P::Paused, 6, {kAbandon}, true, 0},
-        FlowCase{"Exploded_NewGame_Yes", S::Exploded, E::NewGame, {true}, P::Running, 6, {kAbandon}, false, 0},
-        FlowCase{"Exploded_NewGame_No", S::Exploded, E::NewGame, {false}, P::Exploded, 6, {kAbandon}, true, 0},
-        FlowCase{"RoundWon_NewGame_Yes", S::RoundWon, E::NewGame, {true}, P::Running, 6, {kAbandon}, false, 0},
-        FlowCase{"RoundWon_NewGame_No", S::RoundWon, E::NewGame, {false}, P::RoundWon, 6, {kAbandon}, true, 0},
-        FlowCase{"Running_Option_Yes", S::Running, E::Option, {true}, P::Running, 6, {kOption}, false, 0},
-        FlowCase{"Running_Option_No", S::Running, E::Option, {false}, P::Running, 6, {kOption}, true, 0},
-        FlowCase{"Paused_Option_Yes", S::Paused, E::Option, {true}, P::Running, 6, {kOption}, false, 0},
-        FlowCase{"Paused_Option_No", S::Paused, E::Option, {false}, P::Paused, 6, {kOption}, true, 0},
-        FlowCase{"Exploded_Option_Yes", S::Exploded, E::Option, {true}, P::Running, 6, {kOption}, false, 0},
-        FlowCase{"Exploded_Option_No", S::Exploded, E::Option, {false}, P::Exploded, 6, {kOption}, true, 0},
-        FlowCase{"RoundWon_Option_Yes", S::RoundWon, E::Option, {true}, P::Running, 6, {kOption}, false, 0},
-        FlowCase{"RoundWon_Option_No", S::RoundWon, E::Option, {false}, P::RoundWon, 6, {kOption}, true, 0},
-        FlowCase{"Running_NewPuzzle_Yes", S::Running, E::NewPuzzle, {true}, P::Running, 5, {kPuzzle}, false, 0},
-        FlowCase{"Running_NewPuzzle_No", S::Running, E::NewPuzzle, {false}, P::Running, 6, {kPuzzle}, true, 0},
-        FlowCase{"Paused_NewPuzzle_Yes", S::Paused, E::NewPuzzle, {true}, P::Running, 5, {kPuzzle}, false, 0},
-        FlowCase{"Paused_NewPuzzle_No", S::Paused, E::NewPuzzle, {false}, P::Paused, 6, {kPuzzle}, true, 0},
-        FlowCase{"Exploded_NewPuzzle_Yes", S::Exploded, E::NewPuzzle, {true}, P::Running, 5, {kPuzzle}, false, 0},
-        FlowCase{"Exploded_NewPuzzle_No", S::Exploded, E::NewPuzzle, {false}, P::Exploded, 6, {kPuzzle}, true, 0},
-        FlowCase{"RoundWon_NewPuzzle_Yes", S::RoundWon, E::NewPuzzle, {true}, P::Running, 6, {kPuzzle}, false, 0},
-        FlowCase{"Exploded_W", S::Exploded, E::W, {}, P::Running, 5, {}, false, 0},
-        FlowCase{"RoundWon_W", S::RoundWon, E::W, {}, P::Running, 6, {}, false, 0},
-        FlowCase{"ExplodedLast_W_No", S::ExplodedLast, E::W, {false}, P::GameOver, 0, {kLost}, false, 1},
-        FlowCase{"ExplodedLast_W_Yes", S::ExplodedLast, E::W, {true}, P::Running, 6, {kLost}, false, 1},
-        FlowCase{"ExplodedLast_NewPuzzle_No", S::ExplodedLast, E::NewPuzzle, {true, false}, P::GameOver, 0, {kPuzzle, kLost}, false, 1},
-        FlowCase{"RunningLast_NewPuzzle_No", S::RunningLast, E::NewPuzzle, {true, false}, P::GameOver, 0, {kPuzzle, kLost}, false, 1},
-        FlowCase{"RunningLast_NewPuzzle_Yes", S::RunningLast, E::NewPuzzle, {true, true}, P::Running, 6, {kPuzzle, kLost}, false, 1},
-        FlowCase{"RunningLast_NewPuzzle_Declined", S::RunningLast, E::NewPuzzle, {false}, P::Running, 1, {kPuzzle}, true, 0},
-        FlowCase{"GameOver_NewGame", S::GameOver, E::NewGame, {}, P::Running, 6, {}, false, 0},
-        FlowCase{"GameOver_Option", S::GameOver, E::Option, {}, P::GameOver, 0, {}, false, 0},
-        FlowCase{"GameOver_W_disabled", S::GameOver, E::W, {}, P::GameOver, 0, {}, true, 0},
-        FlowCase{"GameOver_NewPuzzle_disabled", S::GameOver, E::NewPuzzle, {}, P::GameOver, 0, {}, true, 0}),
+        FlowCase{"NoGame_NewGame", S::NoGame, E::NewGame, {}, P::Running, 6, {}, false},
+        FlowCase{"NoGame_Option", S::NoGame, E::Option, {}, P::NoGame, 6, {}, false},
+        FlowCase{"NoGame_W_disabled", S::NoGame, E::W, {}, P::NoGame, 6, {}, true},
+        FlowCase{"NoGame_NewPuzzle_disabled", S::NoGame, E::NewPuzzle, {}, P::NoGame, 6, {}, true},
+        FlowCase{"NoGame_Pause_disabled", S::NoGame, E::Pause, {}, P::NoGame, 6, {}, true},
+        FlowCase{"Running_Pause", S::Running, E::Pause, {}, P::Paused, 6, {}, false},
+        FlowCase{"Running_Resume_disabled", S::Running, E::Resume, {}, P::Running, 6, {}, true},
+        FlowCase{"Running_W_disabled", S::Running, E::W, {}, P::Running, 6, {}, true},
+        FlowCase{"Paused_Resume", S::Paused, E::Resume, {}, P::Running, 6, {}, false},
+        FlowCase{"Paused_Pause_disabled", S::Paused, E::Pause, {}, P::Paused, 6, {}, true},
+        FlowCase{"Running_NewGame_Yes", S::Running, E::NewGame, {true}, P::Running, 6, {kAbandon}, false},
+        FlowCase{"Running_NewGame_No", S::Running, E::NewGame, {false}, P::Running, 6, {kAbandon}, true},
+        FlowCase{"Paused_NewGame_Yes", S::Paused, E::NewGame, {true}, P::Running, 6, {kAbandon}, false},
+        FlowCase{"Paused_NewGame_No", S::Paused, E::NewGame, {false}, P::Paused, 6, {kAbandon}, true},
+        FlowCase{"Exploded_NewGame_Yes", S::Exploded, E::NewGame, {true}, P::Running, 6, {kAbandon}, false},
+        FlowCase{"Exploded_NewGame_No", S::Exploded, E::NewGame, {false}, P::Exploded, 6, {kAbandon}, true},
+        FlowCase{"RoundWon_NewGame_Yes", S::RoundWon, E::NewGame, {true}, P::Running, 6, {kAbandon}, false},
+        FlowCase{"RoundWon_NewGame_No", S::RoundWon, E::NewGame, {false}, P::RoundWon, 6, {kAbandon}, true},
+        FlowCase{"Running_Option_Yes", S::Running, E::Option, {true}, P::Running, 6, {kOption}, false},
+        FlowCase{"Running_Option_No", S::Running, E::Option, {false}, P::Running, 6, {kOption}, true},
+        FlowCase{"Paused_Option_Yes", S::Paused, E::Option, {true}, P::Running, 6, {kOption}, false},
+        FlowCase{"Paused_Option_No", S::Paused, E::Option, {false}, P::Paused, 6, {kOption}, true},
+        FlowCase{"Exploded_Option_Yes", S::Exploded, E::Option, {true}, P::Running, 6, {kOption}, false},
+        FlowCase{"Exploded_Option_No", S::Exploded, E::Option, {false}, P::Exploded, 6, {kOption}, true},
+        FlowCase{"RoundWon_Option_Yes", S::RoundWon, E::Option, {true}, P::Running, 6, {kOption}, false},
+        FlowCase{"RoundWon_Option_No", S::RoundWon, E::Option, {false}, P::RoundWon, 6, {kOption}, true},
+        FlowCase{"Running_NewPuzzle_Yes", S::Running, E::NewPuzzle, {true}, P::Running, 5, {kPuzzle}, false},
+        FlowCase{"Running_NewPuzzle_No", S::Running, E::NewPuzzle, {false}, P::Running, 6, {kPuzzle}, true},
+        FlowCase{"Paused_NewPuzzle_Yes", S::Paused, E::NewPuzzle, {true}, P::Running, 5, {kPuzzle}, false},
+        FlowCase{"Paused_NewPuzzle_No", S::Paused, E::NewPuzzle, {false}, P::Paused, 6, {kPuzzle}, true},
+        FlowCase{"Exploded_NewPuzzle_Yes", S::Exploded, E::NewPuzzle, {true}, P::Running, 5, {kPuzzle}, false},
+        FlowCase{"Exploded_NewPuzzle_No", S::Exploded, E::NewPuzzle, {false}, P::Exploded, 6, {kPuzzle}, true},
+        FlowCase{"RoundWon_NewPuzzle_Yes", S::RoundWon, E::NewPuzzle, {true}, P::Running, 6, {kPuzzle}, false},
+        FlowCase{"Exploded_W", S::Exploded, E::W, {}, P::Running, 5, {}, false},
+        FlowCase{"RoundWon_W", S::RoundWon, E::W, {}, P::Running, 6, {}, false},
+        FlowCase{"ExplodedLast_W_No", S::ExplodedLast, E::W, {false}, P::GameOver, 0, {kLost}, false},
+        FlowCase{"ExplodedLast_W_Yes", S::ExplodedLast, E::W, {true}, P::Running, 6, {kLost}, false},
+        FlowCase{"ExplodedLast_NewPuzzle_No", S::ExplodedLast, E::NewPuzzle, {true, false}, P::GameOver, 0, {kPuzzle, kLost}, false},
+        FlowCase{"RunningLast_NewPuzzle_No", S::RunningLast, E::NewPuzzle, {true, false}, P::GameOver, 0, {kPuzzle, kLost}, false},
+        FlowCase{"RunningLast_NewPuzzle_Yes", S::RunningLast, E::NewPuzzle, {true, true}, P::Running, 6, {kPuzzle, kLost}, false},
+        FlowCase{"RunningLast_NewPuzzle_Declined", S::RunningLast, E::NewPuzzle, {false}, P::Running, 1, {kPuzzle}, true},
+        FlowCase{"GameOver_NewGame", S::GameOver, E::NewGame, {}, P::Running, 6, {}, false},
+        FlowCase{"GameOver_Option", S::GameOver, E::Option, {}, P::GameOver, 0, {}, false},
+        FlowCase{"GameOver_W_disabled", S::GameOver, E::W, {}, P::GameOver, 0, {}, true},
+        FlowCase{"GameOver_NewPuzzle_disabled", S::GameOver, E::NewPuzzle, {}, P::GameOver, 0, {}, true}),
     [](const ::testing::TestParamInfo<FlowCase>& info) { return std::string(info.param.name); });
 
-TEST_F(Flows, LivesGoOneByOneAndTheSixthLossOffersTheScoreOnce) {
+TEST_F(Flows, LivesGoOneByOneAndOnlyTheSixthLossAsks) {
   StartGame();
   for (int lost = 1; lost <= 5; ++lost) {
     ExplodeByStep();
-    game.Continue();
+    Continue();
     EXPECT_EQ(s.lives, 6 - lost) << "after " << lost << " losses";
+    EXPECT_EQ(game.question(), std::nullopt);
   }
   Press(1, 1);  // a last round's points count in the final score
   const std::int32_t finalScore = s.score;
   ASSERT_GT(finalScore, 0);
   ExplodeByStep();
-  EXPECT_TRUE(rig.highscores.offered.empty());
-  rig.dialogs.answers = {false};
-  game.Continue();
-  EXPECT_EQ(rig.highscores.offered, (std::vector<std::int32_t>{finalScore}));
+  Continue();
+  // The game is over while the question waits: the window offers this score.
+  EXPECT_EQ(game.question(), kLost);
+  ExpectFlow(Phase::GameOver);
+  EXPECT_EQ(s.score, finalScore);
+  EXPECT_EQ(game.controls(), ControlsFor(Phase::GameOver));
+  Answer(kLost, false);
   ExpectFlow(Phase::GameOver);
 
-  // A lost game's later commands never offer it again. After the lost game
-  // New game asks nothing; during the new one it asks once.
-  game.NewGame();
-  rig.dialogs.answers = {true};
-  game.NewGame();
-  EXPECT_EQ(rig.dialogs.asked, (Questions{kLost, kAbandon}));
-  EXPECT_EQ(rig.highscores.offered.size(), 1u);
+  // After the lost game New game asks nothing; during the new one it asks once.
+  game.NewGame(rig.now);
+  EXPECT_EQ(game.question(), std::nullopt);
+  game.NewGame(rig.now);
+  EXPECT_EQ(AnswerAll({true}), (Questions{kAbandon}));
 }
 
 TEST_F(Flows, YesAfterALostGameStartsAFreshGameOnANewPuzzle) {
@@ -216,72 +266,52 @@ TEST_F(Flows, YesAfterALostGameStartsAFreshGameOnANewPuzzle) {
   Press(1, 1);
   ExplodeByStep();
   const int roundsBefore = field.roundsStarted;
-  rig.dialogs.answers = {true};
-  game.Continue();
+  Continue();
+  Answer(kLost, true);
   ExpectFlow(Phase::Running);
   EXPECT_EQ(s.lives, 6);
   EXPECT_EQ(s.score, 0);
   // New game deals a round, and W then deals one more.
   EXPECT_EQ(field.roundsStarted - roundsBefore, 2);
-  EXPECT_EQ(rig.highscores.offered.size(), 1u);
 }
 
-TEST_F(Flows, AHighScoreFailureLeavesTheGameOverAndAsksNothingMore) {
-  StartGame();
-  LoseFiveLives();
-  Press(1, 1);
-  ExplodeByStep();
-  rig.highscores.failure = "Datei nicht gefunden";
-  EXPECT_THROW(game.Continue(), std::runtime_error);
-  ExpectFlow(Phase::GameOver);
-  EXPECT_EQ(game.controls(), ControlsFor(Phase::GameOver));
-  EXPECT_EQ(rig.highscores.offered, (std::vector<std::int32_t>{s.score}));
-  // The steps after the high-score entry did not run.
-  EXPECT_TRUE(rig.dialogs.asked.empty());
-  // The game is over: the next new game asks nothing.
-  rig.highscores.failure.reset();
-  game.NewGame();
-  EXPECT_TRUE(rig.dialogs.asked.empty());
-  ExpectFlow(Phase::Running);
-  EXPECT_EQ(s.lives, 6);
-}
-
-TEST_F(Flows, AbandonedGamesAreNeverOffered) {
+TEST_F(Flows, AbandonedGamesNeverAskTheLostGamesQuestion) {
   StartGame();
   Press(1, 1);
-  rig.dialogs.answers = {true, true};
-  game.NewGame();
+  game.NewGame(rig.now);
+  EXPECT_EQ(AnswerAll({true}), (Questions{kAbandon}));
   game.SetFigureSets(FigureSets::Two);
-  EXPECT_TRUE(rig.highscores.offered.empty());
+  EXPECT_EQ(AnswerAll({true}), (Questions{kOption}));
+  ExpectFlow(Phase::Running);
 }
 
 TEST_F(Flows, ANewGameAfterAWonRoundPaysForItsNextExplosion) {
   StartGame();
   WinRound();
-  rig.dialogs.answers = {true};
-  game.NewGame();
+  game.NewGame(rig.now);
+  Answer(kAbandon, true);
   ExplodeByStep();
-  game.Continue();
+  Continue();
   EXPECT_EQ(s.lives, 5) << "the explosion costs its life";
 }
 
 TEST_F(Flows, NewPuzzleAfterAWonRoundLeavesNoFreeLifeBehind) {
   StartGame();
   WinRound();
-  rig.dialogs.answers = {true};
   game.NewPuzzle();
+  Answer(kPuzzle, true);
   EXPECT_EQ(s.lives, 6) << "a won round costs no life";
   ExplodeByStep();
-  game.Continue();
+  Continue();
   EXPECT_EQ(s.lives, 5);
 }
 
 TEST_F(Flows, NewPuzzleDeclinedOnTheLastLifeStartsNoRoundBehindTheGameOver) {
   StartGame();
   LoseFiveLives();
-  rig.dialogs.answers = {true, false};
   const std::size_t callsBefore = field.calls.size();
   game.NewPuzzle();
+  EXPECT_EQ(AnswerAll({true, false}), (Questions{kPuzzle, kLost}));
   ExpectFlow(Phase::GameOver);
   EXPECT_EQ(field.calls.size(), callsBefore) << "nothing shown or started";
   // The abandoned round lies still: its clock and the frame loop change nothing.
@@ -294,34 +324,72 @@ TEST_F(Flows, NewPuzzleDeclinedOnTheLastLifeStartsNoRoundBehindTheGameOver) {
   EXPECT_EQ(rig.sound.Count(Sound::Explosion), 5);
 }
 
+// While a question waits the clock and the frame loop go on; the answer acts
+// on the state it finds.
 TEST_F(Flows, TheClockRunsOutWhileTheNewPuzzleQuestionWaits) {
   StartGame();
   RunClockTo(1);
-  rig.dialogs.whileWaiting = [this] {
-    for (int i = 0; i < 3; ++i) {
-      Tick(600);
-      Frame();
-    }
-  };
-  rig.dialogs.answers = {true};
   game.NewPuzzle();
+  for (int i = 0; i < 3; ++i) {
+    Tick(600);
+    Frame();
+  }
+  ExpectFlow(Phase::Exploded);
   EXPECT_EQ(rig.sound.Count(Sound::Explosion), 1);
+  Answer(kPuzzle, true);
   EXPECT_EQ(s.lives, 5) << "one life for the explosion; the new puzzle is its continuation";
   ExpectFlow(Phase::Running);
+  EXPECT_EQ(s.secondsLeft, 300);
 }
 
 TEST_F(Flows, TheClockRunsOutWhileTheNewGameQuestionWaits) {
   StartGame();
   RunClockTo(1);
-  rig.dialogs.whileWaiting = [this] { Tick(1000); };
-  rig.dialogs.answers = {false};
-  game.NewGame();
-  ExpectFlow(Phase::Exploded);  // No: the command goes on from what it finds and stops
-  rig.dialogs.whileWaiting = nullptr;
-  rig.dialogs.answers = {true};
-  game.NewGame();
+  game.NewGame(rig.now);
+  Tick(1000);
+  Answer(kAbandon, false);
+  ExpectFlow(Phase::Exploded);  // No: the exploded round stays
+  game.NewGame(rig.now);
+  Answer(kAbandon, true);
   ExpectFlow(Phase::Running);
   EXPECT_EQ(s.lives, 6);
+}
+
+TEST_F(Flows, TheClockRunsOutWhileAnOptionQuestionWaits) {
+  StartGame();
+  RunClockTo(1);
+  game.SetFigureSets(FigureSets::Two);
+  Tick(1000);
+  ExpectFlow(Phase::Exploded);
+  EXPECT_EQ(s.options.sets, FigureSets::One) << "nothing changes before the answer";
+  Answer(kOption, true);
+  ExpectFlow(Phase::Running);
+  EXPECT_EQ(s.options.sets, FigureSets::Two);
+  EXPECT_EQ(FiguresOn(s.board), 32);
+}
+
+// A question waits for its answer alone: commands that would ask again, or
+// start a round under it, do nothing until it is answered.
+TEST_F(Flows, AWaitingQuestionHoldsBackTheCommandsThatWouldAsk) {
+  StartGame();
+  ExplodeByStep();
+  game.NewPuzzle();
+  const GameState before = s;
+  game.NewGame(rig.now);
+  Continue();
+  game.SetProtectedArea(false);
+  game.SetRoundDuration(RoundDuration::Genius);
+  EXPECT_EQ(game.question(), kPuzzle);
+  EXPECT_EQ(s, before);
+  game.ToggleSound();  // the sound option never asks
+  EXPECT_FALSE(s.options.soundEffects);
+  Answer(kPuzzle, true);
+  ExpectFlow(Phase::Running);
+  EXPECT_EQ(s.lives, 5);
+  EXPECT_FALSE(s.options.soundEffects) << "the answer keeps the sound as it is now";
+  EXPECT_EQ(game.question(), std::nullopt);
+  game.Answer(true, rig.now);  // an answer with no question changes nothing
+  EXPECT_EQ(s.lives, 5);
 }
 
 TEST_F(Flows, PauseShowsThePausePictureAndResumeRestoresTheBoard) {
@@ -352,18 +420,11 @@ Options With(RoundDuration duration, FigureSets sets, bool protectedArea) {
   return o;
 }
 
-int FiguresOn(const Board& board) {
-  int n = 0;
-  for (int col = 1; col <= 8; ++col)
-    for (int row = 1; row <= 8; ++row) n += board(col, row) != kNoFigure;
-  return n;
-}
-
 TEST_P(OptionChanges, WithoutAGameChangeSilentlyAndTakeEffectAtTheNextGame) {
   const Options expected = GetParam().expected;
   GetParam().command(game);
   EXPECT_EQ(s.options, expected);
-  EXPECT_TRUE(rig.dialogs.asked.empty());
+  EXPECT_EQ(game.question(), std::nullopt);
   ExpectFlow(Phase::NoGame);
   StartGame();
   EXPECT_EQ(s.secondsLeft, RoundSeconds(expected.duration));
@@ -374,14 +435,13 @@ TEST_P(OptionChanges, DuringAGameAskAndRestartOnlyOnYes) {
   StartGame();
   Press(5, 5);
   const GameState before = s;
-  rig.dialogs.answers = {false};
   GetParam().command(game);
+  Answer(kOption, false);
   EXPECT_EQ(s, before) << "No changes no option";
 
-  rig.dialogs.answers = {true};
   GetParam().command(game);
+  EXPECT_EQ(AnswerAll({true}), (Questions{kOption})) << "the new game asks nothing more";
   EXPECT_EQ(s.options, GetParam().expected);
-  EXPECT_EQ(rig.dialogs.asked, (Questions{kOption, kOption})) << "the new game asks nothing more";
   ExpectFlow(Phase::Running);
   EXPECT_EQ(s.score, 0);
   EXPECT_EQ(s.errors, 0);
@@ -405,7 +465,7 @@ TEST_F(Flows, SoundEffectsToggleWithoutAQuestion) {
   EXPECT_FALSE(s.options.soundEffects);
   game.ToggleSound();
   EXPECT_TRUE(s.options.soundEffects);
-  EXPECT_TRUE(rig.dialogs.asked.empty());
+  EXPECT_EQ(game.question(), std::nullopt);
   ExpectFlow(Phase::Running);
 }
 

@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<InertCase>& info) { return std::string(info.param.name); });
 
 // Phases in which no round is in play, and the command that brings one back.
-enum class Halt { NoGame, Paused, Exploded, RoundWon, LostWithAFileError };
+enum class Halt { NoGame, Paused, Exploded, RoundWon, GameOver };
 struct HaltCase {
   const char* name;
   Halt halt;
@@ -183,13 +183,12 @@ class RefusedMarks : public GameFixture, public ::testing::WithParamInterface<Ha
         break;
       case Halt::Exploded: ExplodeByStep(); break;
       case Halt::RoundWon: WinRound(); break;
-      case Halt::LostWithAFileError:
+      case Halt::GameOver:
         LoseFiveLives();
         ExplodeByStep();
-        rig.highscores.failure = "Dateizugriff verweigert";
-        EXPECT_THROW(game.Continue(), std::runtime_error);
+        Continue();
+        Answer(Question::GameLost, false);
         ASSERT_EQ(s.phase, Phase::GameOver);
-        rig.highscores.failure.reset();
         break;
       case Halt::NoGame: break;
     }
@@ -199,8 +198,8 @@ class RefusedMarks : public GameFixture, public ::testing::WithParamInterface<Ha
       case Halt::NoGame: StartGame(); break;
       case Halt::Paused: game.Resume(); break;
       case Halt::Exploded:
-      case Halt::RoundWon: game.Continue(); break;
-      case Halt::LostWithAFileError: game.NewGame(); break;  // a lost game: no question
+      case Halt::RoundWon: Continue(); break;
+      case Halt::GameOver: StartGame(); break;  // a lost game: no question
     }
   }
 };
@@ -232,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
     EachPhase, RefusedMarks,
     ::testing::Values(HaltCase{"NoGame", Halt::NoGame}, HaltCase{"Paused", Halt::Paused},
                       HaltCase{"Exploded", Halt::Exploded}, HaltCase{"RoundWon", Halt::RoundWon},
-                      HaltCase{"LostWithAFileError", Halt::LostWithAFileError}),
+                      HaltCase{"GameOver", Halt::GameOver}),
     [](const ::testing::TestParamInfo<HaltCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Marks, NoSoundAtAllWithSoundEffectsOff) {
@@ -242,7 +241,7 @@ TEST_F(Marks, NoSoundAtAllWithSoundEffectsOff) {
   game.Move(Direction::Left);  // a lid opened by the queen
   Press(5, 5);                 // wrong
   WinRound();                  // right marks and the victory
-  game.Continue();
+  Continue();
   ExplodeByStep();
   for (int i = 0; i < 20; ++i) Frame();
   EXPECT_TRUE(rig.sound.played.empty());

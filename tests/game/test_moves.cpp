@@ -169,7 +169,7 @@ TEST_P(ExplosionReach, OpensTheLidToTheRightOnce) {
     for (int i = 0; i < 5; ++i) {
       ExplodeByStep();
       if (i == 4) NextDeal(CornerDeal(placed));
-      game.Continue();
+      Continue();
     }
   } else {
     StartGameWith(CornerDeal(placed));
@@ -180,8 +180,8 @@ TEST_P(ExplosionReach, OpensTheLidToTheRightOnce) {
   game.Move(Direction::Up);
   ASSERT_EQ(s.phase, Phase::Exploded);
   if (k.gameOver) {
-    rig.dialogs.answers = {false};
-    game.Continue();
+    Continue();
+    Answer(Question::GameLost, false);
     ASSERT_EQ(s.phase, Phase::GameOver);
   }
   rig.sound.played.clear();
@@ -215,7 +215,7 @@ TEST_F(GameFixture, OnlyTheExplodedQueensRightNeighbourOpensByTheExplosion) {
   EXPECT_EQ(field.Lid({7, 7}), LidState::Closed);
 
   // A late report from the last round changes nothing in the next.
-  game.Continue();
+  Continue();
   rig.sound.played.clear();
   game.ExplosionReachedLid({8, 8});
   game.ExplosionReachedLid({8, 7});
@@ -235,7 +235,7 @@ TEST_P(Arrows, MoveOnlyWhileTheRoundRuns) {
   const GameState before = s;
   const FieldPicture picture = field.picture;
   for (Direction d : {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) game.Move(d);
-  game.Continue();
+  Continue();
   EXPECT_EQ(s, before);
   EXPECT_EQ(field.picture, picture);
 }

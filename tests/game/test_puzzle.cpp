@@ -195,10 +195,10 @@ TEST(GoldenSeed, TwoSets) {
 TEST(GoldenSeed, AGameDealsItsRoundsInTheSeedsSeries) {
   SeededRandom forGame(kGoldenSeed), alone(kGoldenSeed);
   testing::GameRig rig(forGame);
-  rig.game.NewGame();
+  rig.game.NewGame(rig.now);
   EXPECT_EQ(rig.game.state().board, DealFigures(1, true, alone));
-  rig.dialogs.answers = {true};
   rig.game.NewPuzzle();
+  rig.game.Answer(true, rig.now);
   EXPECT_EQ(rig.game.state().board, DealFigures(1, true, alone));
 }
 

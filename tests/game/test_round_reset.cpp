@@ -48,7 +48,7 @@ TEST_F(RoundReset, TheEmptyBoardFirstThenEveryRoundShownWhole) {
   Press(1, 1);  // a right mark
   ExplodeByStep();
   field.calls.clear();
-  game.Continue();
+  Continue();
   EXPECT_EQ(field.calls, (Calls{"StartRound"}));
   EXPECT_EQ(field.picture, FreshRound(s.board)) << "the figures shown are the new puzzle's";
   EXPECT_EQ(field.roundsStarted, 2);
@@ -79,11 +79,11 @@ TEST_F(RoundReset, LeavesAFreshRoundWhateverCameBefore) {
   Press(1, 1);
   game.Move(Direction::Left);
   game.Move(Direction::Up);
-  rig.ticks.Advance(777);
+  rig.now += 777;
   ASSERT_EQ(s.TimeColourShown(), TimeColour::Red);
 
-  rig.dialogs.answers = {true};
   game.NewPuzzle();
+  Answer(Question::NewPuzzle, true);
   EXPECT_EQ(s.phase, Phase::Running);
   EXPECT_EQ(s.board(8, 8), kNoFigure);
   EXPECT_EQ(CountFigures(s.board), 16);
@@ -94,7 +94,7 @@ TEST_F(RoundReset, LeavesAFreshRoundWhateverCameBefore) {
   EXPECT_EQ(s.found, 0);
   EXPECT_EQ(s.secondsLeft, 300);
   EXPECT_EQ(s.TimeColourShown(), TimeColour::Lime);
-  EXPECT_EQ(s.lastTick, rig.ticks.now);
+  EXPECT_EQ(s.lastTick, rig.now) << "the clock counts from the answer";
   EXPECT_EQ(s.queen, kStartSquare);
   EXPECT_EQ(game.controls(), ControlsFor(Phase::Running));
   EXPECT_EQ(field.picture, FreshRound(s.board));
@@ -131,13 +131,13 @@ TEST_F(RoundReset, NextRoundKeepsScoreAndLivesNewGameRestoresThem) {
   Press(5, 5);  // wrong: -75
   for (int i = 0; i < 2; ++i) {
     ExplodeByStep();
-    game.Continue();
+    Continue();
   }
   EXPECT_EQ(s.score, -75);
   EXPECT_EQ(s.lives, 4);
 
-  rig.dialogs.answers = {true};
-  game.NewGame();
+  game.NewGame(rig.now);
+  Answer(Question::AbandonGame, true);
   EXPECT_EQ(s.score, 0) << "even when the previous game stood below zero";
   EXPECT_EQ(s.lives, 6);
 }
@@ -152,30 +152,30 @@ TEST_P(RoundStarters, ShowTheStartSquaresThreatsAndAPlayableRound) {
   StartGame();
   switch (GetParam()) {
     case Starter::NewGame:
-      rig.dialogs.answers = {true};
       NextDeal(threatened);
-      game.NewGame();
+      game.NewGame(rig.now);
+      Answer(Question::AbandonGame, true);
       break;
     case Starter::NewPuzzle:
-      rig.dialogs.answers = {true};
       NextDeal(threatened);
       game.NewPuzzle();
+      Answer(Question::NewPuzzle, true);
       break;
     case Starter::WAfterExplosion:
       ExplodeByStep();
       NextDeal(threatened);
-      game.Continue();
+      Continue();
       break;
     case Starter::WAfterWin:
       WinRound();
       ASSERT_TRUE(s.ThreatsShown().empty());
       NextDeal(threatened);
-      game.Continue();
+      Continue();
       break;
     case Starter::OptionChange:
-      rig.dialogs.answers = {true};
       NextDeal(threatened);
       game.SetRoundDuration(RoundDuration::Normal);
+      Answer(Question::OptionChange, true);
       break;
   }
   ExpectFlow(Phase::Running);

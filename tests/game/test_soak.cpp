@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "fakes/game_rig.h"
@@ -43,8 +44,6 @@ class Autoplayer {
   Autoplayer(std::uint64_t seed, SoakStats& stats)
       : dice_(seed), gameRandom_(seed * 7919 + 1), rig_(gameRandom_), stats_(stats) {
     rig_.field.logCalls = false;
-    rig_.dialogs.answerer = [this](const ScriptedDialogs::Question& q) { return Answer(q); };
-    rig_.dialogs.whileWaiting = [this] { WhileWaiting(); };
   }
 
   // Plays until `games` games are lost; fails at the first broken promise.
@@ -63,25 +62,32 @@ class Autoplayer {
   int Target() const { return s().options.sets == FigureSets::One ? 16 : 32; }
   bool GameInProgress() const { return s().phase != Phase::NoGame && s().phase != Phase::GameOver; }
 
-  bool Answer(const ScriptedDialogs::Question& q) {
-    const bool lost = q.text.rfind("Leider", 0) == 0;
-    if (lost) {
-      ++gamesLost_;
-      ++stats_.gamesLost;
-      scoreAtGameOver_ = s().score;
+  // Answers the questions the last command stopped at, as a player does
+  // while the clock and the frame loop go on; returns what went wrong.
+  std::string AnswerQuestions() {
+    std::string problems;
+    while (const std::optional<Question> q = rig_.game.question()) {
+      const bool lost = *q == Question::GameLost;
+      if (lost) {
+        ++gamesLost_;
+        ++stats_.gamesLost;
+        if (s().phase != Phase::GameOver) problems += " ASKED A LOST GAME'S QUESTION IN ANOTHER PHASE";
+      }
+      WhileWaiting();
+      const bool yes = Roll(100) < (lost ? 60 : 50);
+      // Yes to any question but the new puzzle's starts a new game.
+      if (yes && *q != Question::NewPuzzle) newGame_ = true;
+      rig_.game.Answer(yes, rig_.now);
     }
-    const bool yes = Roll(100) < (lost ? 60 : 50);
-    // Yes to any question but the new puzzle's starts a new game.
-    if (yes && q.text.rfind("Soll wirklich", 0) != 0) newGame_ = true;
-    return yes;
+    return problems;
   }
 
   // The real message loop keeps the clock and the frame loop going.
   void WhileWaiting() {
     const int n = Roll(4);
     for (int i = 0; i < n; ++i) {
-      rig_.ticks.Advance(static_cast<std::uint32_t>(Roll(1500)));
-      rig_.game.Tick();
+      rig_.now += static_cast<std::uint32_t>(Roll(1500));
+      rig_.game.Tick(rig_.now);
       rig_.Frame();
     }
   }
@@ -140,7 +146,7 @@ class Autoplayer {
     const int roll = Roll(1000);
     if (game.controls().continueRound && roll < 600) {
       action = "W";
-      game.Continue();
+      game.Continue(rig_.now);
     } else if (roll < 300) {
       const auto direction = static_cast<Direction>(Roll(4));
       if (game.controls().arrows) {
@@ -160,13 +166,13 @@ class Autoplayer {
       }
     } else if (roll < 900) {
       action = "tick";
-      rig_.ticks.Advance(static_cast<std::uint32_t>(Roll(2500)));
-      game.Tick();
+      rig_.now += static_cast<std::uint32_t>(Roll(2500));
+      game.Tick(rig_.now);
     } else if (roll < 910) {
       action = "run out the clock";
       for (int i = 0; i < 320 && game.controls().clockRuns; ++i) {
-        rig_.ticks.Advance(1000);
-        game.Tick();
+        rig_.now += 1000;
+        game.Tick(rig_.now);
       }
     } else if (roll < 930) {
       // A report of the explosion's picture for some square, as the play
@@ -185,7 +191,7 @@ class Autoplayer {
     } else if (roll < 955) {
       action = "new game";
       if (!GameInProgress()) newGame_ = true;
-      game.NewGame();
+      game.NewGame(rig_.now);
     } else if (roll < 970) {
       action = "pause";
       game.Pause();
@@ -202,6 +208,7 @@ class Autoplayer {
       }
     }
 
+    action += AnswerQuestions();
     if (newGame_) expectedScore_ = 0;
     if (soundOffThroughout_ && !s().options.soundEffects &&
         rig_.sound.played.size() != soundsBefore) {
@@ -233,11 +240,7 @@ class Autoplayer {
     expect((st.lives == 0) == (st.phase == Phase::GameOver), "no lives but not over, or over with lives");
     if (st.phase == Phase::NoGame) expect(st.lives == kLives, "lives lost before the first game");
     expect(st.score == expectedScore_, "score differs from the scoring table");
-    expect(static_cast<int>(rig_.highscores.offered.size()) == gamesLost_,
-           "score not offered once per lost game");
-    if (!rig_.highscores.offered.empty()) {
-      expect(rig_.highscores.offered.back() == scoreAtGameOver_, "another score offered");
-    }
+    expect(!rig_.game.question().has_value(), "a question left unanswered");
     if (st.phase == Phase::NoGame) return out;
 
     expect(picture.queenShown && picture.queen == st.queen, "queen on the field and square disagree");
@@ -297,7 +300,6 @@ class Autoplayer {
   SoakStats& stats_;
   int gamesLost_ = 0;
   std::int32_t expectedScore_ = 0;
-  std::int32_t scoreAtGameOver_ = 0;
   bool newGame_ = false;
   bool soundOffThroughout_ = false;
   bool everStarted_ = false;

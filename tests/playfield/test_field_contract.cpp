@@ -87,15 +87,12 @@ class ObservedSprites final : public PlayFieldSprites {
 // A game on the real sprites, wired as the window wires it: the lid the
 // explosion reaches goes to the rules once the frame's step is done.
 struct RealRig {
-  explicit RealRig(RandomSource& random) : game({field, sound, dialogs, highscores, ticks, random}) {}
+  explicit RealRig(RandomSource& random) : game({field, sound, random}) {}
   void Frame() {
     if (const auto lid = field.AdvanceFrame()) game.ExplosionReachedLid(*lid);
   }
 
-  FakeTicks ticks{100000};
   RecordingSound sound;
-  ScriptedDialogs dialogs;
-  FakeHighscores highscores;
   ObservedSprites field{ContractImages()};
   Game game;
 };
@@ -153,7 +150,7 @@ class FieldContract : public ::testing::Test {
 
 TEST_F(FieldContract, ARoundPlaysAlikeOnTheTestFieldAndTheRealOne) {
   Compare("the empty board before the first game");
-  Step("new game", [](Game& g) { g.NewGame(); });
+  Step("new game", [](Game& g) { g.NewGame(0); });
   ASSERT_EQ(fake.field.picture.figures(3, 7), Kind::Queen);
 
   Step("a move", [](Game& g) { g.Move(Direction::Left); });
@@ -178,7 +175,7 @@ TEST_F(FieldContract, ARoundPlaysAlikeOnTheTestFieldAndTheRealOne) {
   EXPECT_TRUE(fake.field.picture.exploded);
 
   // The next round replaces the last; marking every figure wins it.
-  Step("continue after the explosion", [](Game& g) { g.Continue(); });
+  Step("continue after the explosion", [](Game& g) { g.Continue(0); });
   for (const Square& square : kSecondDeal) Step("a right mark", [square](Game& g) { g.Mark(square); });
   EXPECT_EQ(real.game.state().phase, Phase::RoundWon);
   EXPECT_EQ(real.sound.played.back(), Sound::Victory);

@@ -12,7 +12,6 @@
 using quadrilla::AskYesNo;
 using quadrilla::InputBox;
 using quadrilla::MessageType;
-using quadrilla::QtDialogs;
 using quadrilla::ShowMessage;
 using namespace quadrilla::testing;
 
@@ -121,19 +120,6 @@ class MessageBoxesTest : public QObject {
     QVERIFY(!AskYesNo(nullptr, MessageType::Confirmation, QStringLiteral("\"<b>Bo</b>\" übernehmen?")));
     QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
     QCOMPARE(shownFormat, QStringLiteral("plain"));
-  }
-
-  // The rules hand over UTF-8.
-  void rulesQuestionsAreUtf8() {
-    BoxScript script({BoxScript::Answer(QStringLiteral("&Nein")), BoxScript::Answer(QStringLiteral("&Ja"))});
-    QtDialogs dialogs(nullptr);
-    QVERIFY(!dialogs.Ask(MessageType::Warning, "Soll wirklich ein neues Rätsel generiert werden?"));
-    QVERIFY(dialogs.Ask(MessageType::Information, "Möchten Sie ein neues beginnen?"));
-    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
-    QCOMPARE(script.seen[0].title, QStringLiteral("Warnung"));
-    QCOMPARE(script.seen[0].text, QStringLiteral("Soll wirklich ein neues Rätsel generiert werden?"));
-    QCOMPARE(script.seen[1].title, QStringLiteral("Information"));
-    QCOMPARE(script.seen[1].text, QStringLiteral("Möchten Sie ein neues beginnen?"));
   }
 
   void inputBox_data() {

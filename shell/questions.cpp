@@ -1,0 +1,22 @@
+#include "shell/questions.h"
+
+namespace quadrilla {
+
+QuestionBox BoxFor(Question question) {
+  switch (question) {
+    case Question::AbandonGame:
+      return {MessageType::Confirmation, QStringLiteral("Soll das aktuelle Spiel wirklich abgebrochen werden?")};
+    case Question::NewPuzzle:
+      return {MessageType::Confirmation, QStringLiteral("Soll wirklich ein neues Rätsel generiert werden?")};
+    case Question::OptionChange:
+      return {MessageType::Warning,
+              QStringLiteral("Mit dem Ändern der Spielmodi wird ein neues Spiel begonnen und ein eventuell "
+                             "laufendes Spiel wird beendet. Weiter?")};
+    case Question::GameLost:
+      return {MessageType::Information,
+              QStringLiteral("Leider haben Sie dieses Spiel verloren. Möchten Sie ein neues beginnen?")};
+  }
+  return {MessageType::Confirmation, QString()};
+}
+
+}  // namespace quadrilla

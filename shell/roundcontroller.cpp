@@ -1,0 +1,101 @@
+#include "shell/roundcontroller.h"
+
+#include <exception>
+
+#include "shell/highscore/store.h"
+#include "shell/messageboxes.h"
+#include "shell/questions.h"
+
+namespace quadrilla {
+
+RoundController::RoundController(Devices devices, QWidget* boxParent)
+    : game_(Game::Devices{devices.field, devices.sound, devices.random}),
+      ticks_(devices.ticks),
+      highscores_(devices.highscores),
+      boxParent_(boxParent) {
+  // One precise shot at a time, armed for the tick the rules ask for: the
+  // process wakes once a second while a round runs, and not at all otherwise.
+  clock_.setObjectName("roundClock");
+  clock_.setSingleShot(true);
+  clock_.setTimerType(Qt::PreciseTimer);
+  connect(&clock_, &QTimer::timeout, this, &RoundController::ClockDue);
+}
+
+void RoundController::NewGame() { Run([this] { game_.NewGame(ticks_.Now()); }); }
+void RoundController::NewPuzzle() { Run([this] { game_.NewPuzzle(); }); }
+void RoundController::Continue() { Run([this] { game_.Continue(ticks_.Now()); }); }
+void RoundController::Pause() { Run([this] { game_.Pause(); }); }
+void RoundController::Resume() { Run([this] { game_.Resume(); }); }
+void RoundController::Move(Direction direction) { Run([&] { game_.Move(direction); }); }
+void RoundController::Mark(Square square) { Run([&] { game_.Mark(square); }); }
+void RoundController::SetProtectedArea(bool on) { Run([&] { game_.SetProtectedArea(on); }); }
+void RoundController::SetFigureSets(FigureSets sets) { Run([&] { game_.SetFigureSets(sets); }); }
+void RoundController::SetRoundDuration(RoundDuration duration) {
+  Run([&] { game_.SetRoundDuration(duration); });
+}
+void RoundController::ToggleSound() { Run([this] { game_.ToggleSound(); }); }
+void RoundController::ExplosionReachedLid(Square square) {
+  Run([&] { game_.ExplosionReachedLid(square); });
+}
+
+void RoundController::ShowError(const QString& text) { ShowMessage(boxParent_, MessageType::Error, text); }
+
+void RoundController::Run(const std::function<void()>& command) {
+  Guarded(command);
+  Changed();
+  AskQuestions();
+}
+
+bool RoundController::Guarded(const std::function<void()>& command) {
+  try {
+    command();
+    return true;
+  } catch (const std::exception& e) {  // a failing high-score file among them
+    ShowError(QString::fromUtf8(e.what()));
+  }
+  return false;
+}
+
+void RoundController::Changed() {
+  emit stateChanged();
+  ArmClock();
+}
+
+// Each question in its box, the window already showing what led to it. The
+// clock runs on under the box; the answer acts on the state as it is then,
+// and may lead to the next question. A lost game's score is offered first;
+// when the high-score file fails there, the error box ends the command and
+// the game stays over.
+void RoundController::AskQuestions() {
+  if (asking_) return;  // a clock tick under an open box asks nothing more
+  asking_ = true;
+  while (const std::optional<Question> question = game_.question()) {
+    bool yes = false;
+    if (*question != Question::GameLost || Guarded([this] { highscores_.OfferScore(game_.state().score); })) {
+      const QuestionBox box = BoxFor(*question);
+      yes = AskYesNo(boxParent_, box.type, box.text);
+    }
+    game_.Answer(yes, ticks_.Now());
+    Changed();
+  }
+  asking_ = false;
+}
+
+void RoundController::ArmClock() {
+  const std::optional<std::uint32_t> due = game_.NextTickAt();
+  if (!due) {
+    clock_.stop();
+    return;
+  }
+  // Signed 32-bit difference: right across the counter's wrap; a second
+  // already due (after a pause) fires at once.
+  const auto wait = static_cast<std::int32_t>(*due - ticks_.Now());
+  clock_.start(std::max(0, static_cast<int>(wait)));
+}
+
+void RoundController::ClockDue() {
+  Guarded([this] { game_.Tick(ticks_.Now()); });
+  Changed();  // the next second, or this one again if the timer fired early
+}
+
+}  // namespace quadrilla

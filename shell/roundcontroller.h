@@ -1,0 +1,83 @@
+// Between the rules and the window: owns the one Game, times its round
+// clock, asks the questions the rules stop at, offers a lost game's score to
+// the high-score list, and shows any failure in the error box. The window
+// sends it commands and mirrors the state whenever stateChanged() says so,
+// which is always before a box opens: behind every box the window shows the
+// game as it is.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+#include "game/game.h"
+#include "playfield/ticks.h"
+
+class QWidget;
+
+namespace quadrilla {
+
+class HighscoreStore;
+
+class RoundController : public QObject {
+  Q_OBJECT
+
+ public:
+  struct Devices {
+    PlayFieldView& field;
+    SoundPlayer& sound;
+    RandomSource& random;
+    TickCounter& ticks;
+    HighscoreStore& highscores;
+  };
+
+  // `boxParent` owns the questions and the error box.
+  RoundController(Devices devices, QWidget* boxParent);
+
+  const Game& game() const { return game_; }
+  // Whether the round clock is armed (it is exactly while the rules say it runs).
+  bool ClockArmed() const { return clock_.isActive(); }
+
+  // The player's commands.
+  void NewGame();
+  void NewPuzzle();
+  void Continue();
+  void Pause();
+  void Resume();
+  void Move(Direction direction);
+  void Mark(Square square);
+  void SetProtectedArea(bool on);
+  void SetFigureSets(FigureSets sets);
+  void SetRoundDuration(RoundDuration duration);
+  void ToggleSound();
+  // The play field's report that the explosion reached a lid.
+  void ExplosionReachedLid(Square square);
+
+  // The program ends: no second counts any more.
+  void StopClock() { clock_.stop(); }
+  // Shows `text` in the error box over the window.
+  void ShowError(const QString& text);
+
+ signals:
+  // The rules' state may have changed: the window mirrors it.
+  void stateChanged();
+
+ private:
+  // Runs one command of the rules under the error guard, tells the window,
+  // re-arms the clock and asks what the rules stopped at.
+  void Run(const std::function<void()>& command);
+  bool Guarded(const std::function<void()>& command);
+  void Changed();
+  void AskQuestions();
+  void ArmClock();
+  void ClockDue();
+
+  Game game_;
+  TickCounter& ticks_;
+  HighscoreStore& highscores_;
+  QWidget* boxParent_;
+  QTimer clock_;
+  bool asking_ = false;
+};
+
+}  // namespace quadrilla
