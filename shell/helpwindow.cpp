@@ -15,16 +15,21 @@ const QUrl kContents("qrc:/help/quadrilla_help.html");
 // The size the help takes where there is room, and the least it is
 // narrowed or shortened to.
 constexpr int kWidth = 440, kHeight = 560;
-constexpr int kMinWidth = 300, kMinHeight = 120;
+constexpr int kMinWidth = 300;
+// The least height that shows a few paragraphs: where the logo leaves less,
+// the help rises beside the play field.
+constexpr int kReadableHeight = 300;
 // Space left between the help and the main window.
 constexpr int kGap = 8;
 // The logo's top left corner, counted back from the bottom right corner of
 // the main window's client area (631×434, the logo at 277, 364).
 constexpr int kLogoFromRight = 631 - 277, kLogoFromBottom = 434 - 364;
+// The play field's bottom right corner, counted back the same way.
+constexpr int kFieldFromRight = 631 - 360, kFieldFromBottom = 434 - 360;
 }  // namespace
 
 QRect HelpWindowPlace(const QRect& screen, const QRect& main) {
-  const int height = std::min(std::max(kHeight, main.height()), screen.height());
+  int height = std::min(std::max(kHeight, main.height()), screen.height());
   // Level with the main window, moved up as far as the screen's bottom needs.
   const int top = std::clamp(main.top(), screen.top(), screen.bottom() + 1 - height);
   const int freeRight = screen.right() - main.right() - kGap;
@@ -34,11 +39,26 @@ QRect HelpWindowPlace(const QRect& screen, const QRect& main) {
     const int width = std::min(kWidth, freeLeft);
     return QRect(main.left() - kGap - width, top, width, height);
   }
-  // No room beside it: from the logo's top to the screen's bottom right.
+  // No room beside it: over the logo to the screen's bottom right, and
+  // higher where that is too low to read, then right of the play field.
+  // Where the play field leaves too little width for that, it stays below
+  // the field, however low.
   QRect over(QPoint(main.right() + 1 - kLogoFromRight, main.bottom() + 1 - kLogoFromBottom),
              screen.bottomRight());
   over.setLeft(std::clamp(over.left(), screen.right() + 1 - kWidth, screen.right() + 1 - kMinWidth));
-  over.setTop(std::min(over.top(), screen.bottom() + 1 - kMinHeight));
+  const int fieldBottom = main.bottom() + 1 - kFieldFromBottom;
+  const int readableTop = screen.bottom() + 1 - std::min(kReadableHeight, screen.height());
+  const int besideField = std::max(over.left(), main.right() + 1 - kFieldFromRight + kGap);
+  if (readableTop < over.top()) {
+    if (readableTop >= fieldBottom) {
+      over.setTop(readableTop);
+    } else if (screen.right() + 1 - besideField >= kMinWidth) {
+      over.setTop(readableTop);
+      over.setLeft(besideField);
+    } else {
+      over.setTop(std::max(fieldBottom, screen.top()));
+    }
+  }
   return over.intersected(screen);
 }
 

@@ -53,13 +53,16 @@ class HelpWindowTest : public QObject {
     QTest::newRow("low on the screen: moved up") << s1280 << QRect(0, 900, 639, 480) << QRect(647, 464, 440, 560);
     QTest::newRow("a panel above, a screen to the left")
         << QRect(1920, 32, 1280, 992) << QRect(2240, 300, 639, 480) << QRect(2887, 300, 313, 560);
-    // Too small for both side by side: over the logo, out to the screen's edges.
+    // Too small for both side by side: over the logo, out to the screen's
+    // edges, and beside the play field as high as reading needs.
     QTest::newRow("1024x768, centred") << QRect(0, 0, 1024, 768) << CentredMain({1024, 768})
-                                       << QRect(584, 554, 440, 214);
+                                       << QRect(584, 468, 440, 300);
     QTest::newRow("800x600, centred") << QRect(0, 0, 800, 600) << CentredMain({800, 600})
-                                      << QRect(365, 470, 435, 130);
+                                      << QRect(456, 300, 344, 300);
     QTest::newRow("800x600, main at the right edge")
-        << QRect(0, 0, 800, 600) << QRect(161, 0, 639, 480) << QRect(446, 410, 354, 190);
+        << QRect(0, 0, 800, 600) << QRect(161, 0, 639, 480) << QRect(446, 406, 354, 194);
+    QTest::newRow("low under the logo, high enough")
+        << QRect(0, 0, 1100, 1300) << QRect(230, 500, 639, 480) << QRect(660, 910, 440, 390);
   }
   void placeOnTheScreen() {
     QFETCH(QRect, screen);
@@ -69,9 +72,17 @@ class HelpWindowTest : public QObject {
     QCOMPARE(placed, help);
     QVERIFY(screen.contains(placed));
     QVERIFY(placed.width() >= 300);
+    // A few paragraphs to read, unless only the field's side is free and too narrow.
+    QVERIFY(placed.height() >= 300 || screen.right() - PlayField(main).right() < 300 + 8);
     QVERIFY(!placed.intersects(PlayField(main)));
-    QVERIFY(!placed.intersects(ThreatColumn(main)));
-    if (placed.intersects(main)) QVERIFY(placed.intersects(Logo(main)));
+    // It overlaps the main window only where there is no room beside it:
+    // over the logo, and over the clue only where the logo leaves too little.
+    if (placed.intersects(main)) {
+      QVERIFY(placed.intersects(Logo(main)));
+      if (placed.intersects(ThreatColumn(main))) QVERIFY(Logo(main).top() > screen.bottom() + 1 - 300);
+    } else {
+      QVERIFY(!placed.intersects(ThreatColumn(main)));
+    }
   }
 
   // On the offscreen screen (800×600) a small window at the left edge leaves
