@@ -23,6 +23,7 @@
 #include "shell/panels.h"
 #include "shell/pictures.h"
 #include "shell/programinfo.h"
+#include "shell/version.h"
 
 namespace quadrilla {
 
@@ -162,7 +163,7 @@ MainWindow::MainWindow(Devices devices, QWidget* parent)
       dialogs_(this),
       game_(Game::Devices{field_, devices.sound, dialogs_, devices.highscores, devices.ticks, devices.random}) {
   setObjectName("MainWindow");
-  setWindowTitle("Quadrilla V1.11");
+  setWindowTitle(QString("Quadrilla V") + kVersion);
   setFocusPolicy(Qt::StrongFocus);
   // A held key acts once, on its real release.
   new KeyReleaseFilter(this, [this](int key) { KeyReleased(key); }, ReleaseWaitForThisPlatform());
