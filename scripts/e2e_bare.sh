@@ -12,7 +12,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-bash scripts/setup.sh
 source scripts/lib/e2e.sh
 e2e_start bare 1024x768x24
 

@@ -11,7 +11,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-bash scripts/setup.sh
 source scripts/lib/e2e.sh
 e2e_start openbox 1920x1080x24
 

@@ -46,10 +46,11 @@ e2e_build() {
   main_title=$(main_title "$program") || fail "$program --version failed"
 }
 
-# The run's folder (locked for the run), its X server and the program's
-# empty working folder.
+# The packages, the build, the run's folder (locked for the run), its X
+# server and the program's empty working folder.
 e2e_start() {  # RUN SIZE
   run=$1
+  bash "$root/scripts/setup.sh"
   e2e_build
   mkdir -p "$e2e_root"
   dir=$e2e_root/$run
