@@ -1,6 +1,6 @@
 # shellcheck shell=bash
-# The plumbing shared by every script that runs the program on a display of
-# its own. Sourced, not run:
+# The plumbing shared by the scripts that run the program on a display of
+# their own, and by every script that builds (the lock). Sourced, not run:
 #
 #   source "$root/scripts/lib/display.sh"
 #
@@ -24,9 +24,24 @@
 # to be gone: the next server never meets the last one still going away.
 
 # Builds on a machine whose cores several people share run one at a time.
-# Do not wrap a script that takes this lock in the same lock.
+# A script started under the lock (flock /tmp/qb.lock bash scripts/...)
+# already holds it: taking it again would wait for ever.
 QUADRILLA_BUILD_LOCK=${QUADRILLA_BUILD_LOCK:-/tmp/qb.lock}
-build_lock() { flock "$QUADRILLA_BUILD_LOCK" "$@"; }
+build_lock() {
+  if _build_lock_held_above; then "$@"; else flock "$QUADRILLA_BUILD_LOCK" "$@"; fi
+}
+# Whether this shell or one of its parents holds the lock (/proc/locks
+# names the holder's PID and the file's inode).
+_build_lock_held_above() {
+  local inode holders pid=$$ holder
+  inode=$(stat -c %i "$QUADRILLA_BUILD_LOCK" 2>/dev/null) || return 1
+  holders=$(awk -v inode="$inode" '$2 == "FLOCK" { n = split($6, f, ":"); if (f[n] == inode) print $5 }' /proc/locks)
+  while [ -n "$holders" ] && [ "$pid" -gt 1 ]; do
+    for holder in $holders; do [ "$holder" = "$pid" ] && return 0; done
+    pid=$(awk '{print $4}' "/proc/$pid/stat" 2>/dev/null) || return 1
+  done
+  return 1
+}
 
 # The version is kept in CMake's project() alone: the program is asked.
 program_version() {
