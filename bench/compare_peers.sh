@@ -37,6 +37,7 @@
 set -euo pipefail
 export LC_ALL=C
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/lib/display.sh"
 
 runs=5
 seconds=10
@@ -82,7 +83,7 @@ if [ -d "$target" ]; then
   if [ ! -x "$program" ]; then
     [ -f "$build/CMakeCache.txt" ] || fail "$build is neither the program nor a configured build folder"
     echo "compare_peers: building quadrilla in $build" >&2
-    flock /tmp/qb.lock cmake --build "$build" --target quadrilla || fail "building quadrilla failed"
+    build_lock cmake --build "$build" --target quadrilla || fail "building quadrilla failed"
   fi
 else
   program=$target
@@ -137,19 +138,10 @@ commit=$(git -C "$(dirname "$program")" rev-parse --short HEAD 2>/dev/null || ec
 dirty=$(git -C "$(dirname "$program")" status --porcelain --untracked-files=no 2>/dev/null | head -1 || true)
 commands[0]=$work/quadrilla
 xvfb_pid='' xev_pid='' pulse_pid='' app_pid='' bus_pid='' run_dir=''
+# Every process started here is tracked and ends by its PID with the script
+# (scripts/lib/display.sh); the session's helpers, which leave their
+# parents, end by the token.
 
-stop_pid() {  # terminates one child, forcefully after 2 s
-  local pid=$1 state
-  [ -n "$pid" ] || return 0
-  kill "$pid" 2>/dev/null || return 0
-  for _ in $(seq 20); do
-    state=$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null || true)
-    [ -z "$state" ] || [ "$state" = Z ] && break
-    sleep 0.1
-  done
-  kill -9 "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-}
 stop_token_processes() {
   local f pid
   for f in $(grep -slz "^COMPARE_PEERS_TOKEN=$token\$" /proc/[0-9]*/environ 2>/dev/null || true); do
@@ -158,21 +150,18 @@ stop_token_processes() {
   done
 }
 stop_run() {
-  stop_pid "$app_pid"; app_pid=
-  stop_pid "$bus_pid"; bus_pid=
+  stop_process "$app_pid"; app_pid=
+  stop_process "$bus_pid"; bus_pid=
   stop_token_processes
   [ -n "$run_dir" ] && rm -rf "$run_dir"
   run_dir=
 }
 cleanup() {
-  set +e
   stop_run
-  stop_pid "$xev_pid"; stop_pid "$pulse_pid"; stop_pid "$xvfb_pid"
   stop_token_processes
   rm -rf "$work"
 }
-trap cleanup EXIT
-trap 'exit 130' INT TERM HUP
+at_exit cleanup
 
 # --- measuring from /proc, without starting processes ---------------------
 have_schedstat=0
@@ -240,13 +229,7 @@ wait_quiet() {
 
 # --- X server, the map watcher, the sound server --------------------------
 screen_w=1280 screen_h=1024
-Xvfb -displayfd 3 -screen 0 ${screen_w}x${screen_h}x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(tail -3 "$work/xvfb.log")"
-DISPLAY=:$(head -1 "$work/display")
-export DISPLAY
-xdpyinfo >/dev/null 2>&1 || fail "cannot reach Xvfb on $DISPLAY"
+start_xvfb ${screen_w}x${screen_h}x24 "$work/xvfb.log" || fail "Xvfb did not start: $(tail -3 "$work/xvfb.log")"
 
 # xev reports every window mapped on the root; without a window manager a
 # top-level window is the root's child. The script reads its lines only
@@ -254,6 +237,7 @@ xdpyinfo >/dev/null 2>&1 || fail "cannot reach Xvfb on $DISPLAY"
 mkfifo "$work/xev.fifo"
 stdbuf -oL xev -display "$DISPLAY" -root -event substructure >"$work/xev.fifo" 2>"$work/xev.log" &
 xev_pid=$!
+track "$xev_pid"
 exec {xev_fd}<"$work/xev.fifo"
 sleep 0.5
 kill -0 "$xev_pid" 2>/dev/null || fail "xev did not start: $(cat "$work/xev.log")"
@@ -267,6 +251,7 @@ if [ "$sound" = 1 ]; then
     --load="module-null-sink sink_name=compare_peers" \
     --load="module-native-protocol-unix socket=$work/pulse/native auth-anonymous=1" >"$work/pulse.log" 2>&1 &
   pulse_pid=$!
+  track "$pulse_pid"
   for _ in $(seq 100); do [ -S "$work/pulse/native" ] && break; sleep 0.05; done
   [ -S "$work/pulse/native" ] || fail "PulseAudio did not start: $(tail -3 "$work/pulse.log")"
   pulse_server=unix:$work/pulse/native
@@ -280,16 +265,6 @@ geometry() {
 }
 xdo() { xdotool "$@" || fail "$label: xdotool $* failed"; }
 click() { xdo mousemove --sync "$1" "$2" click 1; }
-# Waits for a visible window whose name matches; prints its id.
-wait_window() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
 
 # Starts program number $1 in a fresh session of its own; sets app_pid,
 # exec_time, run_dir.
@@ -307,6 +282,7 @@ start_program() {
   "${run_env[@]}" dbus-daemon --session --nofork --nopidfile --address="unix:path=$run_dir/runtime/bus" \
     --print-address=3 3>"$run_dir/bus" >"$run_dir/dbus.log" 2>&1 &
   bus_pid=$!
+  track "$bus_pid"
   for _ in $(seq 100); do [ -s "$run_dir/bus" ] && break; sleep 0.05; done
   [ -s "$run_dir/bus" ] || fail "the session bus did not start: $(tail -3 "$run_dir/dbus.log")"
   drain_xev
@@ -314,6 +290,7 @@ start_program() {
   "${run_env[@]}" bash -c 'cd "$1" && printf %s "$EPOCHREALTIME" >"$2" && exec "${@:3}"' \
     start "$home" "$run_dir/exec_time" "${commands[$1]}" >"$run_dir/program.log" 2>&1 &
   app_pid=$!
+  track "$app_pid"
 }
 
 # Waits for the first top-level window; sets map_time, map_cpu, map_rss,
@@ -348,7 +325,7 @@ stand_quadrilla() {
   [ "$first_name" = Programminfo ] || fail "the game's first window is '$first_name', not the program info"
   xdo windowfocus --sync "$1"
   xdo key Return
-  main=$(wait_window '^Quadrilla') || fail "no main window after answering the program info"
+  main=$(wait_window 'Quadrilla.*') || fail "no main window after answering the program info"
   xdo windowfocus --sync "$main"
   xdo key --clearmodifiers alt+s
   sleep 0.3

@@ -8,9 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 build=build-fuzz
+source scripts/lib/display.sh
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DQUADRILLA_FUZZ=ON >/dev/null
-cmake --build "$build" --target fuzz_highscore_format
+build_lock cmake --build "$build" --target fuzz_highscore_format
 
 # The corpus grows from run to run; it starts from the default file.
 corpus=$build/corpus

@@ -11,6 +11,7 @@
 # 2 s) is left out of the measurement.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/display.sh
 
 build=build
 seconds=20
@@ -30,16 +31,10 @@ done
 demo=$build/playfield/playfield_demo
 if [ ! -x "$demo" ]; then
   cmake -S . -B "$build" -G Ninja >/dev/null
-  cmake --build "$build" --target playfield_demo
+  build_lock cmake --build "$build" --target playfield_demo
 fi
 
-# A display number nobody uses.
-n=90
-while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
-Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
+start_xvfb 1280x1024x24
 
 # CPU time of a process in nanoseconds (scheduler statistics when the
 # kernel has them, else clock ticks).
@@ -59,20 +54,22 @@ for mode in "${modes[@]}"; do
   out=$(mktemp)
   # The demo's warnings go to the terminal: a figure measured with the
   # wrong pictures or a broken display must not pass unnoticed.
-  DISPLAY=:$n SDL_AUDIODRIVER=dummy "$demo" --animate="$mode" --seconds=$((seconds + 4)) "${extra[@]}" >"$out" &
+  SDL_AUDIODRIVER=dummy "$demo" --animate="$mode" --seconds=$((seconds + 4)) "${extra[@]}" >"$out" &
   pid=$!
+  track $pid
   sleep 2
   if ! kill -0 $pid 2>/dev/null; then
     echo "$mode: playfield_demo stopped during start-up" >&2
     exit 1
   fi
-  p0=$(cpu_ns $pid); x0=$(cpu_ns $xvfb); w0=$(switches $pid); t0=$(now_ns)
+  p0=$(cpu_ns $pid); x0=$(cpu_ns $xvfb_pid); w0=$(switches $pid); t0=$(now_ns)
   sleep "$seconds"
-  p1=$(cpu_ns $pid); x1=$(cpu_ns $xvfb); w1=$(switches $pid); t1=$(now_ns)
+  p1=$(cpu_ns $pid); x1=$(cpu_ns $xvfb_pid); w1=$(switches $pid); t1=$(now_ns)
   if ! wait $pid; then
     echo "$mode: playfield_demo failed" >&2
     exit 1
   fi
+  untrack $pid
   awk -v m="$mode" -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v w=$((w1 - w0)) -v t=$((t1 - t0)) -v frames="$(cat "$out")" \
     'BEGIN { printf "%-5s program %5.2f %%  Xvfb %5.2f %%  of one core, %5.1f wake-ups/s over %.1f s  (%s)\n",
              m, 100 * p / t, 100 * x / t, w / (t / 1e9), t / 1e9, frames }'

@@ -4,11 +4,11 @@
 # build-pkg/, installed below /usr by CPack with its launcher, menu entry,
 # icons, AppStream data, manual page, changelog and copyright file.
 #   scripts/package.sh
-# QUADRILLA_BUILD_LOCK=FILE holds that lock (flock) while compiling, for
-# machines where several builds share the cores.
+# Compiles under the build lock (scripts/lib/display.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+source scripts/lib/display.sh
 
 build=build-pkg
 # Debian's hardening flags, all of them (bindnow too).
@@ -17,13 +17,13 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFI
   -DBUILD_TESTING=OFF -DQUADRILLA_BUILD_BENCHMARKS=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
-lock=()
-[ -n "${QUADRILLA_BUILD_LOCK:-}" ] && lock=(flock "$QUADRILLA_BUILD_LOCK")
-"${lock[@]}" cmake --build "$build" --target quadrilla quadrilla_data_files
+build_lock cmake --build "$build" --target quadrilla quadrilla_data_files
+deb=quadrilla_$(program_version "$build/shell/quadrilla")_$(dpkg --print-architecture).deb
 
 rm -f quadrilla_*.deb
 rm -rf "$build/cpack"
 cpack --config "$build/CPackConfig.cmake" -B "$PWD/$build/cpack" >"$build/cpack.log" ||
   { cat "$build/cpack.log" >&2; exit 1; }
-mv "$build"/cpack/quadrilla_*.deb .
-ls -l quadrilla_*.deb
+# CPack names the package from the same project() version the program reports.
+mv "$build/cpack/$deb" . || { echo "package: cpack made $(ls "$build/cpack"/*.deb), not $deb" >&2; exit 1; }
+ls -l "$deb"

@@ -6,25 +6,18 @@
 # gone. Needs root or sudo for apt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+fail() { echo "package: FAIL: $*" >&2; exit 1; }
+step() { echo "package: $*"; }
 bash scripts/package.sh
-deb=$(ls quadrilla_*.deb)
-version=$(dpkg-deb -f "$deb" Version)
+source scripts/lib/display.sh
+version=$(program_version build-pkg/shell/quadrilla)
+deb=quadrilla_${version}_$(dpkg --print-architecture).deb
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "$deb holds version $(dpkg-deb -f "$deb" Version)"
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 
-fail() { echo "package: FAIL: $*" >&2; exit 1; }
-step() { echo "package: $*"; }
-
 work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+at_exit 'rm -rf "$work"'
 
 step "$deb, $(stat -c %s "$deb") bytes"
 dpkg-deb -I "$deb" | sed -n 's/^ \(Depends\|Recommends\|Installed-Size\):/package:   \1:/p'
@@ -58,14 +51,11 @@ files=$(dpkg -L quadrilla | while read -r f; do [ -d "$f" ] || echo "$f"; done)
 echo "$files" | sed 's/^/  /'
 [ -x /usr/games/quadrilla ] && [ -x /usr/games/quadrilla-launcher ] || fail "the program is not in /usr/games"
 [ "$(man -w quadrilla)" = /usr/share/man/man6/quadrilla.6.gz ] || fail "no manual page quadrilla(6)"
-got=$(QT_QPA_PLATFORM=offscreen /usr/games/quadrilla --version 2>/dev/null)
+got=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= /usr/games/quadrilla --version 2>/dev/null)
 [ "$got" = "Quadrilla $version" ] || fail "--version printed '$got'"
 
 # --- start the installed game under Xvfb -----------------------------------
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=:$(head -1 "$work/display")
+start_xvfb 1024x768x24 "$work/xvfb.log" || fail "Xvfb did not start"
 
 # Starts a command in the background in a folder, waits for the program
 # info, then ends the program.
@@ -73,18 +63,14 @@ start_until_program_info() {  # what folder command...
   local what=$1 folder=$2
   shift 2
   (cd "$folder" && exec env SDL_AUDIODRIVER=dummy "$@" >"$work/program.log" 2>&1) &
-  app_pid=$!
-  for _ in $(seq 200); do
-    xdotool search --onlyvisible --name '^Programminfo$' >/dev/null 2>&1 && break
+  local app_pid=$!
+  track "$app_pid"
+  wait_window Programminfo >/dev/null || {
     kill -0 "$app_pid" 2>/dev/null || { cat "$work/program.log" >&2; fail "$what ended at start"; }
-    sleep 0.05
-  done
-  xdotool search --onlyvisible --name '^Programminfo$' >/dev/null 2>&1 ||
     fail "$what: no program info dialog"
+  }
   step "$what: the program info appears"
-  kill "$app_pid"
-  wait "$app_pid" 2>/dev/null || true
-  app_pid=
+  stop_process "$app_pid"
 }
 
 mkdir -p "$work/terminal" "$work/home"

@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+source scripts/lib/display.sh
 cmake -S . -B build -G Ninja >/dev/null
-cmake --build build --target quadrilla
+build_lock cmake --build build --target quadrilla
 exec ./build/shell/quadrilla "$@"

@@ -10,43 +10,26 @@ root=$PWD
 program=$(realpath "${1:-build-pkg/shell/quadrilla}")
 out=$root/docs/screenshots
 mkdir -p "$out"
+source scripts/lib/display.sh
 work=$(mktemp -d)
+at_exit 'rm -rf "$work"'
+title=$(main_title "$program")
+start_xvfb 1024x768x24
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=:$(head -1 "$work/display")
-
-wait_window() {  # title pattern; prints the window's id
-  local id
-  for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
-    if [ -n "$id" ]; then echo "$id"; return 0; fi
-    sleep 0.05
-  done
-  echo "screenshots: no window '$1'" >&2
-  return 1
-}
+# Waits for a window by its title; prints its id.
+window() { wait_window "$1" || { echo "screenshots: no window '$1'" >&2; return 1; }; }
 # Writes a window as PNG without time stamps, so an unchanged picture keeps its bytes.
 shot() { import -window "$1" -strip -define png:exclude-chunks=date,time "$out/$2"; }
 
 (cd "$work" && exec env SDL_AUDIODRIVER=dummy "$program" >/dev/null 2>&1) &
-app_pid=$!
-info=$(wait_window Programminfo)
+track $!
+info=$(window Programminfo)
 sleep 0.5
 shot "$info" programminfo.png
 eval "$(xdotool getwindowgeometry --shell "$info")"
 xdotool mousemove --sync $((X + 224)) $((Y + 372)) click 1
 
-main=$(wait_window 'Quadrilla V1\.11')
+main=$(window "$title")
 sleep 0.5
 xdotool windowfocus --sync "$main" 2>/dev/null || true
 eval "$(xdotool getwindowgeometry --shell "$main")"

@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+source scripts/lib/display.sh
 
 build=build
 flags=()
@@ -17,5 +18,5 @@ if [ "${1:-}" = "--sanitize" ]; then
   export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 fi
 cmake -S . -B "$build" -G Ninja "${flags[@]}" >/dev/null
-cmake --build "$build"
+build_lock cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j2

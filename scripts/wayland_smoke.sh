@@ -14,18 +14,18 @@
 #     Esc brings the window back painted whole (the four counter panels, the
 #     queen, a closed lid); quitting asks.
 #   scripts/wayland_smoke.sh [BUILD_DIR]      default: build
-# QUADRILLA_BUILD_LOCK=FILE holds that lock (flock) while compiling.
+# Compiles under the build lock (scripts/lib/display.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+source scripts/lib/display.sh
 build=${1:-build}
 cmake -S . -B "$build" -G Ninja >/dev/null
-lock=()
-[ -n "${QUADRILLA_BUILD_LOCK:-}" ] && lock=(flock "$QUADRILLA_BUILD_LOCK")
-"${lock[@]}" cmake --build "$build" --target wayland_smoke quadrilla
+build_lock cmake --build "$build" --target wayland_smoke quadrilla
 smoke=$PWD/$build/tests/shell/wayland_smoke
 program=$PWD/$build/shell/quadrilla
 [ -x "$smoke" ] || { echo "wayland: no $smoke (qt6-base-private-dev missing?)" >&2; exit 1; }
+title=$(main_title "$program")
 
 out=$PWD/$build/wayland
 rm -rf "$out"
@@ -40,13 +40,7 @@ fail() { echo "wayland: FAIL: $*" >&2; exit 1; }
 weston --backend=headless-backend.so --socket="$socket" --width=1024 --height=768 \
   --idle-time=0 --log="$out/weston.log" >/dev/null 2>&1 &
 weston_pid=$!
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  kill "$weston_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
+track "$weston_pid"
 for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.05; done
 [ -S "$XDG_RUNTIME_DIR/$socket" ] || { cat "$out/weston.log" >&2; fail "weston did not start"; }
 export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland SDL_AUDIODRIVER=dummy
@@ -58,24 +52,14 @@ echo "wayland: smoke test against weston $(weston --version | awk '{print $2}'),
 # method stands in for it here.
 (cd "$out/work" && QT_IM_MODULE=compose "$smoke") || fail "smoke test"
 
-kill "$weston_pid"
-wait "$weston_pid" 2>/dev/null || true
+stop_process "$weston_pid"
 
 # --- 2. the real program, real keys: weston's X11 backend in Xvfb ----------
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  kill "$weston_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-}
-for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.05; done
-export DISPLAY=:$(head -1 "$out/display")
+start_xvfb 1280x1024x24 "$out/xvfb.log" || fail "Xvfb did not start"
 socket=quadrilla-x11
 weston --backend=x11-backend.so --use-pixman --socket="$socket" --width=1024 --height=768 \
   --idle-time=0 --log="$out/weston-x11.log" >/dev/null 2>&1 &
-weston_pid=$!
+track $!
 for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.05; done
 [ -S "$XDG_RUNTIME_DIR/$socket" ] || { cat "$out/weston-x11.log" >&2; fail "weston (X11 backend) did not start"; }
 
@@ -83,6 +67,7 @@ log=$out/program.log
 mkdir -p "$out/work-x11"
 (cd "$out/work-x11" && exec env -u DISPLAY WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=client "$program" >"$log" 2>&1) &
 app_pid=$!
+track "$app_pid"
 
 wait_log() {  # extended regex, what
   for _ in $(seq 200); do
@@ -129,7 +114,7 @@ grep -qE 'wl_keyboard@[0-9]+\.repeat_info\(40, 400\)' "$log" || fail "no key rep
 sleep 0.3
 shot x11-1-programminfo
 xdotool key Return
-wait_log 'set_title\("Quadrilla V1\.11"\)' "main window after the program info"
+wait_log "set_title\\(\"$title\"\\)" "main window after the program info"
 sleep 0.5
 xdotool key alt+s
 sleep 0.3
@@ -188,7 +173,7 @@ shot x11-6-quit
 xdotool key alt+j
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Ja"
+untrack "$app_pid"
 wait "$app_pid" || fail "the program ended with an error"
-app_pid=
 echo "wayland: quitting asked, Ja ended the program; screenshots in $out"
 echo "wayland: 2 passed, 0 failed"

@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "shell/translation.h"
+#include "shell/version.h"
+
 namespace quadrilla {
 
 namespace {
@@ -16,10 +19,8 @@ namespace {
   std::exit(EXIT_FAILURE);
 }
 
-}  // namespace
-
-CommandLine ProcessCommandLine(const QCoreApplication& app) {
-  QCommandLineParser parser;
+// The options and texts both readings share; returns --seed.
+QCommandLineOption AddOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(
       "Quadrilla – ein Denkspiel: Finden Sie die unter den Deckeln versteckten Schachfiguren.\n"
       "Regeln und Tasten beschreiben die Hilfe im Spiel (F1) und die Handbuchseite quadrilla(6).");
@@ -29,6 +30,28 @@ CommandLine ProcessCommandLine(const QCoreApplication& app) {
   const QCommandLineOption seedOption("seed", "Startwert des Zufallsgenerators: gleiche Zahl, gleiche Rätsel.",
                                       "Zahl");
   parser.addOption(seedOption);
+  return seedOption;
+}
+
+}  // namespace
+
+void AnswerPrintOnlyOptions(int argc, char* argv[]) {
+  // A core application loads no platform plugin and needs no display.
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName("Quadrilla");
+  QCoreApplication::setApplicationVersion(kVersion);
+  InstallGermanTranslation(app);
+  QCommandLineParser parser;
+  AddOptions(parser);
+  if (!parser.parse(QCoreApplication::arguments())) return;
+  // In the order the full reading answers them.
+  if (parser.isSet("version")) parser.showVersion();
+  if (parser.isSet("help")) parser.showHelp();
+}
+
+CommandLine ProcessCommandLine(const QCoreApplication& app) {
+  QCommandLineParser parser;
+  const QCommandLineOption seedOption = AddOptions(parser);
   parser.process(app);
 
   const QStringList arguments = parser.positionalArguments();

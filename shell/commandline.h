@@ -15,6 +15,13 @@ struct CommandLine {
   std::optional<std::uint64_t> seed;
 };
 
+// Answers --help and --version before the window system is touched, so
+// that they work without a display (a terminal over SSH, a build server):
+// prints the text and ends the process with 0. Returns when the command line
+// asks for neither, or holds anything only the full reading below can judge
+// (errors, and Qt's own window-system options such as -platform).
+void AnswerPrintOnlyOptions(int argc, char* argv[]);
+
 // Reads the command line (Qt's own options are already taken out by the
 // application object). --help and --version print their text and end the
 // process with 0; an unknown option, a seed that is no whole number from 0

@@ -20,6 +20,7 @@
 #include "shell/messageboxes.h"
 #include "shell/pictures.h"
 #include "shell/translation.h"
+#include "shell/version.h"
 
 namespace quadrilla {
 namespace {
@@ -66,9 +67,10 @@ int main(int argc, char* argv[]) {
   // a round trip, and a second wake-up, for every tick of the clock's panel.
   // The areas painted are small, so they go through the socket instead.
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+  AnswerPrintOnlyOptions(argc, argv);
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quadrilla");
-  QApplication::setApplicationVersion("1.11");
+  QApplication::setApplicationVersion(kVersion);
   // The name of the installed desktop file: on Wayland it links the window
   // to its menu entry and icon.
   QApplication::setDesktopFileName("io.github.quadrilla.Quadrilla");

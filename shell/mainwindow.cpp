@@ -17,6 +17,7 @@
 #include "shell/panels.h"
 #include "shell/pictures.h"
 #include "shell/programinfo.h"
+#include "shell/version.h"
 #include "shell/windowplacement.h"
 
 namespace quadrilla {
@@ -125,7 +126,7 @@ MainWindow::MainWindow(Devices devices, QWidget* parent)
       highscores_(devices.highscores),
       round_({field_, devices.sound, devices.random, devices.ticks, devices.highscores}, this) {
   setObjectName("MainWindow");
-  setWindowTitle("Quadrilla V1.11");
+  setWindowTitle(QString("Quadrilla V") + kVersion);
   setFocusPolicy(Qt::StrongFocus);
 
   auto* client = new QWidget(this);

@@ -15,9 +15,11 @@ cd "$dir/work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# Runs the program with the given arguments; sets rc, out and err.
+# Runs the program with the given arguments, after the command in the array
+# prefix when that is set; sets rc, out and err.
+prefix=()
 run() {
-  "$program" "$@" >"$dir/out" 2>"$dir/err"
+  ${prefix[@]+"${prefix[@]}"} "$program" "$@" >"$dir/out" 2>"$dir/err"
   rc=$?
   out=$(cat "$dir/out")
   err=$(cat "$dir/err")
@@ -49,6 +51,25 @@ for option in --version -v; do
   [ "$out" = "Quadrilla $version" ] || fail "$option printed '$out', not 'Quadrilla $version'"
   [ -z "$err" ] || fail "$option: stderr: $err"
 done
+
+# Without a display (a terminal over SSH, a build server) --help and
+# --version still answer, and load no window-system plugin: with
+# QT_DEBUG_PLUGINS set Qt would name each plugin it loads on stderr. Before
+# the fix both aborted (exit code 134) with a core dump; the empty working
+# directory is checked below.
+prefix=(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= QT_DEBUG_PLUGINS=1)
+for option in --version -v --help -h; do
+  run "$option"
+  [ "$rc" = 0 ] || fail "$option without a display: exit code $rc"
+  [ -z "$err" ] || fail "$option without a display: stderr: $err"
+  case $option in
+    --version|-v) expected="Quadrilla $version" got=$out ;;
+    *) expected='Aufruf: *' got=$(head -1 <<<"$out") ;;
+  esac
+  # shellcheck disable=SC2053  # the pattern is meant to match
+  [[ $got == $expected ]] || fail "$option without a display printed '$out'"
+done
+prefix=()
 
 # Errors: German, on stderr, exit code 1. A seed is a whole number from 0
 # to 2^64 - 1, in decimal digits only.

@@ -33,6 +33,7 @@
 #include "shell/pictures.h"
 #include "shell/programinfo.h"
 #include "shell/translation.h"
+#include "shell/version.h"
 
 using namespace quadrilla;
 using namespace quadrilla::testing;
@@ -309,7 +310,7 @@ class TestMainWindow : public QObject {
     QCOMPARE(file.size(), 1300);
     QVERIFY(file.readAll().contains("(leer)"));
 
-    QCOMPARE(form.windowTitle(), QString("Quadrilla V1.11"));
+    QCOMPARE(form.windowTitle(), QString("Quadrilla V") + kVersion);
     QCOMPARE(State().phase, Phase::NoGame);
     QVERIFY(!form.playField->isEnabled());
     QVERIFY(!form.RoundClockRunning());

@@ -34,6 +34,7 @@
 #include "shell/highscore/store.h"
 #include "shell/mainwindow.h"
 #include "shell/translation.h"
+#include "shell/version.h"
 
 using namespace quadrilla;
 
@@ -184,7 +185,7 @@ class WaylandSmoke : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     QVERIFY(GiveKeyboard(form_->windowHandle()));
     QVERIFY(form_->isActiveWindow());
-    QCOMPARE(form_->windowTitle(), QString("Quadrilla V1.11"));
+    QCOMPARE(form_->windowTitle(), QString("Quadrilla V") + kVersion);
     // The compositor places the window; the program cannot know where.
     qInfo("main window %dx%d, reported at (%d, %d)", form_->width(), form_->height(), form_->x(), form_->y());
   }
