@@ -4,7 +4,9 @@
 //
 // A 10 ms timer looks for the active modal widget; it runs inside the box's
 // own event loop. A box that no step expects, or one left waiting, is
-// closed so that exec() never hangs, and counts as a failure.
+// closed so that exec() never hangs, and counts as a failure. A box waits
+// 30 s for a step's answer to close it: a shortcut's click comes through a
+// timer, which a loaded machine running the sanitizer build delays.
 #pragma once
 
 #include <functional>
@@ -129,7 +131,7 @@ class BoxScript : public QObject {
     };
   }
 
-  explicit BoxScript(QList<Step> steps, int patienceMs = 5000)
+  explicit BoxScript(QList<Step> steps, int patienceMs = 30000)
       : steps_(std::move(steps)), patienceMs_(patienceMs) {
     connect(&timer_, &QTimer::timeout, this, &BoxScript::Tick);
     timer_.start(10);
