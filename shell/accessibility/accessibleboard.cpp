@@ -91,6 +91,12 @@ class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
     if (id == 0) id = QAccessible::registerAccessibleInterface(new BoardCell(const_cast<BoardTable*>(this), board_, index));
     return QAccessible::accessibleInterface(id);
   }
+  // The cell as a new object: a screen reader takes a cell's new name as
+  // news only from an object it has not yet spoken.
+  void RenewCell(int index) {
+    if (cellIds_[index] != 0) QAccessible::deleteAccessibleInterface(cellIds_[index]);
+    cellIds_[index] = 0;
+  }
   int indexOfChild(const QAccessibleInterface* child) const override {
     for (int i = 0; i < kCells; ++i)
       if (cellIds_[i] != 0 && QAccessible::accessibleInterface(cellIds_[i]) == child) return i;
@@ -176,13 +182,32 @@ void BoardAccessibility::Notify(int index, QAccessible::Event type) {
   }
 }
 
-void BoardAccessibility::Refresh() {
+void BoardAccessibility::Refresh(std::optional<Square> focusTo) {
+  const Square target = focusTo.value_or(focused_);
+  const bool moving = target != focused_;
+  focused_ = target;
+  bool targetRenamed = false;
   for (int i = 0; i < kBoardSize * kBoardSize; ++i) {
     QString name = cellNames_(SquareAt(i));
     if (name == names_[i]) continue;
     names_[i] = std::move(name);
-    Notify(i, QAccessible::NameChanged);
+    if (i == IndexOf(target)) {
+      targetRenamed = true;  // told below, with the focus
+    } else {
+      Notify(i, QAccessible::NameChanged);
+    }
   }
+  if (!BoardHasFocus()) {
+    if (targetRenamed) Notify(IndexOf(target), QAccessible::NameChanged);
+    return;
+  }
+  if (!moving && targetRenamed) {
+    // Orca speaks no name change of a table cell, even the focused one; it
+    // does speak a newly focused cell.
+    if (auto* table = dynamic_cast<BoardTable*>(QAccessible::queryAccessibleInterface(field_)))
+      table->RenewCell(IndexOf(target));
+  }
+  if (moving || targetRenamed) Notify(IndexOf(target), QAccessible::Focus);
 }
 
 void BoardAccessibility::Focus(Square square) {

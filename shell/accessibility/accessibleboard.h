@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "game/types.h"
 
@@ -33,8 +34,9 @@ class BoardAccessibility : public QObject {
   static BoardAccessibility* Install(QWidget* field, CellNames names, HasFocus hasFocus = {});
 
   // Reads every cell's name again; the screen reader hears of each that
-  // changed.
-  void Refresh();
+  // changed. With `focusTo` the focus moves to that cell at the same time,
+  // so that its new name is spoken once, as the focus arrives.
+  void Refresh(std::optional<Square> focusTo = std::nullopt);
   // The cell the player is at (the queen's after a move, the mark cursor's
   // after I, J, K or L). While the board has the focus the screen reader is
   // told, and speaks the cell's name.

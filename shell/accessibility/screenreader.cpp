@@ -35,8 +35,7 @@ void ScreenReader::Follow(const GameState& state) {
   last_ = state;
   NameValues();
   if (board_) {
-    board_->Refresh();
-    if (state.queen != before.queen) board_->Focus(state.queen);
+    board_->Refresh(state.queen != before.queen ? std::optional(state.queen) : std::nullopt);
   }
   if (announcer_) {
     if (const auto sentence = Announcement(before, state)) announcer_->Say(*sentence);
@@ -44,7 +43,7 @@ void ScreenReader::Follow(const GameState& state) {
 }
 
 void ScreenReader::FocusOn(Square square) {
-  if (board_) board_->Focus(square);
+  if (board_ && board_->FocusedSquare() != square) board_->Focus(square);
 }
 
 void ScreenReader::NameValues() {

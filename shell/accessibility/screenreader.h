@@ -40,8 +40,8 @@ class ScreenReader {
   // After every command: the names follow the new state, what happened is
   // announced, and when the queen has moved the focus goes to her cell.
   void Follow(const GameState& state);
-  // The focus to a cell: the mark cursor's after I, J, K or L, or the
-  // queen's after an arrow key that found the edge.
+  // The focus to a cell, unless it is there: the mark cursor's after I, J,
+  // K or L, the queen's after every arrow key.
   void FocusOn(Square square);
 
   BoardAccessibility* board() const { return board_; }

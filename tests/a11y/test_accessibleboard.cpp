@@ -130,6 +130,7 @@ void TestAccessibleBoard::onlyChangedNamesAreAnnounced() {
   FieldRig b;
   b.window.show();
   QAccessibleInterface* table = b.table();
+  b.board->Focus({1, 1});
   b.board->Refresh();
   QVERIFY(CaughtOf(QAccessible::NameChanged).empty());
 
@@ -142,6 +143,24 @@ void TestAccessibleBoard::onlyChangedNamesAreAnnounced() {
   QCOMPARE(changed[1].name, "h1: frei");
   QCOMPARE(changed[0].role, QAccessible::Cell);
   QCOMPARE(table->tableInterface()->cellAt(7, 7)->text(QAccessible::Name), "h1: frei");
+
+  // The focused cell changes its name (a mark): it is focused anew, as a
+  // new object, which a screen reader speaks; a name change it would not.
+  b.board->Focus({3, 4});
+  QAccessibleInterface* before = table->tableInterface()->cellAt(3, 2);
+  const QAccessible::Id beforeId = QAccessible::uniqueId(before);
+  Caught().clear();
+  b.words[FieldRig::IndexOf({3, 4})] = "Turm gefunden";
+  b.board->Refresh();
+  QVERIFY(CaughtOf(QAccessible::NameChanged).empty());
+  const auto focus = CaughtOf(QAccessible::Focus);
+  QCOMPARE(focus.size(), std::size_t(1));
+  QCOMPARE(focus[0].name, "c5: Turm gefunden");
+  QAccessibleInterface* after = table->tableInterface()->cellAt(3, 2);
+  QVERIFY(QAccessible::uniqueId(after) != beforeId);
+  QVERIFY(!QAccessible::accessibleInterface(beforeId));
+  QCOMPARE(table->indexOfChild(after), 8 * 3 + 2);
+  QVERIFY(after->state().focused);
 }
 
 void TestAccessibleBoard::focusFollowsTheSquareOnlyWhileTheBoardHasTheFocus() {

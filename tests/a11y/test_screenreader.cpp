@@ -115,8 +115,9 @@ void TestScreenReader::focusGoesWithTheQueenAndTheCursor() {
   p.reader.FocusOn({7, 7});
   QCOMPARE(p.focused, QStringList{"g2: verdeckt"});
   p.Run([&] { p.game.Mark({7, 7}); });
-  QCOMPARE(p.renamed, QStringList{"g2: frei"});
-  QCOMPARE(p.focused.size(), 1);  // no move of the queen, no new focus
+  // The cell is focused anew under its new name: that is what Orca speaks.
+  QCOMPARE(p.focused, (QStringList{"g2: verdeckt", "g2: frei"}));
+  QVERIFY(p.renamed.isEmpty());
 
   // An arrow that meets the edge: the window sends the focus back itself.
   p.focused.clear();
