@@ -2,15 +2,9 @@
 # Inside the D-Bus session of run_atspi.sh: the accessibility bus, the
 # program, the tree walk, then (with ORCA_LOG) Orca on a short game.
 set -u
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
-  for pid in "${pids[@]}"; do
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$pid" 2>/dev/null
-  done
-}
-trap cleanup EXIT
+# shellcheck source=pids.sh
+. "$A11Y_HERE/pids.sh"
+trap stop_pids EXIT
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$PLAY_DIR/../bus.log" 2>&1 &
 pids+=($!)

@@ -27,13 +27,10 @@ done
 [ -x "$program" ] || { echo "run_atspi: no program at $program" >&2; exit 2; }
 
 work=$(mktemp -d)
-pids=()
+# shellcheck source=pids.sh
+. "$here/pids.sh"
 cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
-  for pid in "${pids[@]}"; do
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$pid" 2>/dev/null
-  done
+  stop_pids
   rm -rf "$work"
 }
 trap cleanup EXIT
