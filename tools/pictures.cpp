@@ -82,6 +82,9 @@ FigureMasks squareFigure(Piece piece, int scale) {
 float lightRamp(int x, int y, int n) { return std::clamp(float(x + 2 * y) / float(3 * n), 0.0f, 1.0f); }
 
 const Rgb kBlackOutline = rgb(8, 8, 10);
+// The rim of the black figures: pale gold, light enough for the dark squares.
+const Rgb kRim = rgb(246, 226, 150);
+constexpr double kRimWidth = 1.5;  // pixels at scale 1
 const Rgb kWhiteOutline = rgb(20, 16, 12);
 
 // Colours inside a figure: a black one shows the black glyph's cut lines as
@@ -297,9 +300,19 @@ QImage chessBoard(int scale) {
   return img;
 }
 
+// A black figure with a pale rim around it: the dark body stands out on the
+// light squares, the rim on the dark green ones, so the figure reads on both.
+// The rim is tinted, never a colourless white: only the player's queen has
+// a near-white body.
 QImage blackFigure(Piece piece, int scale) {
   const FigureMasks m = squareFigure(piece, scale);
-  return keyedImage(m.silhouette, kKeyRed, kBlackOutline, figureShade(m, false, 45 * scale));
+  const Mask rimmed = dilatedMask(m.silhouette, kRimWidth * scale);
+  const auto body = figureShade(m, false, 45 * scale);
+  return keyedImage(rimmed, kKeyRed, kRim, [&](int x, int y) {
+    const float s = m.silhouette.at(x, y);
+    // The figure's edge pixels lean to its dark outline, so body and rim meet crisply.
+    return s < 0.25f ? kRim : mix(kBlackOutline, body(x, y), s);
+  });
 }
 
 QImage whiteQueen(int scale) {
@@ -397,16 +410,20 @@ QImage explosion(int scale) {
   return strip;
 }
 
+// Two thin red strokes with a dark edge: the edge keeps the cross apart from
+// the figure's pale rim, and the thin strokes leave the figure's shape, its
+// mitre, crown or mane, to be seen under it.
 QImage crossOut(int scale) {
   const int n = 45 * scale;
-  const double half = 3.8, a = 8, b = 37;
+  const double core = 1.3, edge = 2.3, a = 7, b = 38;
   auto dist = [&](double u, double v) {
     return std::min(segmentDistance(u, v, a, a, b, b), segmentDistance(u, v, b, a, a, b));
   };
-  const Mask cover = sampledMask(n, n, [&](double x, double y) { return dist(x / scale, y / scale) < half; });
-  return keyedImage(cover, kKeyBlack, rgb(110, 0, 0), [&](int x, int y) {
-    const double d = dist((x + 0.5) / scale, (y + 0.5) / scale) / half;
-    return mix(rgb(255, 86, 64), rgb(196, 10, 10), float(std::min(1.0, d)));
+  const Mask cover = sampledMask(n, n, [&](double x, double y) { return dist(x / scale, y / scale) < edge; });
+  const Rgb dark = rgb(70, 0, 0);
+  return keyedImage(cover, kKeyBlack, dark, [&](int x, int y) {
+    const double d = dist((x + 0.5) / scale, (y + 0.5) / scale);
+    return d < core ? mix(rgb(255, 70, 50), rgb(220, 16, 16), float(d / core)) : dark;
   });
 }
 

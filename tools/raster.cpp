@@ -149,6 +149,20 @@ Mask maxMask(const Mask& a, const Mask& b) {
   return m;
 }
 
+Mask dilatedMask(const Mask& m, double radius) {
+  Mask out(m.w, m.h);
+  const int r = int(std::ceil(radius));
+  for (int y = 0; y < m.h; ++y)
+    for (int x = 0; x < m.w; ++x) {
+      float best = 0;
+      for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx)
+          if (dx * dx + dy * dy <= radius * radius) best = std::max(best, m.at(x + dx, y + dy));
+      out.ref(x, y) = best;
+    }
+  return out;
+}
+
 QImage keyedImage(const Mask& coverage, QRgb key, Rgb outline, const std::function<Rgb(int, int)>& shade) {
   QImage img(coverage.w, coverage.h, QImage::Format_RGB32);
   for (int y = 0; y < coverage.h; ++y)

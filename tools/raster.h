@@ -69,6 +69,10 @@ Mask sampledMask(int w, int h, const std::function<bool(double x, double y)>& in
 
 Mask maxMask(const Mask& a, const Mask& b);
 
+// The mask grown by `radius` pixels: each pixel takes the largest coverage
+// within that distance.
+Mask dilatedMask(const Mask& m, double radius);
+
 // The colour-key rule. `shade` gives the figure's colour at a pixel; where the
 // coverage is below one half the pixel becomes the key, elsewhere the figure's
 // colour blended towards `outline` by the missing coverage. A result that

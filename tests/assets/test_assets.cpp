@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "contrast.h"
+
 namespace {
 
 constexpr QRgb kBlack = 0x000000;
@@ -78,6 +80,8 @@ class TestAssets : public QObject {
   void openingLidShrinksToOneStrayPixel();
   void explosionEndsEmpty();
   void crossOutIsRedOnBlack();
+  void figuresStandOutOnBothSquares();
+  void crossLeavesFiguresRecognisable();
   void windowPictures_data();
   void windowPictures();
   void arrowGlyphs();
@@ -223,19 +227,51 @@ void TestAssets::explosionEndsEmpty() {
 
 void TestAssets::crossOutIsRedOnBlack() {
   const QImage img = load(QStringLiteral(":/images/Weg.png"));
-  int red = 0;
+  int red = 0, bright = 0;
   for (int y = 0; y < 45; ++y)
     for (int x = 0; x < 45; ++x) {
       const QRgb px = rgbOf(img.pixel(x, y));
       if (px == kBlack) continue;
-      QVERIFY2(qRed(px) >= 100 && qRed(px) > 2 * qGreen(px), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+      QVERIFY2(qRed(px) > 2 * qGreen(px) && qRed(px) > 2 * qBlue(px), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
       ++red;
+      bright += qRed(px) >= 200;
     }
   QVERIFY(red > 200);
+  QVERIFY2(bright > 60, "the strokes have a bright red core");
   // Both diagonals cross in the middle.
   for (QPoint p : {QPoint(22, 22), QPoint(12, 12), QPoint(32, 12), QPoint(12, 32), QPoint(32, 32)})
     QVERIFY(rgbOf(img.pixel(p)) != kBlack);
   QCOMPARE(rgbOf(img.pixel(22, 5)), kBlack);
+}
+
+// Each figure's shape stands out from both kinds of square with at least
+// the 3:1 that WCAG 2.1 asks of graphics (non-text contrast), by its outer
+// ring or by its inside. The square colours come from the board picture.
+void TestAssets::figuresStandOutOnBothSquares() {
+  for (int scale : {1, 2}) {
+    const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png");
+    const contrast::Squares squares = contrast::SquareLuminances(load(QStringLiteral(":/images/Schachbrett") + suffix));
+    for (const char* name : {"Bauer", "Laeufer", "Pferd", "Turm", "Dame", "Koenig", "Dame_weiss"}) {
+      const contrast::Layers layers = contrast::FigureLayers(load(QStringLiteral(":/images/") + QLatin1String(name) + suffix), kRed, scale);
+      const QString what = QStringLiteral("%1 at %2x").arg(QLatin1String(name)).arg(scale);
+      QVERIFY2(contrast::ShapeContrast(layers, squares.light) >= 3.0, qPrintable(what + QStringLiteral(" on a light square")));
+      QVERIFY2(contrast::ShapeContrast(layers, squares.dark) >= 3.0, qPrintable(what + QStringLiteral(" on a dark square")));
+    }
+  }
+}
+
+// A crossed-out figure can still be told by its shape: the cross hides at
+// most two fifths of it, and of the pixels where the pawn and the bishop
+// (the two most alike) differ, at least two fifths stay in sight.
+void TestAssets::crossLeavesFiguresRecognisable() {
+  for (int scale : {1, 2}) {
+    const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png");
+    const auto picture = [&](const char* name) { return load(QStringLiteral(":/images/") + QLatin1String(name) + suffix); };
+    const QImage cross = picture("Weg");
+    for (const char* name : {"Bauer", "Laeufer", "Pferd", "Turm", "Dame", "Koenig"})
+      QVERIFY2(contrast::HiddenShare(picture(name), kRed, cross, kBlack) <= 0.4, name);
+    QVERIFY(contrast::VisibleDifference(picture("Bauer"), picture("Laeufer"), kRed, cross, kBlack) >= 0.4);
+  }
 }
 
 void TestAssets::windowPictures_data() {

@@ -1,0 +1,43 @@
+#include "shell/accessibility/boardmemory.h"
+
+namespace quadrilla::a11y {
+namespace {
+
+// A new round deals again: its lids close and its counts start from zero.
+bool NewRoundBetween(const GameState& before, const GameState& after) {
+  if (after.phase == Phase::Running && before.phase != Phase::Running && before.phase != Phase::Paused) return true;
+  if (after.found < before.found) return true;
+  for (int col = 1; col <= kBoardSize; ++col)
+    for (int row = 1; row <= kBoardSize; ++row)
+      if (!before.closedLids(col, row) && after.closedLids(col, row)) return true;
+  return false;
+}
+
+}  // namespace
+
+std::optional<Kind> KindOn(const Board& board, Square square) {
+  for (Kind kind : kKindsInDisplayOrder)
+    if (board(square) == CodeOf(kind)) return kind;
+  return std::nullopt;
+}
+
+void BoardMemory::Follow(const GameState& before, const GameState& after) {
+  if (after.phase == Phase::NoGame || NewRoundBetween(before, after)) {
+    found_ = {};
+    explosion_.reset();
+  }
+  // A right mark opens a closed lid and takes the figure under it off the board.
+  if (after.found > before.found) {
+    for (int col = 1; col <= kBoardSize; ++col)
+      for (int row = 1; row <= kBoardSize; ++row) {
+        const Square square{col, row};
+        const bool opened = before.closedLids(square) && !after.closedLids(square);
+        if (opened && after.board(square) == kEmpty) {
+          if (const auto kind = KindOn(before.board, square)) found_(square) = kind;
+        }
+      }
+  }
+  if (after.phase == Phase::Exploded && before.phase != Phase::Exploded) explosion_ = after.queen;
+}
+
+}  // namespace quadrilla::a11y

@@ -1,0 +1,125 @@
+#include "shell/accessibility/boardwords.h"
+
+#include <QStringList>
+#include <array>
+
+namespace quadrilla::a11y {
+namespace {
+
+struct KindWords {
+  const char* name;        // as listed in a clue
+  const char* indefinite;  // "ein Turm", "eine Dame"
+};
+
+// By Kind.
+constexpr std::array<KindWords, kKindCount> kKindWords = {{
+    {"Bauer", "ein Bauer"},
+    {"Läufer", "ein Läufer"},
+    {"Springer", "ein Springer"},
+    {"Turm", "ein Turm"},
+    {"Dame", "eine Dame"},
+    {"König", "ein König"},
+}};
+
+const KindWords& WordsOf(Kind kind) { return kKindWords[static_cast<std::size_t>(kind)]; }
+
+// By Counter: the label the panel stands under.
+constexpr std::array<const char*, 5> kCounterLabels = {"Zeit", "Gefunden", "Fehler", "Punkte", "Leben"};
+
+QStringList KindNames(const KindList& kinds) {
+  QStringList names;
+  for (Kind kind : kinds) names << KindName(kind);
+  return names;
+}
+
+// "Bauer", "Bauer und Turm", "Bauer, Läufer und Turm".
+QString Enumeration(const QStringList& names) {
+  if (names.size() < 2) return names.join(QString());
+  return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" und ") + names.last();
+}
+
+QString QueenWords(const GameState& state, const BoardMemory& memory) {
+  if (memory.Explosion() == state.queen) return QStringLiteral("Explosion");
+  const KindList threats = state.ThreatsShown();
+  if (threats.empty()) return QStringLiteral("weiße Dame, nicht bedroht");
+  return QStringLiteral("weiße Dame, bedroht von ") + Enumeration(KindNames(threats));
+}
+
+QString StateWords(const GameState& state, const BoardMemory& memory, Square square) {
+  if (state.phase == Phase::NoGame) return QStringLiteral("frei");
+  // The pause picture hides the board from every player alike.
+  if (state.phase == Phase::Paused) return QStringLiteral("Pause");
+  if (square == state.queen) return QueenWords(state, memory);
+  if (state.closedLids(square)) return QStringLiteral("verdeckt");
+  if (const auto found = memory.FoundAt(square)) return KindName(*found) + QStringLiteral(" gefunden");
+  if (const auto shown = KindOn(state.board, square)) return KindName(*shown);  // the reveal
+  return QStringLiteral("frei");
+}
+
+QString ExplosionSentence(const GameState& before, const GameState& after) {
+  QString cause;
+  if (const auto kind = KindOn(before.board, after.queen); kind && before.closedLids(after.queen)) {
+    cause = QStringLiteral("dort lag ") + QString::fromUtf8(WordsOf(*kind).indefinite);
+  } else if (after.secondsLeft <= 0) {
+    cause = QStringLiteral("die Zeit ist abgelaufen");
+  } else {
+    cause = QStringLiteral("fünf Fehler");
+  }
+  return QStringLiteral("Explosion auf %1, %2. Weiter mit W.").arg(SquareName(after.queen), cause);
+}
+
+}  // namespace
+
+QString SquareName(Square square) {
+  return QString(QChar(u'a' + (square.col - 1))) + QString::number(kBoardSize + 1 - square.row);
+}
+
+QString KindName(Kind kind) { return QString::fromUtf8(WordsOf(kind).name); }
+
+QString CellName(const GameState& state, const BoardMemory& memory, Square square) {
+  return SquareName(square) + QStringLiteral(": ") + StateWords(state, memory, square);
+}
+
+QString ThreatColumnName(const GameState& state) {
+  const KindList threats = state.ThreatsShown();
+  return QStringLiteral("Bedroht: ") +
+         (threats.empty() ? QStringLiteral("nichts") : KindNames(threats).join(QStringLiteral(", ")));
+}
+
+QString CounterName(const GameState& state, Counter counter) {
+  std::int32_t value = 0;
+  switch (counter) {
+    case Counter::Time: value = state.secondsLeft; break;
+    case Counter::Found: value = state.found; break;
+    case Counter::Errors: value = state.errors; break;
+    case Counter::Score: value = state.score; break;
+    case Counter::Lives: value = state.lives; break;
+  }
+  return QString::fromUtf8(kCounterLabels[static_cast<std::size_t>(counter)]) + QStringLiteral(": ") +
+         QString::number(value);
+}
+
+std::optional<QString> Announcement(const GameState& before, const GameState& after) {
+  if (after.phase != before.phase) {
+    switch (after.phase) {
+      case Phase::Exploded: return ExplosionSentence(before, after);
+      case Phase::RoundWon: return QStringLiteral("Runde gewonnen! Weiter mit W.");
+      case Phase::Paused: return QStringLiteral("Pause. Weiter mit Strg+W.");
+      case Phase::Running:
+        if (before.phase == Phase::Paused) return QStringLiteral("Weiter.");
+        break;
+      case Phase::NoGame:
+      case Phase::GameOver:
+        break;  // the game-over question speaks for itself
+    }
+    return std::nullopt;
+  }
+  // The clock's colour turns while the round runs.
+  if (after.phase == Phase::Running && after.TimeColourShown() != before.TimeColourShown() &&
+      after.TimeColourShown() != TimeColour::Lime) {
+    return QStringLiteral("Noch %1 Sekunden.").arg(after.secondsLeft);
+  }
+  return std::nullopt;
+}
+
+}  // namespace quadrilla::a11y

@@ -1,0 +1,54 @@
+#include "shell/accessibility/screenreader.h"
+
+#include <QWidget>
+
+namespace quadrilla::a11y {
+namespace {
+
+void Name(QWidget* widget, const QString& name) {
+  if (widget && widget->accessibleName() != name) widget->setAccessibleName(name);
+}
+
+}  // namespace
+
+ScreenReader::ScreenReader(const Controls& controls, const GameState& state)
+    : controls_(controls), last_(state) {
+  Name(controls.upButton, QStringLiteral("Nach oben"));
+  Name(controls.downButton, QStringLiteral("Nach unten"));
+  Name(controls.rightButton, QStringLiteral("Nach rechts"));
+  Name(controls.leftButton, QStringLiteral("Nach links"));
+  Name(controls.continueButton, QStringLiteral("Weiter (W)"));
+  Name(controls.titleLogo, QStringLiteral("Quadrilla"));
+  Name(controls.pausePicture, QStringLiteral("Pause"));
+  if (controls.field) {
+    board_ = BoardAccessibility::Install(controls.field,
+                                         [this](Square square) { return CellName(last_, memory_, square); });
+    board_->Focus(last_.queen);
+  }
+  if (controls.client) announcer_ = new Announcer(controls.client);
+  NameValues();
+}
+
+void ScreenReader::Follow(const GameState& state) {
+  const GameState before = last_;
+  memory_.Follow(before, state);
+  last_ = state;
+  NameValues();
+  if (board_) {
+    board_->Refresh(state.queen != before.queen ? std::optional(state.queen) : std::nullopt);
+  }
+  if (announcer_) {
+    if (const auto sentence = Announcement(before, state)) announcer_->Say(*sentence);
+  }
+}
+
+void ScreenReader::FocusOn(Square square) {
+  if (board_ && board_->FocusedSquare() != square) board_->Focus(square);
+}
+
+void ScreenReader::NameValues() {
+  Name(controls_.threatColumn, ThreatColumnName(last_));
+  for (int i = 0; i < int(controls_.counters.size()); ++i) Name(controls_.counters[i], CounterName(last_, Counter(i)));
+}
+
+}  // namespace quadrilla::a11y
