@@ -15,11 +15,7 @@ bool NewRoundBetween(const GameState& before, const GameState& after) {
 
 }  // namespace
 
-std::optional<Kind> KindOn(const Board& board, Square square) {
-  for (Kind kind : kKindsInDisplayOrder)
-    if (board(square) == CodeOf(kind)) return kind;
-  return std::nullopt;
-}
+std::optional<Kind> KindOn(const Board& board, Square square) { return board(square); }
 
 void BoardMemory::Follow(const GameState& before, const GameState& after) {
   if (after.phase == Phase::NoGame || NewRoundBetween(before, after)) {
@@ -32,7 +28,7 @@ void BoardMemory::Follow(const GameState& before, const GameState& after) {
       for (int row = 1; row <= kBoardSize; ++row) {
         const Square square{col, row};
         const bool opened = before.closedLids(square) && !after.closedLids(square);
-        if (opened && after.board(square) == kEmpty) {
+        if (opened && !after.board(square)) {
           if (const auto kind = KindOn(before.board, square)) found_(square) = kind;
         }
       }
