@@ -44,10 +44,10 @@ bool Keyboard::eventFilter(QObject* /*watched*/, QEvent* event) {
 bool Keyboard::MarkCursorKey(const QKeyEvent& event) {
   const int key = event.key();
   switch (key) {
-    case Qt::Key_I: field_.MoveMarkCursor(0, -1); return true;
-    case Qt::Key_J: field_.MoveMarkCursor(-1, 0); return true;
-    case Qt::Key_K: field_.MoveMarkCursor(0, 1); return true;
-    case Qt::Key_L: field_.MoveMarkCursor(1, 0); return true;
+    case Qt::Key_I: return MoveMarkCursor(0, -1);
+    case Qt::Key_J: return MoveMarkCursor(-1, 0);
+    case Qt::Key_K: return MoveMarkCursor(0, 1);
+    case Qt::Key_L: return MoveMarkCursor(1, 0);
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:  // on the keypad
@@ -63,6 +63,12 @@ bool Keyboard::MarkCursorKey(const QKeyEvent& event) {
       return true;
     default: return false;
   }
+}
+
+bool Keyboard::MoveMarkCursor(int columns, int rows) {
+  field_.MoveMarkCursor(columns, rows);
+  emit markCursorMoved();
+  return true;
 }
 
 void Keyboard::Released(int key) {

@@ -25,12 +25,15 @@ class Keyboard : public QObject {
   void move(quadrilla::Direction direction);
   void continueRound();
   void mark(quadrilla::Square square);
+  // I, J, K or L moved (or showed) the mark cursor.
+  void markCursorMoved();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool MarkCursorKey(const QKeyEvent& event);
+  bool MoveMarkCursor(int columns, int rows);
   void Released(int key);
 
   PlayField& field_;

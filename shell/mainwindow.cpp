@@ -143,6 +143,7 @@ MainWindow::MainWindow(Devices devices, QWidget* parent)
   setCentralWidget(client);
 
   CreateControls(client);
+  SpeakToScreenReaders(client);
   menu_ = new GameMenu(*this);
   WireControls();
   MirrorState();
@@ -207,6 +208,18 @@ void MainWindow::CreateControls(QWidget* client) {
   new EventWatcher(client, QEvent::Resize, [this] { LayOutControls(); });
 }
 
+void MainWindow::SpeakToScreenReaders(QWidget* client) {
+  screenReader_.emplace(
+      a11y::ScreenReader::Controls{
+          &field_, Widget(Control::ThreatsPanel),
+          {Widget(Control::TimeCounter), Widget(Control::FoundCounter), Widget(Control::ErrorCounter),
+           Widget(Control::ScoreCounter), Widget(Control::LivesPanel)},
+          Widget(Control::UpButton), Widget(Control::DownButton), Widget(Control::RightButton),
+          Widget(Control::LeftButton), Widget(Control::ContinueButton), Widget(Control::TitleLogo),
+          Widget(Control::PausePicture), client},
+      game().state());
+}
+
 void MainWindow::WireControls() {
   connect(&round_, &RoundController::stateChanged, this, &MainWindow::MirrorState);
   for (const ArrowButton& arrow : kArrows) {
@@ -220,7 +233,12 @@ void MainWindow::WireControls() {
   connect(&field_, &PlayField::explosionReachedLid, &round_, &RoundController::ExplosionReachedLid);
   connect(menu_, &GameMenu::chosen, this, &MainWindow::Choose);
   auto* keyboard = new Keyboard(*this, field_);
-  connect(keyboard, &Keyboard::move, &round_, &RoundController::Move);
+  connect(keyboard, &Keyboard::move, this, [this](Direction direction) {
+    round_.Move(direction);
+    screenReader_->FocusOn(game().state().queen);
+  });
+  connect(keyboard, &Keyboard::markCursorMoved, this,
+          [this] { screenReader_->FocusOn(field_.MarkCursorSquare()); });
   connect(keyboard, &Keyboard::continueRound, &round_, &RoundController::Continue);
   connect(keyboard, &Keyboard::mark, &round_, &RoundController::Mark);
 }
@@ -360,6 +378,7 @@ void MainWindow::MirrorState() {
     ShowCounters(s);
     if (!mirrored_ || !(mirrored_->ThreatsShown() == s.ThreatsShown())) ShowThreats(s.ThreatsShown());
     mirrored_ = s;
+    screenReader_->Follow(s);
   }
   MirrorOptions();
 }

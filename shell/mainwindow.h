@@ -14,6 +14,7 @@
 
 #include "game/game.h"
 #include "playfield/playfield.h"
+#include "shell/accessibility/screenreader.h"
 #include "shell/gamemenu.h"
 #include "shell/helpwindow.h"
 #include "shell/layout.h"
@@ -66,6 +67,8 @@ class MainWindow : public QMainWindow {
  private:
   void CreateControls(QWidget* client);
   void WireControls();
+  // Names every control for a screen reader and gives the board its cells.
+  void SpeakToScreenReaders(QWidget* client);
   // Gives the controls their fonts and pictures: left out of the start,
   // which needs none of them, until the window is first shown or the
   // program info has been painted.
@@ -99,6 +102,7 @@ class MainWindow : public QMainWindow {
   std::array<QLabel*, kKindCount> threatIcons_{};  // the threatening kinds from the top
   std::array<QPixmap, kKindCount> threatPictures_;  // by kind
 
+  std::optional<a11y::ScreenReader> screenReader_;
   QPointer<HelpWindow> help_;
   bool fullScreen_ = false;
   QByteArray windowGeometry_;  // the window's placement before full screen

@@ -41,7 +41,7 @@ stop_program
 
 # Once more with the same seed: a right mark on a figure the first run saw
 # revealed in the same first round, so that the score enters the list.
-if [ -s "$A11Y_FIGURES" ] || [[ " $A11Y_ARGS " == *" --all "* ]]; then
+if [ -s "$A11Y_FIGURES" ]; then
   /usr/bin/python3 "$A11Y_HERE/test_atspi.py" --write-highscores "$PLAY_DIR/Highscore.qdl"
   start_program
   # shellcheck disable=SC2086

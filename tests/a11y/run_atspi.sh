@@ -3,9 +3,8 @@
 # D-Bus session and at-spi2-core's accessibility bus, and walks what a screen
 # reader sees with test_atspi.py (pyatspi, as Orca reads it).
 #
-#   tests/a11y/run_atspi.sh [program] [--all] [--orca LOG]
+#   tests/a11y/run_atspi.sh [program] [--orca LOG]
 #     program     default: build/shell/quadrilla
-#     --all       also assert the checks that wait for the window's wiring
 #     --orca LOG  afterwards play a short game under Orca, its speech to LOG
 #
 # Needs: xvfb, dbus (dbus-run-session), at-spi2-core, python3-pyatspi,
@@ -18,7 +17,7 @@ args=()
 orca_log=
 while [ $# -gt 0 ]; do
   case "$1" in
-    --all | --dump) args+=("$1") ;;
+    --dump) args+=("$1") ;;
     --orca) orca_log=$2; shift ;;
     *) program=$(realpath "$1") ;;
   esac

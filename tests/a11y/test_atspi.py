@@ -8,10 +8,6 @@ announcements, and the name question's labelled field at the game's end.
 
 Run by run_atspi.sh, inside a D-Bus session with the accessibility bus and
 the program started with its bridge on.
-
-Checks that wait for the window to install the screen-reader support are
-listed in WAITING; without --all they are reported as waiting instead of
-failing. With --all every check must pass.
 """
 import os
 import re
@@ -20,34 +16,15 @@ import subprocess
 import sys
 import time
 
-# Checks that need the window's wiring of shell/accessibility (ScreenReader).
-WAITING = {
-    "board table",
-    "cells follow the queen",
-    "focus follows the cursor",
-    "mark renames its cell",
-    "counters named",
-    "threat column named",
-    "buttons named",
-    "pictures named",
-    "announcements",
-    "name field labelled",
-    "right mark on a revealed figure",
-}
-
-FAILED, WAITED = [], []
+FAILED = []
 
 
 def check(name, ok, detail=""):
     if ok:
         print(f"ok       {name}")
         return True
-    if name in WAITING and "--all" not in sys.argv:
-        print(f"waiting  {name}: {detail}")
-        WAITED.append(name)
-    else:
-        print(f"FAIL     {name}: {detail}")
-        FAILED.append(name)
+    print(f"FAIL     {name}: {detail}")
+    FAILED.append(name)
     return False
 
 
@@ -254,8 +231,6 @@ def run():
           "no logo 'Quadrilla' or pause picture 'Pause'")
 
     if not check("board table", board is not None, "no table named Spielfeld with 64 cells"):
-        for name in sorted(WAITING - {"board table", "buttons named", "pictures named"}):
-            check(name, False, "needs the board")
         return
     names = board.names()
     squares = sorted(n.split(":")[0] for n in names)
@@ -368,5 +343,5 @@ if __name__ == "__main__":
         run_name_question(os.environ["A11Y_FIGURES"])
     else:
         run()
-    print(f"\n{len(FAILED)} failed, {len(WAITED)} waiting for the wiring: {', '.join(FAILED + WAITED) or '-'}")
+    print(f"\n{len(FAILED)} failed: {', '.join(FAILED) or '-'}")
     sys.exit(1 if FAILED else 0)
