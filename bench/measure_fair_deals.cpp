@@ -25,17 +25,18 @@ double Percentile(std::vector<double> values, double p) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const int deals = argc > 1 ? std::atoi(argv[1]) : 10000;
   const int fairDeals = argc > 2 ? std::atoi(argv[2]) : deals / 10;
   std::printf("%-10s %-9s %10s %8s | fair deal ms over %d seeds: %7s %7s %7s %7s\n", "sets",
               "protected", "fair", "share", fairDeals, "p50", "p95", "p99", "max");
   for (int sets = 1; sets <= 2; ++sets) {
     for (bool protectedArea : {true, false}) {
-      const DealOptions options{sets, protectedArea};
+      const DealOptions options = NoGuessOptions(sets, protectedArea);
       SeededRandom random(12345);
       int fair = 0;
       for (int i = 0; i < deals; ++i) {
-        fair += SolvableWithoutGuessing(DealFigures(sets, protectedArea, random), options) ? 1 : 0;
+        fair += SolvableWithoutGuessing(DealFigures(sets, protectedArea, random), {sets, protectedArea}) ? 1 : 0;
       }
       std::vector<double> ms;
       for (int seed = 0; seed < fairDeals; ++seed) {

@@ -4,9 +4,15 @@
 
 namespace quadrilla {
 
-bool MayHoldFigure(Square square, bool protectedArea) {
+DealOptions NoGuessOptions(int sets, bool protectedArea) {
+  return {sets, protectedArea, /*startCornerFree=*/!protectedArea};
+}
+
+bool MayHoldFigure(Square square, const DealOptions& options) {
   if (square == kStartSquare) return false;
-  return !(protectedArea && square.row == kBoardSize);
+  if (options.protectedArea && square.row == kBoardSize) return false;
+  const bool besideStart = square.col >= kStartSquare.col - 1 && square.row >= kStartSquare.row - 1;
+  return !(options.startCornerFree && besideStart);
 }
 
 int FiguresOfKind(Kind kind, int sets) {

@@ -25,12 +25,27 @@ class DealFormula {
  public:
   explicit DealFormula(DealOptions options) : options_(options) {
     solver_.set("quiet", 1);
+    // Many small searches under assumptions: pre- and inprocessing cost
+    // more than they save here (measured: about twice as slow).
+    solver_.configure("plain");
     NumberVariables();
     for (int col = 1; col <= kBoardSize; ++col) {
       for (int row = 1; row <= kBoardSize; ++row) AddSquareClauses({col, row});
     }
     for (Kind kind : kKindsInDisplayOrder) AddCount(kind);
     for (int var = 1; var <= lastVariable_; ++var) solver_.phase(-var);
+    Forget();
+  }
+
+  // What a round's record adds is guarded by the round's own literal, which
+  // every search assumes; forgetting sets it false for good, and the deal's
+  // rules, the bulk of the formula, serve the next round.
+  void Forget() {
+    if (round_ != 0) solver_.add(-round_), solver_.add(0);
+    round_ = NewVariable();
+    learnedEmpty_.Fill(false);
+    learnedFound_ = 0;
+    learnedClues_ = 0;
   }
 
   void Learn(const Observations& seen) {
@@ -39,13 +54,13 @@ class DealFormula {
         const Square square{col, row};
         if (!seen.knownEmpty()(square) || learnedEmpty_(square)) continue;
         learnedEmpty_(square) = true;
-        if (const int occupied = Occupied(square)) Add({-occupied});
+        if (const int occupied = Occupied(square)) AddForRound({-occupied});
       }
     }
     for (; learnedFound_ < seen.found().size(); ++learnedFound_) {
       const FoundFigure& figure = seen.found()[learnedFound_];
       const int holds = Holds(figure.square, figure.kind);
-      Add({holds != 0 ? holds : Contradiction()});
+      AddForRound({holds != 0 ? holds : Contradiction()});
     }
     for (; learnedClues_ < seen.clues().size(); ++learnedClues_) {
       AddClue(seen.clues()[learnedClues_], seen.found());
@@ -53,6 +68,7 @@ class DealFormula {
   }
 
   std::optional<Board> Solve(int assumption) {
+    solver_.assume(round_);
     if (assumption != 0) solver_.assume(assumption);
     if (solver_.solve() != 10) return std::nullopt;
     Board deal;
@@ -79,7 +95,7 @@ class DealFormula {
   void NumberVariables() {
     for (int col = 1; col <= kBoardSize; ++col) {
       for (int row = 1; row <= kBoardSize; ++row) {
-        if (!MayHoldFigure({col, row}, options_.protectedArea)) continue;
+        if (!MayHoldFigure({col, row}, options_)) continue;
         occupied_(col, row) = NewVariable();
         for (Kind kind : kKindsInDisplayOrder) holds_[Index(kind)](col, row) = NewVariable();
       }
@@ -89,10 +105,22 @@ class DealFormula {
   static std::size_t Index(Kind kind) { return static_cast<std::size_t>(kind); }
   int Holds(Square square, Kind kind) const { return holds_[Index(kind)](square); }
 
-  void Add(std::initializer_list<int> clause) { Add(std::vector<int>(clause)); }
+  void Add(std::initializer_list<int> clause) {
+    for (int literal : clause) solver_.add(literal);
+    solver_.add(0);
+  }
   void Add(const std::vector<int>& clause) {
     for (int literal : clause) solver_.add(literal);
     solver_.add(0);
+  }
+  void AddForRound(std::initializer_list<int> clause) {
+    for (int literal : clause) solver_.add(literal);
+    solver_.add(-round_);
+    solver_.add(0);
+  }
+  void AddForRound(std::vector<int> clause) {
+    clause.push_back(-round_);
+    Add(clause);
   }
   // A literal that is always false, to state that nothing fits.
   int Contradiction() {
@@ -122,12 +150,15 @@ class DealFormula {
   void AddCount(Kind kind) {
     const int target = FiguresOfKind(kind, options_.sets);
     std::vector<int> previous(static_cast<std::size_t>(target) + 2, 0);  // 0: false
+    std::size_t squares = 0;
     for (int col = 1; col <= kBoardSize; ++col) {
       for (int row = 1; row <= kBoardSize; ++row) {
         const int holds = Holds({col, row}, kind);
         if (holds == 0) continue;
+        ++squares;
         std::vector<int> current(previous.size(), 0);
-        for (std::size_t j = 1; j < current.size(); ++j) {
+        // More figures than squares counted so far cannot be: those stay false.
+        for (std::size_t j = 1; j < current.size() && j <= squares; ++j) {
           current[j] = NewVariable();
           const int below = j == 1 ? 0 : static_cast<int>(previous[j - 1]);
           DefineAtLeast(current[j], previous[j], holds, below, j == 1);
@@ -177,12 +208,11 @@ class DealFormula {
           someLive.push_back(LiveAttack(holds, blockers));
         } else {
           blockers.push_back(-holds);
-          Add(blockers);  // the source is empty or something stands between
+          AddForRound(blockers);  // the source is empty or something stands between
         }
       }
       if (isShown) {
-        if (someLive.empty()) someLive.push_back(Contradiction());
-        Add(someLive);
+        AddForRound(someLive);
       }
     }
   }
@@ -191,8 +221,8 @@ class DealFormula {
   int LiveAttack(int holds, const std::vector<int>& blockers) {
     if (blockers.empty()) return holds;
     const int live = NewVariable();
-    Add({-live, holds});
-    for (int blocker : blockers) Add({-live, -blocker});
+    AddForRound({-live, holds});
+    for (int blocker : blockers) AddForRound({-live, -blocker});
     solver_.phase(-live);
     return live;
   }
@@ -201,6 +231,7 @@ class DealFormula {
   CaDiCaL::Solver solver_;
   int lastVariable_ = 0;
   int falseVariable_ = 0;
+  int round_ = 0;  // true while the current round's record holds
   Grid<int> occupied_;
   std::array<Grid<int>, kKindCount> holds_{};
   SquareFlags learnedEmpty_;
@@ -212,6 +243,8 @@ Deducer::Deducer(DealOptions options) : formula_(std::make_unique<DealFormula>(o
 Deducer::~Deducer() = default;
 
 void Deducer::Learn(const Observations& seen) { formula_->Learn(seen); }
+
+void Deducer::Forget() { formula_->Forget(); }
 
 std::optional<Board> Deducer::FindDeal() { return formula_->Solve(0); }
 

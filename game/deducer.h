@@ -25,6 +25,10 @@ class Deducer {
   // Adds what `seen` holds beyond what was learned before. `seen` must be
   // the same round's record, grown since the last call (it only grows).
   void Learn(const Observations& seen);
+  // Drops everything learned, keeping the deal's rules (the bulk of the
+  // formula and the costly part to build), so that another round can be
+  // learned from its start.
+  void Forget();
 
   // A whole deal (found figures included) that fits everything learned;
   // none when nothing fits.

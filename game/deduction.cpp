@@ -84,7 +84,7 @@ Analysis Analyse(Deducer& deducer, const Observations& seen, const Grid<Certaint
       Certainty& verdict = analysis.verdict(square);
       if (!seen.Covered(square)) {
         verdict = FoundOn(seen, square) ? Certainty::Figure : Certainty::Empty;
-      } else if (!MayHoldFigure(square, seen.options().protectedArea)) {
+      } else if (!MayHoldFigure(square, seen.options())) {
         verdict = Certainty::Empty;
       } else if (earlier(square) != Certainty::Either) {
         verdict = earlier(square);

@@ -49,7 +49,7 @@ std::string Misfit(const Board& deal, const Observations& seen) {
       const Square square{col, row};
       if (!deal(square)) continue;
       ++perKind[static_cast<std::size_t>(*deal(square))];
-      if (!MayHoldFigure(square, options.protectedArea)) return "figure on " + SquareText(square);
+      if (!MayHoldFigure(square, options)) return "figure on " + SquareText(square);
       if (seen.knownEmpty()(square)) return "figure on known empty " + SquareText(square);
     }
   }
@@ -128,9 +128,15 @@ void CheckCertificates(const Board& deal, const Observations& seen, const Analys
   }
 }
 
+// Half the rounds are analysed afresh, half by one deducer per option set
+// that forgets each round before it learns the next.
 TEST(Deduction, CertificatesHoldOverRandomRounds) {
   int settled = 0;
   int doubtful = 0;
+  std::array<Deducer, 4> reused = {Deducer({1, true}), Deducer({2, true}), Deducer({1, false}),
+                                   Deducer({2, false})};
+  Grid<Certainty> nothingProven;
+  nothingProven.Fill(Certainty::Either);
   for (int seed = 0; seed < kRounds; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     const DealOptions options{1 + seed % 2, (seed / 2) % 2 == 0};
@@ -138,7 +144,11 @@ TEST(Deduction, CertificatesHoldOverRandomRounds) {
     const Board deal = DealFigures(options.sets, options.protectedArea, random);
     const PlayedRound round = PlayRandomly(deal, options, random);
     ASSERT_EQ(Misfit(deal, round.seen()), "") << "the true deal fits its own round";
-    const Analysis analysis = Analyse(round.seen());
+    Deducer& deducer = reused[static_cast<std::size_t>(seed % 4)];
+    deducer.Forget();
+    deducer.Learn(round.seen());
+    const Analysis analysis = seed % 8 < 4 ? Analyse(round.seen())
+                                           : Analyse(deducer, round.seen(), nothingProven);
     CheckCertificates(deal, round.seen(), analysis);
     if (HasFatalFailure()) return;
     for (int col = 1; col <= kBoardSize; ++col) {
