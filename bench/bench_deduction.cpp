@@ -52,16 +52,19 @@ BENCHMARK(BM_Hint)
     ->Unit(benchmark::kMillisecond);
 
 void BM_FairDeal(benchmark::State& state) {
-  const DealOptions options{static_cast<int>(state.range(0)), state.range(1) != 0};
+  const DealOptions options = NoGuessOptions(static_cast<int>(state.range(0)), state.range(1) != 0);
   std::uint64_t seed = 0;
   for (auto _ : state) {
     SeededRandom random(seed++);
     benchmark::DoNotOptimize(DealFairFigures(options, random));
   }
 }
+// A deal takes from milliseconds to seconds: a fixed number of seeds, the
+// same in every run (bench/measure_fair_deals gives the distribution).
 BENCHMARK(BM_FairDeal)
     ->ArgNames({"sets", "protected"})
     ->ArgsProduct({{1, 2}, {1, 0}})
+    ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -41,7 +41,7 @@ class DealFormula {
   // every search assumes; forgetting sets it false for good, and the deal's
   // rules, the bulk of the formula, serve the next round.
   void Forget() {
-    if (round_ != 0) solver_.add(-round_), solver_.add(0);
+    if (round_ != 0) Add({-round_});
     round_ = NewVariable();
     learnedEmpty_.Fill(false);
     learnedFound_ = 0;

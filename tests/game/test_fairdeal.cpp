@@ -13,7 +13,7 @@
 #include "game/reach.h"
 
 #ifndef QUADRILLA_FAIR_DEALS
-#define QUADRILLA_FAIR_DEALS 6
+#define QUADRILLA_FAIR_DEALS 3
 #endif
 
 namespace quadrilla {
