@@ -239,12 +239,23 @@ class DealFormula {
   std::size_t learnedClues_ = 0;
 };
 
-Deducer::Deducer(DealOptions options) : formula_(std::make_unique<DealFormula>(options)) {}
+// Forgotten rounds leave their clauses behind, satisfied but still in the
+// solver's way: after this many the formula is built afresh.
+constexpr int kRoundsBeforeRebuild = 8;
+
+Deducer::Deducer(DealOptions options)
+    : options_(options), formula_(std::make_unique<DealFormula>(options)) {}
 Deducer::~Deducer() = default;
 
 void Deducer::Learn(const Observations& seen) { formula_->Learn(seen); }
 
-void Deducer::Forget() { formula_->Forget(); }
+void Deducer::Forget() {
+  if (++roundsForgotten_ % kRoundsBeforeRebuild == 0) {
+    formula_ = std::make_unique<DealFormula>(options_);
+  } else {
+    formula_->Forget();
+  }
+}
 
 std::optional<Board> Deducer::FindDeal() { return formula_->Solve(0); }
 

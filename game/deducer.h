@@ -41,6 +41,8 @@ class Deducer {
   void Prefer(Square square, bool withFigure);
 
  private:
+  DealOptions options_;
+  int roundsForgotten_ = 0;
   std::unique_ptr<DealFormula> formula_;
 };
 
