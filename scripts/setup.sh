@@ -8,7 +8,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libxcb-xkb-dev
   libsdl2-mixer-dev
-  libbenchmark-dev libgtest-dev
+  libbenchmark-dev libgtest-dev libcadical-dev
   xvfb xauth x11-apps x11-utils xdotool bc imagemagick openbox
   pulseaudio pulseaudio-utils sox
   fonts-dejavu-core

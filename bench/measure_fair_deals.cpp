@@ -1,0 +1,112 @@
+// How often the rules' own deals need no guessing, per option set, how
+// often the start position alone proves a square, and how long a fair
+// deal takes; then one worked example.
+// Usage: measure_fair_deals [deals per option set] [fair deals per option set]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "game/deduction.h"
+#include "game/fairdeal.h"
+#include "game/playedround.h"
+#include "game/puzzle.h"
+#include "game/random.h"
+
+namespace {
+
+using namespace quadrilla;
+using Clock = std::chrono::steady_clock;
+
+double Percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+  return values[index];
+}
+
+// Squares that a deal may use and that the start clue alone settles.
+int ProvenAtStart(const Board& deal, DealOptions options) {
+  const Analysis analysis = Analyse(PlayedRound(deal, options).seen());
+  int proven = 0;
+  for (int col = 1; col <= kBoardSize; ++col) {
+    for (int row = 1; row <= kBoardSize; ++row) {
+      const bool open = MayHoldFigure({col, row}, options);
+      if (open && analysis.verdict(col, row) != Certainty::Either) ++proven;
+    }
+  }
+  return proven;
+}
+
+const char* KindName(Kind kind) {
+  constexpr const char* kNames[] = {"pawn", "bishop", "knight", "rook", "queen", "king"};
+  return kNames[static_cast<int>(kind)];
+}
+
+// The first seed whose start clue proves a square, with what it proves.
+void WorkedExample() {
+  const DealOptions options{1, true};
+  for (std::uint64_t seed = 0;; ++seed) {
+    SeededRandom random(seed);
+    const Board deal = DealFigures(options.sets, options.protectedArea, random);
+    PlayedRound round(deal, options);
+    const Analysis analysis = Analyse(round.seen());
+    if (ProvenAtStart(deal, options) == 0) continue;
+    std::printf("\nWorked example: seed %llu, one set, protected area on. Start clue at (8,8):",
+                static_cast<unsigned long long>(seed));
+    for (Kind kind : round.seen().clues().front().shown) std::printf(" %s", KindName(kind));
+    std::printf("\nProven:");
+    for (int col = 1; col <= kBoardSize; ++col) {
+      for (int row = 1; row < kBoardSize; ++row) {
+        const Certainty verdict = analysis.verdict(col, row);
+        if (verdict == Certainty::Either) continue;
+        std::printf(" (%d,%d) %s", col, row, verdict == Certainty::Figure ? "figure" : "empty");
+      }
+    }
+    std::printf("\nDeal (row 1 first):\n");
+    for (int row = 1; row <= kBoardSize; ++row) {
+      for (int col = 1; col <= kBoardSize; ++col) {
+        std::printf("%c", deal(col, row) ? "PBNRQK"[static_cast<int>(*deal(col, row))] : '.');
+      }
+      std::printf("\n");
+    }
+    return;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  const int deals = argc > 1 ? std::atoi(argv[1]) : 10000;
+  const int fairDeals = argc > 2 ? std::atoi(argv[2]) : deals / 10;
+  std::printf("%-5s %-9s %11s %8s %12s | fair deal ms over %d seeds: %7s %7s %7s %7s\n", "sets",
+              "protected", "fair", "share", "start proves", fairDeals, "p50", "p95", "p99", "max");
+  for (int sets = 1; sets <= 2; ++sets) {
+    for (bool protectedArea : {true, false}) {
+      const DealOptions options = NoGuessOptions(sets, protectedArea);
+      SeededRandom random(12345);
+      int fair = 0;
+      int startProves = 0;
+      for (int i = 0; i < deals; ++i) {
+        const Board deal = DealFigures(sets, protectedArea, random);
+        fair += SolvableWithoutGuessing(deal, {sets, protectedArea}) ? 1 : 0;
+        startProves += ProvenAtStart(deal, {sets, protectedArea}) > 0 ? 1 : 0;
+      }
+      std::vector<double> ms;
+      for (int seed = 0; seed < fairDeals; ++seed) {
+        SeededRandom seeded(static_cast<std::uint64_t>(seed));
+        const auto start = Clock::now();
+        (void)DealFairFigures(options, seeded);
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      }
+      std::printf("%-5d %-9s %5d/%-5d %7.2f%% %11.2f%% | %*s %7.1f %7.1f %7.1f %7.1f\n", sets,
+                  protectedArea ? "on" : "off", fair, deals, 100.0 * fair / deals,
+                  100.0 * startProves / deals, 28, "",
+                  Percentile(ms, 0.5), Percentile(ms, 0.95), Percentile(ms, 0.99),
+                  Percentile(ms, 1.0));
+    }
+  }
+  WorkedExample();
+}

@@ -1,0 +1,274 @@
+// Variables: one per (allowed square, kind) saying "a figure of this kind
+// lies here in the deal", and one per allowed square saying "some figure
+// lies here". Squares where no deal puts a figure have no variables.
+//
+// Clauses:
+//  - a square holds at most one figure, and "some figure" is their or;
+//  - per kind, exactly the deal's count, by a sequential counter;
+//  - known empty squares hold nothing, found squares hold their kind;
+//  - each clue, per kind: shown means some attack on the clue's square is
+//    live, not shown means none is. An attack is live when its source holds
+//    the kind and every square between is empty, both as the board stood
+//    then: figures found before the clue count as gone.
+#include "game/deducer.h"
+
+#include <cadical.hpp>
+
+#include <algorithm>
+#include <vector>
+
+#include "game/threatpatterns.h"
+
+namespace quadrilla {
+
+class DealFormula {
+ public:
+  explicit DealFormula(DealOptions options) : options_(options) {
+    solver_.set("quiet", 1);
+    // Many small searches under assumptions: pre- and inprocessing cost
+    // more than they save here (measured: about twice as slow).
+    solver_.configure("plain");
+    NumberVariables();
+    for (int col = 1; col <= kBoardSize; ++col) {
+      for (int row = 1; row <= kBoardSize; ++row) AddSquareClauses({col, row});
+    }
+    for (Kind kind : kKindsInDisplayOrder) AddCount(kind);
+    for (int var = 1; var <= lastVariable_; ++var) solver_.phase(-var);
+    Forget();
+  }
+
+  // What a round's record adds is guarded by the round's own literal, which
+  // every search assumes; forgetting sets it false for good, and the deal's
+  // rules, the bulk of the formula, serve the next round.
+  void Forget() {
+    if (round_ != 0) Add({-round_});
+    round_ = NewVariable();
+    learnedEmpty_.Fill(false);
+    learnedFound_ = 0;
+    learnedClues_ = 0;
+  }
+
+  void Learn(const Observations& seen) {
+    for (int col = 1; col <= kBoardSize; ++col) {
+      for (int row = 1; row <= kBoardSize; ++row) {
+        const Square square{col, row};
+        if (!seen.knownEmpty()(square) || learnedEmpty_(square)) continue;
+        learnedEmpty_(square) = true;
+        if (const int occupied = Occupied(square)) AddForRound({-occupied});
+      }
+    }
+    for (; learnedFound_ < seen.found().size(); ++learnedFound_) {
+      const FoundFigure& figure = seen.found()[learnedFound_];
+      const int holds = Holds(figure.square, figure.kind);
+      AddForRound({holds != 0 ? holds : Contradiction()});
+    }
+    for (; learnedClues_ < seen.clues().size(); ++learnedClues_) {
+      AddClue(seen.clues()[learnedClues_], seen.found());
+    }
+  }
+
+  std::optional<Board> Solve(int assumption) {
+    solver_.assume(round_);
+    if (assumption != 0) solver_.assume(assumption);
+    if (solver_.solve() != 10) return std::nullopt;
+    Board deal;
+    for (int col = 1; col <= kBoardSize; ++col) {
+      for (int row = 1; row <= kBoardSize; ++row) {
+        for (Kind kind : kKindsInDisplayOrder) {
+          const int holds = Holds({col, row}, kind);
+          if (holds != 0 && solver_.val(holds) > 0) deal(col, row) = kind;
+        }
+      }
+    }
+    return deal;
+  }
+
+  int Occupied(Square square) const { return occupied_(square); }
+
+  void Prefer(Square square, bool withFigure) {
+    if (const int occupied = Occupied(square)) solver_.phase(withFigure ? occupied : -occupied);
+  }
+
+ private:
+  int NewVariable() { return ++lastVariable_; }
+
+  void NumberVariables() {
+    for (int col = 1; col <= kBoardSize; ++col) {
+      for (int row = 1; row <= kBoardSize; ++row) {
+        if (!MayHoldFigure({col, row}, options_)) continue;
+        occupied_(col, row) = NewVariable();
+        for (Kind kind : kKindsInDisplayOrder) holds_[Index(kind)](col, row) = NewVariable();
+      }
+    }
+  }
+
+  static std::size_t Index(Kind kind) { return static_cast<std::size_t>(kind); }
+  int Holds(Square square, Kind kind) const { return holds_[Index(kind)](square); }
+
+  void Add(std::initializer_list<int> clause) {
+    for (int literal : clause) solver_.add(literal);
+    solver_.add(0);
+  }
+  void Add(const std::vector<int>& clause) {
+    for (int literal : clause) solver_.add(literal);
+    solver_.add(0);
+  }
+  void AddForRound(std::initializer_list<int> clause) {
+    for (int literal : clause) solver_.add(literal);
+    solver_.add(-round_);
+    solver_.add(0);
+  }
+  void AddForRound(std::vector<int> clause) {
+    clause.push_back(-round_);
+    Add(clause);
+  }
+  // A literal that is always false, to state that nothing fits.
+  int Contradiction() {
+    if (falseVariable_ == 0) {
+      falseVariable_ = NewVariable();
+      Add({-falseVariable_});
+    }
+    return falseVariable_;
+  }
+
+  void AddSquareClauses(Square square) {
+    const int occupied = Occupied(square);
+    if (occupied == 0) return;
+    std::vector<int> some{-occupied};
+    for (Kind kind : kKindsInDisplayOrder) {
+      some.push_back(Holds(square, kind));
+      Add({-Holds(square, kind), occupied});
+      for (Kind other : kKindsInDisplayOrder) {
+        if (Index(other) > Index(kind)) Add({-Holds(square, kind), -Holds(square, other)});
+      }
+    }
+    Add(some);
+  }
+
+  // Exactly the deal's number of figures of `kind`: atLeast[j] after the
+  // i-th square is true exactly when j or more of the first i hold one.
+  void AddCount(Kind kind) {
+    const int target = FiguresOfKind(kind, options_.sets);
+    std::vector<int> previous(static_cast<std::size_t>(target) + 2, 0);  // 0: false
+    std::size_t squares = 0;
+    for (int col = 1; col <= kBoardSize; ++col) {
+      for (int row = 1; row <= kBoardSize; ++row) {
+        const int holds = Holds({col, row}, kind);
+        if (holds == 0) continue;
+        ++squares;
+        std::vector<int> current(previous.size(), 0);
+        // More figures than squares counted so far cannot be: those stay false.
+        for (std::size_t j = 1; j < current.size() && j <= squares; ++j) {
+          current[j] = NewVariable();
+          const int below = j == 1 ? 0 : static_cast<int>(previous[j - 1]);
+          DefineAtLeast(current[j], previous[j], holds, below, j == 1);
+        }
+        previous = current;
+      }
+    }
+    const std::size_t exact = static_cast<std::size_t>(target);
+    Add({previous[exact] != 0 ? previous[exact] : Contradiction()});
+    if (previous[exact + 1] != 0) Add({-previous[exact + 1]});
+  }
+
+  // now <-> before or (holds and (first or below)); 0 stands for false.
+  void DefineAtLeast(int now, int before, int holds, int below, bool first) {
+    if (before != 0) Add({-before, now});
+    if (first) {
+      Add({-holds, now});
+    } else if (below != 0) {
+      Add({-holds, -below, now});
+    }
+    std::vector<int> needsHolds{-now, holds};
+    if (before != 0) needsHolds.push_back(before);
+    Add(needsHolds);
+    if (!first) {
+      std::vector<int> needsBelow{-now};
+      if (below != 0) needsBelow.push_back(below);
+      if (before != 0) needsBelow.push_back(before);
+      Add(needsBelow);
+    }
+  }
+
+  void AddClue(const Clue& clue, const std::vector<FoundFigure>& found) {
+    SquareFlags gone;  // found before the clue: neither threatens nor blocks
+    for (int i = 0; i < clue.foundBefore; ++i) gone(found[static_cast<std::size_t>(i)].square) = true;
+    for (Kind kind : kKindsInDisplayOrder) {
+      const bool isShown = std::find(clue.shown.begin(), clue.shown.end(), kind) != clue.shown.end();
+      std::vector<int> someLive;
+      for (const Attack& attack : AttacksOn(kind, clue.at)) {
+        const int holds = Holds(attack.source, kind);
+        if (holds == 0 || gone(attack.source)) continue;
+        std::vector<int> blockers;
+        for (int i = 0; i < attack.betweenCount; ++i) {
+          const Square between = attack.between[static_cast<std::size_t>(i)];
+          if (Occupied(between) != 0 && !gone(between)) blockers.push_back(Occupied(between));
+        }
+        if (isShown) {
+          someLive.push_back(LiveAttack(holds, blockers));
+        } else {
+          blockers.push_back(-holds);
+          AddForRound(blockers);  // the source is empty or something stands between
+        }
+      }
+      if (isShown) {
+        AddForRound(someLive);
+      }
+    }
+  }
+
+  // A literal that implies the attack is live.
+  int LiveAttack(int holds, const std::vector<int>& blockers) {
+    if (blockers.empty()) return holds;
+    const int live = NewVariable();
+    AddForRound({-live, holds});
+    for (int blocker : blockers) AddForRound({-live, -blocker});
+    solver_.phase(-live);
+    return live;
+  }
+
+  DealOptions options_;
+  CaDiCaL::Solver solver_;
+  int lastVariable_ = 0;
+  int falseVariable_ = 0;
+  int round_ = 0;  // true while the current round's record holds
+  Grid<int> occupied_;
+  std::array<Grid<int>, kKindCount> holds_{};
+  SquareFlags learnedEmpty_;
+  std::size_t learnedFound_ = 0;
+  std::size_t learnedClues_ = 0;
+};
+
+// Forgotten rounds leave their clauses behind, satisfied but still in the
+// solver's way: after this many the formula is built afresh.
+constexpr int kRoundsBeforeRebuild = 8;
+
+Deducer::Deducer(DealOptions options)
+    : options_(options), formula_(std::make_unique<DealFormula>(options)) {}
+Deducer::~Deducer() = default;
+
+void Deducer::Learn(const Observations& seen) { formula_->Learn(seen); }
+
+void Deducer::Forget() {
+  if (++roundsForgotten_ % kRoundsBeforeRebuild == 0) {
+    formula_ = std::make_unique<DealFormula>(options_);
+  } else {
+    formula_->Forget();
+  }
+}
+
+std::optional<Board> Deducer::FindDeal() { return formula_->Solve(0); }
+
+std::optional<Board> Deducer::FindDeal(Square square, bool withFigure) {
+  const int occupied = formula_->Occupied(square);
+  if (occupied == 0) {
+    // No deal puts a figure here.
+    if (withFigure) return std::nullopt;
+    return formula_->Solve(0);
+  }
+  return formula_->Solve(withFigure ? occupied : -occupied);
+}
+
+void Deducer::Prefer(Square square, bool withFigure) { formula_->Prefer(square, withFigure); }
+
+}  // namespace quadrilla

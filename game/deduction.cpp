@@ -1,0 +1,168 @@
+#include "game/deduction.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "game/reach.h"
+
+namespace quadrilla {
+namespace {
+
+bool FoundOn(const Observations& seen, Square square) {
+  return std::any_of(seen.found().begin(), seen.found().end(),
+                     [&](const FoundFigure& figure) { return figure.square == square; });
+}
+
+// Settles the squares still open to doubt, one solver call each at most:
+// every deal found settles "either way" for many squares at once.
+class Settler {
+ public:
+  Settler(Deducer& deducer, Analysis& analysis) : deducer_(deducer), analysis_(analysis) {}
+
+  void Settle(const std::vector<Square>& doubtful) {
+    const std::optional<Board> first = deducer_.FindDeal();
+    if (!first) {
+      analysis_.consistent = false;
+      return;
+    }
+    Record(*first, doubtful);
+    for (Square square : doubtful) {
+      const bool seenWith = analysis_.withFigure(square) >= 0;
+      const bool seenWithout = analysis_.withoutFigure(square) >= 0;
+      if (!(seenWith && seenWithout)) {
+        PreferUnseen(doubtful);
+        if (const auto deal = deducer_.FindDeal(square, !seenWith)) Record(*deal, doubtful);
+      }
+      const bool with = analysis_.withFigure(square) >= 0;
+      const bool without = analysis_.withoutFigure(square) >= 0;
+      analysis_.verdict(square) =
+          with && without ? Certainty::Either : (with ? Certainty::Figure : Certainty::Empty);
+    }
+  }
+
+ private:
+  void Record(const Board& deal, const std::vector<Square>& doubtful) {
+    const int index = static_cast<int>(analysis_.deals.size());
+    analysis_.deals.push_back(deal);
+    for (Square square : doubtful) {
+      int& witness = deal(square) ? analysis_.withFigure(square) : analysis_.withoutFigure(square);
+      if (witness < 0) witness = index;
+    }
+  }
+
+  // The next deal should differ where no deal has differed yet.
+  void PreferUnseen(const std::vector<Square>& doubtful) {
+    for (Square square : doubtful) {
+      const bool seenWith = analysis_.withFigure(square) >= 0;
+      const bool seenWithout = analysis_.withoutFigure(square) >= 0;
+      if (seenWith != seenWithout) deducer_.Prefer(square, seenWithout);
+    }
+  }
+
+  Deducer& deducer_;
+  Analysis& analysis_;
+};
+
+}  // namespace
+
+Analysis Analyse(const Observations& seen) {
+  Deducer deducer(seen.options());
+  deducer.Learn(seen);
+  Grid<Certainty> earlier;
+  earlier.Fill(Certainty::Either);
+  return Analyse(deducer, seen, earlier);
+}
+
+Analysis Analyse(Deducer& deducer, const Observations& seen, const Grid<Certainty>& earlier) {
+  Analysis analysis;
+  analysis.withFigure.Fill(-1);
+  analysis.withoutFigure.Fill(-1);
+  std::vector<Square> doubtful;
+  for (int col = 1; col <= kBoardSize; ++col) {
+    for (int row = 1; row <= kBoardSize; ++row) {
+      const Square square{col, row};
+      Certainty& verdict = analysis.verdict(square);
+      if (!seen.Covered(square)) {
+        verdict = FoundOn(seen, square) ? Certainty::Figure : Certainty::Empty;
+      } else if (!MayHoldFigure(square, seen.options())) {
+        verdict = Certainty::Empty;
+      } else if (earlier(square) != Certainty::Either) {
+        verdict = earlier(square);
+      } else {
+        verdict = Certainty::Either;
+        doubtful.push_back(square);
+      }
+    }
+  }
+  Settler(deducer, analysis).Settle(doubtful);
+  return analysis;
+}
+
+namespace {
+
+// Covered squares in the order the hint tries them, and whether each is
+// one the queen can step onto now.
+struct Candidate {
+  Square square;
+  int distance;
+};
+
+std::vector<Candidate> CoveredByDistance(const Observations& seen, bool onlyReachable) {
+  const Grid<int> steps = StepsFromQueen(seen);
+  std::vector<Candidate> candidates;
+  for (int col = 1; col <= kBoardSize; ++col) {
+    for (int row = 1; row <= kBoardSize; ++row) {
+      const Square square{col, row};
+      if (!seen.Covered(square)) continue;
+      if (onlyReachable && steps(square) < 0) continue;
+      const int manhattan =
+          std::abs(col - seen.queen().col) + std::abs(row - seen.queen().row);
+      candidates.push_back({square, onlyReachable ? steps(square) : manhattan});
+    }
+  }
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+  return candidates;
+}
+
+bool AnyDealHas(const std::vector<Board>& deals, Square square, bool withFigure) {
+  return std::any_of(deals.begin(), deals.end(), [&](const Board& deal) {
+    return deal(square).has_value() == withFigure;
+  });
+}
+
+// Whether no deal gives `square` the other way; deals found on the way are
+// kept to rule out later candidates without a call.
+bool Proven(Deducer& deducer, std::vector<Board>& deals, Square square, bool withFigure) {
+  if (AnyDealHas(deals, square, !withFigure)) return false;
+  std::optional<Board> other = deducer.FindDeal(square, !withFigure);
+  if (!other) return true;
+  deals.push_back(*other);
+  return false;
+}
+
+}  // namespace
+
+std::optional<HintMove> Hint(const Observations& seen) {
+  Deducer deducer(seen.options());
+  deducer.Learn(seen);
+  std::vector<Board> deals;
+  if (const auto deal = deducer.FindDeal()) {
+    deals.push_back(*deal);
+  } else {
+    return std::nullopt;
+  }
+  for (const Candidate& c : CoveredByDistance(seen, /*onlyReachable=*/true)) {
+    if (Proven(deducer, deals, c.square, /*withFigure=*/false)) {
+      return HintMove{c.square, Certainty::Empty};
+    }
+  }
+  for (const Candidate& c : CoveredByDistance(seen, /*onlyReachable=*/false)) {
+    if (Proven(deducer, deals, c.square, /*withFigure=*/true)) {
+      return HintMove{c.square, Certainty::Figure};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace quadrilla

@@ -1,0 +1,59 @@
+// What the clues prove. For every covered square: certainly no figure,
+// certainly a figure, or either way, exactly: "certain" means no deal that
+// fits everything seen (and the deal's own rules: counts per kind, the start
+// square, the protected row) says otherwise; "either way" comes with two
+// such deals as witnesses.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/deducer.h"
+#include "game/observations.h"
+#include "game/types.h"
+
+namespace quadrilla {
+
+enum class Certainty { Empty, Figure, Either };
+
+struct Analysis {
+  // False when no deal fits what was seen (the record is contradictory).
+  bool consistent = true;
+  // Every square: open squares are Empty, found squares Figure.
+  Grid<Certainty> verdict;
+  // Witness deals (whole deals, found figures included). For an Either
+  // square, one deal with a figure there and one without, by index.
+  std::vector<Board> deals;
+  Grid<int> withFigure;
+  Grid<int> withoutFigure;
+
+  const Board& WitnessWith(Square square) const { return deals[Index(withFigure(square))]; }
+  const Board& WitnessWithout(Square square) const {
+    return deals[Index(withoutFigure(square))];
+  }
+
+ private:
+  static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+};
+
+Analysis Analyse(const Observations& seen);
+
+// The same with a deducer that has learned `seen` (it may be one that
+// follows the round), keeping the certain verdicts of `earlier`: a square
+// once proven stays proven as the record grows.
+Analysis Analyse(Deducer& deducer, const Observations& seen, const Grid<Certainty>& earlier);
+
+// A proven square worth acting on. Empty: the queen can step there now, as
+// it borders the open squares she can reach. Figure: mark it.
+struct HintMove {
+  Square square;
+  Certainty certainty;
+};
+
+// The hint prefers a safe step, nearest the queen first, since a step
+// shows a new clue and opens the way on; then a proven figure, nearest the
+// queen first (marks reach any square). None when every move is a guess or
+// nothing fits the record.
+std::optional<HintMove> Hint(const Observations& seen);
+
+}  // namespace quadrilla

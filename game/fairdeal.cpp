@@ -1,0 +1,198 @@
+#include "game/fairdeal.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "game/deducer.h"
+#include "game/deduction.h"
+#include "game/playedround.h"
+#include "game/puzzle.h"
+#include "game/reach.h"
+
+namespace quadrilla {
+namespace {
+
+// Fresh draws of the rules' generator before figures are moved instead:
+// few of its deals need no guessing (see bench/measure_fair_deals).
+constexpr int kDrawsBeforeMoving = 8;
+
+// How far the no-guess player got with a deal.
+struct NoGuessPlay {
+  bool won = false;
+  int settled = 0;              // squares proven, either way, when it stopped
+  std::vector<Square> frontier; // covered squares next to the queen's reach then
+};
+
+// Marks every proven figure still covered; true if there was one.
+bool MarkProvenFigures(PlayedRound& round, const Grid<Certainty>& verdict) {
+  bool marked = false;
+  for (int col = 1; col <= kBoardSize; ++col) {
+    for (int row = 1; row <= kBoardSize; ++row) {
+      const Square square{col, row};
+      if (round.seen().Covered(square) && verdict(square) == Certainty::Figure) {
+        round.Mark(square);
+        marked = true;
+      }
+    }
+  }
+  return marked;
+}
+
+// Steps onto one proven-empty square the queen can reach; true if there was one.
+bool StepOntoProvenEmpty(PlayedRound& round, const Grid<Certainty>& verdict) {
+  const Grid<int> steps = StepsFromQueen(round.seen());
+  for (int col = 1; col <= kBoardSize; ++col) {
+    for (int row = 1; row <= kBoardSize; ++row) {
+      const Square square{col, row};
+      if (steps(square) > 0 && round.seen().Covered(square) &&
+          verdict(square) == Certainty::Empty) {
+        return round.Step(square);
+      }
+    }
+  }
+  return false;
+}
+
+// Walks the open squares the queen can reach and reads each clue again:
+// a figure found since the last reading may have changed it. True if some
+// clue is new.
+bool ReadOpenSquaresAgain(PlayedRound& round) {
+  const std::size_t cluesBefore = round.seen().clues().size();
+  const Grid<int> steps = StepsFromQueen(round.seen());
+  for (int col = 1; col <= kBoardSize; ++col) {
+    for (int row = 1; row <= kBoardSize; ++row) {
+      if (steps(col, row) >= 0 && !round.seen().Covered({col, row})) round.Step({col, row});
+    }
+  }
+  return round.seen().clues().size() > cluesBefore;
+}
+
+NoGuessPlay Summary(const PlayedRound& round, const Grid<Certainty>& verdict) {
+  NoGuessPlay play;
+  play.won = round.Won();
+  const Grid<int> steps = StepsFromQueen(round.seen());
+  for (int col = 1; col <= kBoardSize; ++col) {
+    for (int row = 1; row <= kBoardSize; ++row) {
+      if (verdict(col, row) != Certainty::Either) ++play.settled;
+      if (steps(col, row) > 0 && round.seen().Covered({col, row})) {
+        play.frontier.push_back({col, row});
+      }
+    }
+  }
+  return play;
+}
+
+// The player, with one deducer for every deal it plays.
+class NoGuessPlayer {
+ public:
+  explicit NoGuessPlayer(DealOptions options) : options_(options), deducer_(options) {}
+
+  NoGuessPlay Play(const Board& deal) {
+    deducer_.Forget();
+    PlayedRound round(deal, options_);
+    Grid<Certainty> verdict;
+    verdict.Fill(Certainty::Either);
+    for (;;) {
+      deducer_.Learn(round.seen());
+      verdict = Analyse(deducer_, round.seen(), verdict).verdict;
+      bool moved = MarkProvenFigures(round, verdict);
+      while (StepOntoProvenEmpty(round, verdict)) moved = true;
+      if (!moved && !round.Won()) moved = ReadOpenSquaresAgain(round);
+      if (round.Won() || !moved) return Summary(round, verdict);
+    }
+  }
+
+ private:
+  DealOptions options_;
+  Deducer deducer_;
+};
+
+Square RandomOf(const std::vector<Square>& squares, RandomSource& random) {
+  return squares[static_cast<std::size_t>(random.Below(static_cast<int>(squares.size())))];
+}
+
+bool Near(Square a, Square b) { return std::abs(a.col - b.col) <= 1 && std::abs(a.row - b.row) <= 1; }
+
+// Clears the patch around one frontier square where the player stopped:
+// its figures go to random free squares away from the patch and from the
+// frontier, each keeping its kind, so the counts stay.
+Board ClearPatch(const Board& deal, const NoGuessPlay& play, DealOptions options,
+                 RandomSource& random) {
+  const Square centre = RandomOf(play.frontier, random);
+  Grid<bool> frontier;
+  for (Square square : play.frontier) frontier(square) = true;
+  std::vector<Square> movers;
+  std::vector<Square> free;
+  for (int col = 1; col <= kBoardSize; ++col) {
+    for (int row = 1; row <= kBoardSize; ++row) {
+      const Square square{col, row};
+      if (!MayHoldFigure(square, options)) continue;
+      if (Near(square, centre)) {
+        if (deal(square)) movers.push_back(square);
+      } else if (!deal(square) && !frontier(square)) {
+        free.push_back(square);
+      }
+    }
+  }
+  Board moved = deal;
+  for (Square from : movers) {
+    if (free.empty()) break;
+    const std::size_t pick = static_cast<std::size_t>(random.Below(static_cast<int>(free.size())));
+    moved(free[pick]) = moved(from);
+    moved(from) = kNoFigure;
+    free.erase(free.begin() + static_cast<std::ptrdiff_t>(pick));
+  }
+  return moved;
+}
+
+// A deal of the rules' generator; figures it put where `options` allow
+// none (beside the start) move to random free squares.
+Board Draw(DealOptions options, RandomSource& random) {
+  Board deal = DealFigures(options.sets, options.protectedArea, random);
+  std::vector<Square> free;
+  std::vector<Square> barred;
+  for (int col = 1; col <= kBoardSize; ++col) {
+    for (int row = 1; row <= kBoardSize; ++row) {
+      const Square square{col, row};
+      if (!MayHoldFigure(square, options)) {
+        if (deal(square)) barred.push_back(square);
+      } else if (!deal(square)) {
+        free.push_back(square);
+      }
+    }
+  }
+  for (Square from : barred) {
+    const std::size_t pick = static_cast<std::size_t>(random.Below(static_cast<int>(free.size())));
+    std::swap(deal(free[pick]), deal(from));
+    free.erase(free.begin() + static_cast<std::ptrdiff_t>(pick));
+  }
+  return deal;
+}
+
+}  // namespace
+
+bool SolvableWithoutGuessing(const Board& deal, DealOptions options) {
+  return NoGuessPlayer(options).Play(deal).won;
+}
+
+Board DealFairFigures(DealOptions options, RandomSource& random) {
+  NoGuessPlayer player(options);
+  Board deal = Draw(options, random);
+  NoGuessPlay play = player.Play(deal);
+  for (int draw = 1; draw < kDrawsBeforeMoving && !play.won; ++draw) {
+    deal = Draw(options, random);
+    play = player.Play(deal);
+  }
+  // Moving figures: a change that lets the player get no less far stays.
+  while (!play.won) {
+    const Board moved = ClearPatch(deal, play, options, random);
+    NoGuessPlay next = player.Play(moved);
+    if (next.settled >= play.settled) {
+      deal = moved;
+      play = std::move(next);
+    }
+  }
+  return deal;
+}
+
+}  // namespace quadrilla

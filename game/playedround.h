@@ -1,0 +1,39 @@
+// A round reduced to what decides it and what the player sees: the deal,
+// the figures still hidden, the queen, and the record of every clue shown.
+// The rules' own round does the same with lids, points and sounds; this one
+// serves players simulated without them.
+#pragma once
+
+#include "game/dealrules.h"
+#include "game/observations.h"
+#include "game/types.h"
+
+namespace quadrilla {
+
+class PlayedRound {
+ public:
+  // The queen on the start square, its clue shown.
+  PlayedRound(const Board& deal, DealOptions options);
+
+  // The queen goes to `square` (any square; the caller knows the way).
+  // False when a hidden figure lies there: the round is lost.
+  bool Step(Square square);
+  // One arrow step; at the edge the queen stays and her clue shows again.
+  bool Move(Direction direction);
+  // Marks a covered square; true when a figure lay there.
+  bool Mark(Square square);
+
+  bool Won() const;
+  Square queen() const { return seen_.queen(); }
+  const Board& hidden() const { return hidden_; }
+  const Observations& seen() const { return seen_; }
+
+ private:
+  void ShowClue();
+
+  Board hidden_;
+  Observations seen_;
+  int figuresLeft_;
+};
+
+}  // namespace quadrilla

@@ -1,0 +1,305 @@
+// The deduction checked by certificates rather than restated: every "either
+// way" verdict brings two deals, each replayed against every observation
+// with the rules' own threat maps, and every certain verdict is checked
+// against the true deal. Rounds are played by a random player to random
+// depths for every option set; a small table of hand-made positions shows
+// answers a person can see.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/deduction.h"
+#include "game/playedround.h"
+#include "game/puzzle.h"
+#include "game/random.h"
+#include "game/reach.h"
+#include "game/threats.h"
+
+#ifndef QUADRILLA_DEDUCTION_ROUNDS
+#define QUADRILLA_DEDUCTION_ROUNDS 10000
+#endif
+
+namespace quadrilla {
+namespace {
+
+constexpr int kRounds = QUADRILLA_DEDUCTION_ROUNDS;
+
+std::string SquareText(Square s) {
+  return "(" + std::to_string(s.col) + "," + std::to_string(s.row) + ")";
+}
+
+KindList Kinds(std::initializer_list<Kind> kinds) {
+  KindList list;
+  for (Kind kind : kKindsInDisplayOrder) {
+    if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end()) list.kinds[list.count++] = kind;
+  }
+  return list;
+}
+
+// Empty when `deal` could have produced everything in `seen`; otherwise
+// the first observation it contradicts.
+std::string Misfit(const Board& deal, const Observations& seen) {
+  const DealOptions options = seen.options();
+  std::array<int, kKindCount> perKind{};
+  for (int col = 1; col <= kBoardSize; ++col) {
+    for (int row = 1; row <= kBoardSize; ++row) {
+      const Square square{col, row};
+      if (!deal(square)) continue;
+      ++perKind[static_cast<std::size_t>(*deal(square))];
+      if (!MayHoldFigure(square, options)) return "figure on " + SquareText(square);
+      if (seen.knownEmpty()(square)) return "figure on known empty " + SquareText(square);
+    }
+  }
+  for (Kind kind : kKindsInDisplayOrder) {
+    if (perKind[static_cast<std::size_t>(kind)] != FiguresOfKind(kind, options.sets)) {
+      return "wrong count of kind " + std::to_string(static_cast<int>(kind));
+    }
+  }
+  for (const FoundFigure& figure : seen.found()) {
+    if (deal(figure.square) != figure.kind) return "found figure differs on " + SquareText(figure.square);
+  }
+  for (const Clue& clue : seen.clues()) {
+    Board then = deal;
+    for (int i = 0; i < clue.foundBefore; ++i) then(seen.found()[static_cast<std::size_t>(i)].square) = kNoFigure;
+    if (!(ThreatKindsAt(ThreatsOf(then), clue.at) == clue.shown)) {
+      return "clue at " + SquareText(clue.at) + " after " + std::to_string(clue.foundBefore) + " found";
+    }
+  }
+  return "";
+}
+
+// One round of a random player: arrow steps that mostly avoid figures (a
+// lucky player gets further) and marks, half of them aimed at a figure.
+// Stops at a random depth, before the fifth wrong mark, or on a figure.
+PlayedRound PlayRandomly(const Board& deal, DealOptions options, RandomSource& random) {
+  PlayedRound round(deal, options);
+  const int depth = random.Below(120);
+  int wrongMarks = 0;
+  constexpr std::array<Direction, 4> kDirections = {Direction::Up, Direction::Down, Direction::Left,
+                                                    Direction::Right};
+  for (int action = 0; action < depth && !round.Won(); ++action) {
+    if (random.Below(4) != 0) {
+      const Direction direction = kDirections[static_cast<std::size_t>(random.Below(4))];
+      const Square target = Neighbour(round.queen(), direction);
+      const bool onFigure = OnBoard(target) && round.hidden()(target);
+      if (onFigure && random.Below(10) != 0) continue;
+      if (!round.Move(direction)) break;  // the queen exploded
+      continue;
+    }
+    std::vector<Square> covered;
+    std::vector<Square> withFigure;
+    for (int col = 1; col <= kBoardSize; ++col) {
+      for (int row = 1; row <= kBoardSize; ++row) {
+        if (!round.seen().Covered({col, row})) continue;
+        covered.push_back({col, row});
+        if (round.hidden()(col, row)) withFigure.push_back({col, row});
+      }
+    }
+    const bool aimed = random.Below(2) == 0 && !withFigure.empty();
+    const std::vector<Square>& pool = aimed ? withFigure : covered;
+    const Square target = pool[static_cast<std::size_t>(random.Below(static_cast<int>(pool.size())))];
+    if (!aimed && !round.hidden()(target) && wrongMarks == 4) continue;
+    if (!round.Mark(target)) ++wrongMarks;
+  }
+  return round;
+}
+
+void CheckCertificates(const Board& deal, const Observations& seen, const Analysis& analysis) {
+  ASSERT_TRUE(analysis.consistent);
+  for (int col = 1; col <= kBoardSize; ++col) {
+    for (int row = 1; row <= kBoardSize; ++row) {
+      const Square square{col, row};
+      SCOPED_TRACE(SquareText(square));
+      switch (analysis.verdict(square)) {
+        case Certainty::Empty: ASSERT_FALSE(deal(square).has_value()); break;
+        case Certainty::Figure: ASSERT_TRUE(deal(square).has_value()); break;
+        case Certainty::Either:
+          ASSERT_TRUE(seen.Covered(square));
+          ASSERT_TRUE(analysis.WitnessWith(square)(square).has_value());
+          ASSERT_FALSE(analysis.WitnessWithout(square)(square).has_value());
+          ASSERT_EQ(Misfit(analysis.WitnessWith(square), seen), "");
+          ASSERT_EQ(Misfit(analysis.WitnessWithout(square), seen), "");
+          break;
+      }
+    }
+  }
+}
+
+// Half the rounds are analysed afresh, half by one deducer per option set
+// that forgets each round before it learns the next.
+TEST(Deduction, CertificatesHoldOverRandomRounds) {
+  int settled = 0;
+  int doubtful = 0;
+  std::array<Deducer, 4> reused = {Deducer({1, true}), Deducer({2, true}), Deducer({1, false}),
+                                   Deducer({2, false})};
+  Grid<Certainty> nothingProven;
+  nothingProven.Fill(Certainty::Either);
+  for (int seed = 0; seed < kRounds; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const DealOptions options{1 + seed % 2, (seed / 2) % 2 == 0};
+    SeededRandom random(static_cast<std::uint64_t>(seed));
+    const Board deal = DealFigures(options.sets, options.protectedArea, random);
+    const PlayedRound round = PlayRandomly(deal, options, random);
+    ASSERT_EQ(Misfit(deal, round.seen()), "") << "the true deal fits its own round";
+    Deducer& deducer = reused[static_cast<std::size_t>(seed % 4)];
+    deducer.Forget();
+    deducer.Learn(round.seen());
+    const Analysis analysis = seed % 8 < 4 ? Analyse(round.seen())
+                                           : Analyse(deducer, round.seen(), nothingProven);
+    CheckCertificates(deal, round.seen(), analysis);
+    if (HasFatalFailure()) return;
+    for (int col = 1; col <= kBoardSize; ++col) {
+      for (int row = 1; row <= kBoardSize; ++row) {
+        if (!round.seen().Covered({col, row})) continue;
+        ++(analysis.verdict(col, row) == Certainty::Either ? doubtful : settled);
+      }
+    }
+  }
+  // Both kinds of answer occur, so neither half of the check is idle.
+  EXPECT_GT(settled, kRounds);
+  EXPECT_GT(doubtful, kRounds);
+}
+
+// The hint's square is proven: the true deal agrees, and a step lies
+// within the queen's reach.
+TEST(Deduction, HintsAreProvenAndWithinReach) {
+  int steps = 0;
+  int marks = 0;
+  for (int seed = 0; seed < kRounds / 10; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const DealOptions options{1 + seed % 2, (seed / 2) % 2 == 0};
+    SeededRandom random(static_cast<std::uint64_t>(seed) + 7777);
+    const Board deal = DealFigures(options.sets, options.protectedArea, random);
+    PlayedRound round = PlayRandomly(deal, options, random);
+    const std::optional<HintMove> hint = Hint(round.seen());
+    const Analysis analysis = Analyse(round.seen());
+    if (!hint) continue;
+    ASSERT_TRUE(round.seen().Covered(hint->square));
+    ASSERT_EQ(analysis.verdict(hint->square), hint->certainty);
+    if (hint->certainty == Certainty::Figure) {
+      ++marks;
+      ASSERT_TRUE(round.Mark(hint->square));
+    } else {
+      ++steps;
+      ASSERT_EQ(hint->certainty, Certainty::Empty);
+      ASSERT_GT(StepsFromQueen(round.seen())(hint->square), 0);
+      ASSERT_TRUE(round.Step(hint->square));
+    }
+  }
+  EXPECT_GT(steps, 0);
+  EXPECT_GT(marks, 0);
+}
+
+// Hand-made positions: the clues as a player would have seen them, and
+// what a person can work out from them.
+struct Seen {
+  enum Action { Visit, Mark, Find } action;
+  Square square;
+  KindList shown{};
+  Kind kind = Kind::Pawn;
+};
+
+struct Expected {
+  Square square;
+  Certainty certainty;
+};
+
+struct Position {
+  const char* name;
+  DealOptions options;
+  std::vector<Seen> record;
+  std::vector<Expected> expected;
+  std::optional<HintMove> hint;
+};
+
+Observations Replay(const Position& position) {
+  Observations seen(position.options);
+  for (const Seen& s : position.record) {
+    switch (s.action) {
+      case Seen::Visit: seen.Visited(s.square, s.shown); break;
+      case Seen::Mark: seen.WrongMark(s.square); break;
+      case Seen::Find: seen.Found(s.square, s.kind); break;
+    }
+  }
+  return seen;
+}
+
+const std::vector<Position>& HandMadePositions() {
+  using K = Kind;
+  static const std::vector<Position> positions = {
+      {"a rook seen from one square and not from its neighbour",
+       {1, true},
+       // (7,8) sees a rook; row 8 is empty, so it stands up column 7. On
+       // (7,7) it would also threaten (8,7), which sees nothing, and any
+       // other figure there would hide it: (7,7) is empty.
+       {{Seen::Visit, {8, 8}, Kinds({})},
+        {Seen::Visit, {7, 8}, Kinds({K::Rook})},
+        {Seen::Visit, {8, 8}, Kinds({})},
+        {Seen::Visit, {8, 7}, Kinds({})}},
+       {{{7, 7}, Certainty::Empty}, {{8, 6}, Certainty::Either}, {{7, 6}, Certainty::Either}},
+       HintMove{{7, 7}, Certainty::Empty}},
+      {"a ray let through by a found figure",
+       {1, false},
+       // The pawn found on (8,6) hid a rook above it: the rook's ray now
+       // reaches the queen through (8,7), which must be empty. Row 8 did
+       // not change, so the rook is not there.
+       {{Seen::Visit, {8, 8}, Kinds({})},
+        {Seen::Find, {8, 6}, {}, K::Pawn},
+        {Seen::Visit, {8, 8}, Kinds({K::Rook})}},
+       {{{8, 7}, Certainty::Empty},
+        {{8, 5}, Certainty::Either},
+        {{7, 8}, Certainty::Either},
+        {{8, 6}, Certainty::Figure}},
+       HintMove{{8, 7}, Certainty::Empty}},
+      {"a pawn threatens downwards only",
+       {1, false},
+       // Only a pawn on (7,6) attacks (8,7); a pawn on (7,8), below, attacks
+       // nothing and stays possible. No pawn on (7,7), or (8,8) would show it.
+       {{Seen::Visit, {8, 8}, Kinds({})}, {Seen::Visit, {8, 7}, Kinds({K::Pawn})}},
+       {{{7, 6}, Certainty::Figure}, {{7, 8}, Certainty::Either}, {{7, 7}, Certainty::Either}},
+       HintMove{{7, 6}, Certainty::Figure}},
+      {"a knight's clue from the corner, with its other squares seen empty",
+       {1, false},
+       // (8,8) is attacked by a knight only from (7,6) or (6,7); a wrong
+       // mark showed (6,7) empty, so the knight is on (7,6).
+       {{Seen::Visit, {8, 8}, Kinds({K::Knight})}, {Seen::Mark, {6, 7}}},
+       {{{7, 6}, Certainty::Figure}, {{7, 8}, Certainty::Either}, {{8, 7}, Certainty::Either}},
+       HintMove{{7, 6}, Certainty::Figure}},
+  };
+  return positions;
+}
+
+TEST(Deduction, HandMadePositions) {
+  for (const Position& position : HandMadePositions()) {
+    SCOPED_TRACE(position.name);
+    const Observations seen = Replay(position);
+    const Analysis analysis = Analyse(seen);
+    ASSERT_TRUE(analysis.consistent);
+    for (const Expected& e : position.expected) {
+      EXPECT_EQ(analysis.verdict(e.square), e.certainty) << SquareText(e.square);
+    }
+    const std::optional<HintMove> hint = Hint(seen);
+    ASSERT_EQ(hint.has_value(), position.hint.has_value());
+    if (hint) {
+      EXPECT_EQ(hint->square, position.hint->square);
+      EXPECT_EQ(hint->certainty, position.hint->certainty);
+    }
+  }
+}
+
+// A record no deal can produce: nothing fits, and no hint is given.
+TEST(Deduction, ContradictoryRecordIsReported) {
+  Observations seen({1, true});
+  // Only a knight on (7,6) or (6,7) could attack (8,8), and both are open.
+  seen.Visited({8, 8}, Kinds({Kind::Knight}));
+  seen.WrongMark({7, 6});
+  seen.WrongMark({6, 7});
+  EXPECT_FALSE(Analyse(seen).consistent);
+  EXPECT_FALSE(Hint(seen).has_value());
+}
+
+}  // namespace
+}  // namespace quadrilla

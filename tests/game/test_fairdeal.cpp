@@ -1,0 +1,114 @@
+// Deals that need no guessing: they keep the rules of a deal, a player who
+// only follows the hint wins them, and a seed gives the same deal again.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "game/deduction.h"
+#include "game/fairdeal.h"
+#include "game/playedround.h"
+#include "game/puzzle.h"
+#include "game/random.h"
+#include "game/reach.h"
+
+#ifndef QUADRILLA_FAIR_DEALS
+#define QUADRILLA_FAIR_DEALS 3
+#endif
+
+namespace quadrilla {
+namespace {
+
+constexpr int kDealsPerOptionSet = QUADRILLA_FAIR_DEALS;
+
+void ExpectKeepsTheRules(const Board& deal, const DealOptions& options) {
+  std::array<int, kKindCount> perKind{};
+  for (int col = 1; col <= kBoardSize; ++col) {
+    for (int row = 1; row <= kBoardSize; ++row) {
+      if (!deal(col, row)) continue;
+      ++perKind[static_cast<std::size_t>(*deal(col, row))];
+      EXPECT_TRUE(MayHoldFigure({col, row}, options)) << col << "," << row;
+    }
+  }
+  for (Kind kind : kKindsInDisplayOrder) {
+    EXPECT_EQ(perKind[static_cast<std::size_t>(kind)], FiguresOfKind(kind, options.sets));
+  }
+}
+
+// Follows the hint until the round is won; when there is none, walks the
+// open squares to read their clues again (finds may have changed them).
+// False if the hint ever leads onto a figure or to a wrong mark, or runs out.
+bool WinByHints(const Board& deal, const DealOptions& options) {
+  PlayedRound round(deal, options);
+  while (!round.Won()) {
+    const std::optional<HintMove> hint = Hint(round.seen());
+    if (hint && hint->certainty == Certainty::Figure) {
+      if (!round.Mark(hint->square)) return false;
+    } else if (hint) {
+      if (!round.Step(hint->square)) return false;
+    } else {
+      const std::size_t before = round.seen().clues().size();
+      const Grid<int> steps = StepsFromQueen(round.seen());
+      for (int col = 1; col <= kBoardSize; ++col) {
+        for (int row = 1; row <= kBoardSize; ++row) {
+          if (steps(col, row) >= 0 && !round.seen().Covered({col, row})) round.Step({col, row});
+        }
+      }
+      if (round.seen().clues().size() == before) return false;
+    }
+  }
+  return true;
+}
+
+class FairDeals : public ::testing::TestWithParam<std::array<int, 2>> {};
+
+TEST_P(FairDeals, KeepTheRulesAndAreWonByFollowingTheHint) {
+  const DealOptions options = NoGuessOptions(GetParam()[0], GetParam()[1] != 0);
+  for (int seed = 0; seed < kDealsPerOptionSet; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    SeededRandom random(static_cast<std::uint64_t>(seed));
+    const Board deal = DealFairFigures(options, random);
+    ExpectKeepsTheRules(deal, options);
+    EXPECT_TRUE(SolvableWithoutGuessing(deal, options));
+    EXPECT_TRUE(WinByHints(deal, options));
+    SeededRandom again(static_cast<std::uint64_t>(seed));
+    EXPECT_EQ(DealFairFigures(options, again), deal) << "the seed gives the same deal";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllOptions, FairDeals,
+                         ::testing::Values(std::array<int, 2>{1, 1}, std::array<int, 2>{2, 1},
+                                           std::array<int, 2>{1, 0}, std::array<int, 2>{2, 0}));
+
+// Without the protected row and with the start's neighbours open to
+// figures, the first step is always a guess: a pawn on (7,8) or (8,7)
+// attacks nothing the queen can see from (8,8).
+TEST(FairDeals, NoneWithoutAFreeStartCorner) {
+  for (int seed = 0; seed < 20; ++seed) {
+    SeededRandom random(static_cast<std::uint64_t>(seed));
+    const DealOptions options{1 + seed % 2, false};
+    EXPECT_FALSE(SolvableWithoutGuessing(DealFigures(options.sets, false, random), options)) << seed;
+  }
+}
+
+// A set packed into the top two rows leaves rows 3-8 empty: the player
+// walks them and the counts prove the rest. Without the protected row the
+// same deal starts with a guess, unless the start's corner is known free.
+TEST(FairDeals, PackedSetFarFromTheStart) {
+  constexpr std::array<Kind, 16> kFigures = {
+      Kind::Pawn,   Kind::Pawn,   Kind::Pawn,   Kind::Pawn,   Kind::Pawn, Kind::Pawn,
+      Kind::Pawn,   Kind::Pawn,   Kind::Bishop, Kind::Bishop, Kind::Knight, Kind::Knight,
+      Kind::Rook,   Kind::Rook,   Kind::Queen,  Kind::King};
+  Board far;
+  for (std::size_t i = 0; i < kFigures.size(); ++i) {
+    far(1 + static_cast<int>(i % 8), 1 + static_cast<int>(i / 8)) = kFigures[i];
+  }
+  EXPECT_TRUE(SolvableWithoutGuessing(far, {1, true}));
+  EXPECT_TRUE(WinByHints(far, {1, true}));
+  EXPECT_FALSE(SolvableWithoutGuessing(far, {1, false}));
+  EXPECT_FALSE(WinByHints(far, {1, false}));
+  EXPECT_TRUE(SolvableWithoutGuessing(far, NoGuessOptions(1, false)));
+}
+
+}  // namespace
+}  // namespace quadrilla
