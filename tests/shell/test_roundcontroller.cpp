@@ -77,12 +77,13 @@ class TestRoundController : public QObject {
     auto shown = [&](const char* seconds) { QCOMPARE(Caption(w, "timeCounter"), QString(seconds)); };
     armed(1000);
 
-    // Other events leave the boundary where it is. (No event loop runs in
-    // this test, so the real timer never fires in between.)
+    // Other events leave the boundary where it is: the clock is armed for
+    // the rest of the second. (No event loop runs in this test, so the real
+    // timer never fires in between.)
     rig.ticks.Advance(250);
     Button(w, "leftButton").click();
     QCOMPARE(State().queen, (Square{7, 8}));
-    armed(1000);
+    armed(750);
     // A timer that fires early counts nothing and waits for the rest.
     rig.ticks.Advance(150);
     FireRoundClock(w);
@@ -146,7 +147,8 @@ class TestRoundController : public QObject {
     StartGame(w);
     WindowRig& rig = fx_.Rig();
     QStringList underTheBox;
-    BoxScript boxes({BoxScript::Custom([&](QWidget* box) {
+    const BoxScript::Step yes = BoxScript::Answer("&Ja");
+    BoxScript boxes({[&](QWidget* box, SeenBox& seen) {
       if (!w.round().ClockArmed()) underTheBox << "the clock stopped under the box";
       PassSecond(rig);
       if (Caption(w, "timeCounter") != "149") underTheBox << "the second was not shown: " + Caption(w, "timeCounter");
@@ -155,8 +157,8 @@ class TestRoundController : public QObject {
       if (Caption(w, "timeCounter") != "0") underTheBox << "the time shows " + Caption(w, "timeCounter");
       if (!Button(w, "continueButton").isEnabled()) underTheBox << "W is off after the explosion";
       if (w.round().ClockArmed()) underTheBox << "the clock still armed";
-      return ClickButton(box, "&Ja");
-    })});
+      return yes(box, seen);
+    }});
     Action(w, "newPuzzleAction").trigger();
     QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
     QCOMPARE(boxes.Shown(), QStringList{kNewPuzzle});
