@@ -126,6 +126,7 @@ MainWindow::MainWindow(Devices devices, QWidget* parent)
       highscores_(devices.highscores),
       round_({field_, devices.sound, devices.random, devices.ticks, devices.highscores}, this) {
   setObjectName("MainWindow");
+  round_.setParent(this);  // its round clock is found by name under the window
   setWindowTitle(QString("Quadrilla V") + kVersion);
   setFocusPolicy(Qt::StrongFocus);
 

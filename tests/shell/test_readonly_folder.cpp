@@ -23,6 +23,7 @@
 #include "shell/mainwindow.h"
 #include "shell/translation.h"
 #include "test_highscore_support.h"
+#include "window_driver.h"
 
 using namespace quadrilla;
 using namespace quadrilla::testing;
@@ -81,10 +82,6 @@ QList<BoxScript::Step> EnterName(const QString& name) {
   return {BoxScript::Input(name), BoxScript::Answer(QStringLiteral("&Ja"))};
 }
 
-QPoint SquareCentre(Square square) {
-  return QPoint(SquareCorner(square.col) + kSquarePixels / 2, SquareCorner(square.row) + kSquarePixels / 2);
-}
-
 }  // namespace
 
 class TestReadOnlyFolder : public QObject {
@@ -113,7 +110,6 @@ class TestReadOnlyFolder : public QObject {
     RecordingSound sound;
     HighscoreStore highscores(nullptr, path_);
     MainWindow form({ticks, random, sound, highscores});
-    PlayField& field = *form.playField;
     {
       BoxScript boxes({BoxScript::Answer(QStringLiteral("OK"))});
       QVERIFY(form.StartUp(QSize(1024, 768)));
@@ -124,31 +120,25 @@ class TestReadOnlyFolder : public QObject {
     form.ShowCentred();
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
-    form.newGameAction->trigger();
+    StartGame(form);
     const GameState& s = form.game().state();
-    QCOMPARE(s.phase, Phase::Running);
-    QVERIFY(field.BoardSprite() != nullptr);
+    QVERIFY(BoardOnField(form));
 
     Square figure;
     for (int col = 1; col <= 8; ++col)
       for (int row = 1; row <= 8; ++row)
         if (s.board(col, row) != kNoFigure) figure = {col, row};
-    QTest::mouseClick(&field, Qt::LeftButton, Qt::NoModifier, SquareCentre(figure));
+    ClickSquare(form, figure);
     QCOMPARE(s.found, 1);
-    const Sprite* lid = field.LidAt(figure);
-    QVERIFY(lid != nullptr);
-    QCOMPARE(lid->Image(), &field.Images()[Picture::OpeningLid]);
+    QVERIFY(LidOpeningOnField(form, figure));
 
     // The queen leaves its start square along the protected bottom row; the
     // square it left shows the board.
-    QTest::mouseClick(form.leftButton, Qt::LeftButton);
+    QTest::mouseClick(&Button(form, "leftButton"), Qt::LeftButton);
     QCOMPARE(s.queen, (Square{7, 8}));
-    for (int frame = 0; frame < 5; ++frame) field.RunFrame();
-    const BackSurface& surface = field.Surface();
-    QCOMPARE(surface.Scale(), 1);
-    const Bitmap& board = field.Images()[Picture::Board].Pixels();
+    for (int frame = 0; frame < 5; ++frame) RunFrame(form);
     for (const QPoint p : {QPoint(316, 316), QPoint(337, 337), QPoint(358, 330)})
-      QCOMPARE(surface.FieldPixel(p.x(), p.y()) & 0xffffffu, board.At(p.x(), p.y()) & 0xffffffu);
+      QVERIFY2(FieldShowsBoardAt(form, p), qPrintable(QString("(%1, %2)").arg(p.x()).arg(p.y())));
   }
 
   // Only the file may be written: it is rewritten in place, with the new

@@ -13,6 +13,7 @@
 // repeat delay the plugin sends release/press pairs flagged as auto-repeat,
 // each with the timestamp of the press it repeats, until the real release.
 // (The script's second part holds real keys through weston's X11 backend.)
+#include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -192,7 +193,9 @@ class WaylandSmoke : public QObject {
 
   void aHeldArrowKeyMovesTheQueenOneSquare() {
     QVERIFY(form_);
-    form_->newGameAction->trigger();
+    auto* newGame = form_->findChild<QAction*>("newGameAction");
+    QVERIFY(newGame);
+    newGame->trigger();
     QCOMPARE(form_->game().state().phase, Phase::Running);
     QCOMPARE(Queen(), kStartSquare);
     // Along the bottom row, which the protected area keeps free.
