@@ -23,7 +23,7 @@ inline std::vector<Square> TopRowsDeal() {
 struct BoardGame {
   BoardGame() {
     random.refill = [] { return DealDraws(TopRowsDeal()); };
-    Run([this] { rig.game.NewGame(); });
+    Run([this] { rig.game.NewGame(rig.now); });
   }
 
   // Runs a command and lets the memory follow, as the window does.

@@ -101,7 +101,7 @@ void TestBoardWords::foundFiguresAndTheExplosionStayNamedUntilTheNextRound() {
   QCOMPARE(g.Cell({2, 2}), "b7: Läufer gefunden");
   QCOMPARE(g.Cell({7, 5}), "g4: frei");
 
-  g.Run([&] { g.rig.game.Continue(); });
+  g.Run([&] { g.rig.game.Continue(g.rig.now); });
   QCOMPARE(g.state().phase, Phase::Running);
   QCOMPARE(g.Cell({2, 2}), "b7: verdeckt");
   QCOMPARE(g.Cell({7, 2}), "g7: verdeckt");
@@ -110,11 +110,13 @@ void TestBoardWords::foundFiguresAndTheExplosionStayNamedUntilTheNextRound() {
   // The last life: the game ends with the explosion still on the field.
   for (int life = g.state().lives; life > 1; --life) {
     g.Move(Direction::Up, 7);
-    g.Run([&] { g.rig.game.Continue(); });
+    g.Run([&] { g.rig.game.Continue(g.rig.now); });
   }
   g.Move(Direction::Up, 7);  // onto the king on h7
-  g.rig.dialogs.answers.push_back(false);  // no new game
-  g.Run([&] { g.rig.game.Continue(); });
+  g.Run([&] {
+    g.rig.game.Continue(g.rig.now);
+    g.rig.game.Answer(false, g.rig.now);  // no new game
+  });
   QCOMPARE(g.state().phase, Phase::GameOver);
   QCOMPARE(g.Cell({8, 2}), "h7: Explosion");
 }
@@ -232,8 +234,8 @@ void TestBoardWords::explosionSaysWhy() {
     GameState before = g.state();
     while (g.state().phase == Phase::Running) {
       before = g.state();
-      g.rig.ticks.now += 1000;
-      g.Run([&] { g.rig.game.Tick(); });
+      g.rig.now += 1000;
+      g.Run([&] { g.rig.game.Tick(g.rig.now); });
     }
     QCOMPARE(Announcement(before, g.state()).value_or(QString()),
              "Explosion auf h1, die Zeit ist abgelaufen. Weiter mit W.");
