@@ -26,6 +26,8 @@
 //  - The score saturates at the 32-bit limits instead of overflowing.
 #include "game/game.h"
 
+#include "game/deduction.h"
+#include "game/fairdeal.h"
 #include "game/puzzle.h"
 #include "game/scoring.h"
 
@@ -133,6 +135,7 @@ bool Game::GameInProgress() const {
 
 void Game::StartNewGame(std::uint32_t now) {
   state_.score = 0;
+  state_.hintUsed = false;
   state_.lives = kLives;
   StartRound(now);
 }
@@ -143,12 +146,19 @@ void Game::StartRound(std::uint32_t now) {
   s.found = 0;
   s.secondsLeft = RoundSeconds(s.options.duration);
   s.lastTick = now;
-  s.board = DealFigures(SetCount(s.options.sets), s.options.protectedArea, devices_.random);
+  const int sets = SetCount(s.options.sets);
+  const DealOptions deal = s.options.noGuessing ? NoGuessOptions(sets, s.options.protectedArea)
+                                                : DealOptions{sets, s.options.protectedArea};
+  s.board = s.options.noGuessing ? DealFairFigures(deal, devices_.random)
+                                 : DealFigures(sets, s.options.protectedArea, devices_.random);
   s.threats = ThreatsOf(s.board);
   s.closedLids.Fill(true);
   s.closedLids(kStartSquare) = false;
   s.queen = kStartSquare;
   s.phase = Phase::Running;
+  s.hint.reset();
+  seen_.emplace(deal);
+  SeeClue();
   devices_.field.StartRound(s.board);
 }
 
@@ -169,17 +179,36 @@ void Game::LoseLife() {
 }
 
 // ---------------------------------------------------------------------------
+// Hints
+
+void Game::ShowHint() {
+  if (!controls().marks) return;
+  const std::optional<HintMove> move = Hint(*seen_);
+  if (!move) {
+    state_.hint.reset();
+    return;
+  }
+  state_.hint = ShownHint{move->square, move->certainty == Certainty::Figure};
+  state_.hintUsed = true;
+}
+
+// ---------------------------------------------------------------------------
 // Moves and the explosion
 
 void Game::Move(Direction direction) {
   if (!controls().arrows) return;
+  state_.hint.reset();
   const Square target = Neighbour(state_.queen, direction);
   if (OnBoard(target)) {
     state_.queen = target;
     devices_.field.MoveQueen(target);
   }
   OpenLid(state_.queen, /*withSound=*/true);
-  if (state_.board(state_.queen) != kNoFigure) Explode();
+  if (state_.board(state_.queen) != kNoFigure) {
+    Explode();
+  } else {
+    SeeClue();
+  }
 }
 
 void Game::Explode() {
@@ -209,6 +238,7 @@ void Game::ExplosionReachedLid(Square square) {
 void Game::Mark(Square square) {
   if (!controls().marks || !OnBoard(square)) return;
   if (!state_.closedLids(square)) return;  // the queen has been there, or it was marked
+  state_.hint.reset();
   // The marked lid opens silently; the mark has its own sound.
   OpenLid(square, /*withSound=*/false);
   JudgeMark(square);
@@ -217,6 +247,7 @@ void Game::Mark(Square square) {
 void Game::JudgeMark(Square square) {
   GameState& s = state_;
   if (s.board(square) == kNoFigure) {
+    seen_->WrongMark(square);
     ++s.errors;
     s.score = AddPoints(s.score, kWrongMarkPoints);
     // The fifth error explodes the queen; its sound is the explosion's.
@@ -230,8 +261,10 @@ void Game::JudgeMark(Square square) {
 
   s.score = AddPoints(s.score, RightMarkPoints(s.options, s.secondsLeft));
   ++s.found;
+  seen_->Found(square, *s.board(square));
   s.board(square) = kNoFigure;
   s.threats = ThreatsOf(s.board);
+  SeeClue();  // a found figure no longer threatens or blocks
   devices_.field.CrossOut(square);
   if (s.found < FiguresToFind(s.options.sets)) {
     PlaySound(Sound::Uncover);
@@ -296,6 +329,12 @@ void Game::SetRoundDuration(RoundDuration duration) {
   RequestOptions(options);
 }
 
+void Game::SetNoGuessing(bool on) {
+  Options options = state_.options;
+  options.noGuessing = on;
+  RequestOptions(options);
+}
+
 void Game::ToggleSound() { state_.options.soundEffects = !state_.options.soundEffects; }
 
 // ---------------------------------------------------------------------------
@@ -308,6 +347,8 @@ void Game::OpenLid(Square square, bool withSound) {
   devices_.field.OpenLid(square);
   if (withSound) PlaySound(Sound::Uncover);
 }
+
+void Game::SeeClue() { seen_->Visited(state_.queen, state_.ThreatsShown()); }
 
 void Game::PlaySound(Sound sound) {
   if (state_.options.soundEffects) devices_.sound.Play(sound);

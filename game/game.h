@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "game/devices.h"
+#include "game/observations.h"
 #include "game/gamestate.h"
 
 namespace quadrilla {
@@ -62,6 +63,10 @@ class Game {
   void Answer(bool yes, std::uint32_t now);
 
   // Play.
+  // Frames one square the clues seen this round prove (state().hint), or
+  // none when every move would be a guess. A game that showed one is
+  // marked (state().hintUsed).
+  void ShowHint();
   void Move(Direction direction);
   void Mark(Square square);
   // The round clock: counts a second whenever 1000 ms have passed since the
@@ -75,6 +80,7 @@ class Game {
   void SetProtectedArea(bool on);
   void SetFigureSets(FigureSets sets);
   void SetRoundDuration(RoundDuration duration);
+  void SetNoGuessing(bool on);
   void ToggleSound();
 
  private:
@@ -95,11 +101,13 @@ class Game {
   void JudgeMark(Square square);
   void Explode();
   void OpenLid(Square square, bool withSound);
+  void SeeClue();  // the player reads the threat column at the queen's square
   void PlaySound(Sound sound);
 
   Devices devices_;
   GameState state_;
   std::optional<PendingQuestion> pending_;
+  std::optional<Observations> seen_;  // this round as the player saw it
 };
 
 }  // namespace quadrilla

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "game/threats.h"
 #include "game/types.h"
@@ -18,6 +19,7 @@ struct Options {
   FigureSets sets = FigureSets::One;
   bool protectedArea = true;  // the bottom row holds no figure
   bool soundEffects = true;
+  bool noGuessing = false;    // deal only puzzles the clues solve from the start
   bool operator==(const Options&) const = default;
 };
 
@@ -53,6 +55,14 @@ constexpr int kLives = 6;
 enum class TimeColour { Lime, Yellow, Red };
 TimeColour TimeColourFor(std::int32_t secondsLeft);
 
+// A square the clues prove, framed for the player: step there (no figure)
+// or mark it (a figure).
+struct ShownHint {
+  Square square;
+  bool figure = false;
+  bool operator==(const ShownHint&) const = default;
+};
+
 struct GameState {
   Phase phase = Phase::NoGame;
   Options options;
@@ -68,6 +78,8 @@ struct GameState {
   std::int32_t errors = 0;     // wrong marks this round
   std::int32_t found = 0;      // right marks this round
   int lives = kLives;          // the life icons still shown
+  std::optional<ShownHint> hint;  // framed until the next move, mark or round
+  bool hintUsed = false;       // this game showed a hint: its score is not listed
 
   bool operator==(const GameState&) const = default;
 

@@ -1,0 +1,148 @@
+// The hint and the deals that need no guessing, through the Game's own
+// commands: a framed square is always right about the true deal, so the
+// rules feed the deduction every clue as the player saw it; a hint marks
+// the game; with "no guessing" every round dealt is one the clues solve.
+#include <gtest/gtest.h>
+
+#include "fakes/game_rig.h"
+#include "game/fairdeal.h"
+#include "game/random.h"
+#include "game_fixture.h"
+
+namespace quadrilla::testing {
+namespace {
+
+class Hints : public GameFixture {};
+
+TEST_F(Hints, AHintIsShownUntilTheNextMoveAndMarksTheGame) {
+  StartGame();
+  EXPECT_FALSE(s.hintUsed);
+  game.ShowHint();
+  ASSERT_TRUE(s.hint.has_value()) << "the protected row beside the queen is proven empty";
+  EXPECT_TRUE(s.hintUsed);
+  EXPECT_EQ(s.board(s.hint->square).has_value(), s.hint->figure);
+  game.Move(Direction::Left);
+  EXPECT_FALSE(s.hint.has_value()) << "a move clears the frame";
+  EXPECT_TRUE(s.hintUsed) << "the game stays marked";
+
+  game.ShowHint();
+  Press(5, 5);
+  EXPECT_FALSE(s.hint.has_value()) << "a mark clears the frame";
+  game.NewGame(rig.now);
+  Answer(Question::AbandonGame, true);
+  EXPECT_FALSE(s.hintUsed) << "a new game starts unmarked";
+}
+
+TEST_F(Hints, NoneBetweenRoundsOrWhilePaused) {
+  game.ShowHint();
+  EXPECT_FALSE(s.hintUsed) << "no game yet";
+  StartGame();
+  game.Pause();
+  game.ShowHint();
+  EXPECT_FALSE(s.hint.has_value());
+  EXPECT_FALSE(s.hintUsed);
+  game.Resume();
+  ExplodeByStep();
+  game.ShowHint();
+  EXPECT_FALSE(s.hintUsed);
+}
+
+// With the protected row open and a start square nobody threatens, no
+// covered square is proven: a hint frames nothing and leaves the game as
+// it was.
+TEST_F(Hints, NothingProvenFramesNothing) {
+  game.SetProtectedArea(false);
+  StartGameWith(CornerDeal());
+  ASSERT_TRUE(s.ThreatsShown().empty());
+  game.ShowHint();
+  EXPECT_FALSE(s.hint.has_value());
+  EXPECT_FALSE(s.hintUsed);
+}
+
+// A player who follows every hint and otherwise steps at random: every
+// framed square is right about the true deal, in hundreds of rounds.
+TEST(HintsInPlay, EveryFramedSquareIsRightAboutTheDeal) {
+#ifdef __SANITIZE_ADDRESS__
+  constexpr int kRounds = 40;  // the sanitizer build runs unoptimized and instrumented
+#else
+  constexpr int kRounds = 300;
+#endif
+  SeededRandom dealer(77), dice(78);
+  GameRig rig(dealer);
+  Game& game = rig.game;
+  int hintsShown = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    if (round % (kRounds / 3) == 0) {
+      game.SetProtectedArea(round % (2 * kRounds / 3) == 0);
+      game.SetFigureSets(round < 2 * kRounds / 3 ? FigureSets::One : FigureSets::Two);
+      if (game.question()) game.Answer(true, rig.now);
+      if (game.state().phase == Phase::NoGame || game.state().phase == Phase::GameOver) game.NewGame(rig.now);
+    }
+    for (int step = 0; step < 60 && game.state().phase == Phase::Running; ++step) {
+      game.ShowHint();
+      const GameState& s = game.state();
+      if (s.hint) {
+        ++hintsShown;
+        ASSERT_EQ(s.board(s.hint->square).has_value(), s.hint->figure)
+            << "round " << round << " step " << step << " square " << s.hint->square.col << ","
+            << s.hint->square.row;
+        ASSERT_TRUE(s.closedLids(s.hint->square)) << "a hint frames a covered square";
+      }
+      if (s.hint && s.hint->figure) {
+        game.Mark(s.hint->square);
+      } else if (dice.Below(3) == 0) {
+        game.Mark({dice.Below(8) + 1, dice.Below(8) + 1});
+      } else {
+        game.Move(static_cast<Direction>(dice.Below(4)));
+      }
+    }
+    if (game.state().phase == Phase::Running) game.NewPuzzle();
+    if (game.question()) game.Answer(true, rig.now);
+    if (game.state().phase != Phase::Running) game.Continue(rig.now);
+    if (game.question()) game.Answer(true, rig.now);  // the lost game: a new one
+  }
+  EXPECT_GT(hintsShown, kRounds * 3);
+}
+
+// "No guessing" deals rounds the clues solve, and the same seed deals the
+// same rounds. (With the protected row open such deals take seconds to
+// find; the deal itself is tested in test_fairdeal.)
+TEST(NoGuessing, EveryRoundDealtIsSolvableAndTheSeedRepeatsIt) {
+  for (const bool protectedArea : {true}) {
+    for (const FigureSets sets : {FigureSets::One, FigureSets::Two}) {
+      SeededRandom first(5), second(5);
+      GameRig a(first), b(second);
+      for (GameRig* rig : {&a, &b}) {
+        rig->game.SetNoGuessing(true);
+        rig->game.SetProtectedArea(protectedArea);
+        rig->game.SetFigureSets(sets);
+        rig->game.NewGame(rig->now);
+      }
+      for (int round = 0; round < 3; ++round) {
+        const GameState& s = a.game.state();
+        ASSERT_TRUE(s.options.noGuessing);
+        EXPECT_TRUE(SolvableWithoutGuessing(s.board, NoGuessOptions(SetCount(sets), protectedArea)))
+            << "protected " << protectedArea << " sets " << SetCount(sets) << " round " << round;
+        EXPECT_EQ(s.board, b.game.state().board) << "the seed deals the same round";
+        for (GameRig* rig : {&a, &b}) {
+          rig->game.NewPuzzle();
+          rig->game.Answer(true, rig->now);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(Hints, NoGuessingIsAnOptionChangeLikeTheOthers) {
+  StartGame();
+  game.SetNoGuessing(true);
+  Answer(Question::OptionChange, false);
+  EXPECT_FALSE(s.options.noGuessing);
+  game.SetNoGuessing(true);
+  Answer(Question::OptionChange, true);
+  EXPECT_TRUE(s.options.noGuessing);
+  ExpectFlow(Phase::Running);
+}
+
+}  // namespace
+}  // namespace quadrilla::testing
