@@ -1,5 +1,5 @@
 // The play field: the widget that shows the round's sprites, runs the
-// frame loop and turns the mouse into play-field pixels.
+// frame loop and turns the mouse into squares.
 #pragma once
 
 #include <QTimer>
@@ -10,7 +10,7 @@
 
 namespace quadrilla {
 
-// A 360x360 widget (times its zoom) that owns the sprite engine and runs the
+// A 360x360 widget (times its zoom) that has the round's sprites and runs the
 // frame loop (RunFrame on a 20 ms precise timer: every animation steps on
 // with count 16, what changed is drawn and shown). The loop runs only while
 // a sprite animates (a lid opening, the explosion): it starts at the change
@@ -25,29 +25,29 @@ namespace quadrilla {
 // HiDPI screens and when enlarged; collisions always use the 1x pictures.
 //
 // An expose shows the last frame (the back surface is kept) rather than a
-// black field until the next frame.
-class PlayField : public QWidget, public PlayFieldSprites {
+// black field until the next frame; so does a field shown again after it
+// was hidden (the window hides it while paused: the pause picture lies
+// under it).
+class PlayField : public QWidget, public PlayFieldView {
   Q_OBJECT
 
  public:
   // Pictures from the resources (:/images); throws std::runtime_error
   // naming every picture that did not load.
   explicit PlayField(QWidget* parent = nullptr);
-  // With pictures of one's own (tests, the demo).
+  // With pictures of one's own (tests, the measuring demo).
   explicit PlayField(std::shared_ptr<const ImageList> images, QWidget* parent = nullptr);
   ~PlayField() override;
 
   // The field's magnification: shown at zoom x zoom logical pixels per
   // play-field pixel, drawn at that resolution (the @2x pictures at even
-  // zooms), so it stays crisp. Whole factors only; presses still come out in
-  // play-field pixels. The widget's size is the field's size times the zoom.
+  // zooms), so it stays crisp. Whole factors only. The widget's size is
+  // the field's size times the zoom.
   void SetZoom(int zoom);
   int Zoom() const { return zoom_; }
 
-  // The play field's size (1x1 while paused). The widget and the back
-  // surface follow it.
-  void SetFieldSize(int width, int height);
-  QSize FieldSize() const { return fieldSize_; }
+  // What is on the field.
+  const PlayFieldSprites& Sprites() const { return sprites_; }
 
   // Frame loop state, for the window and for tests.
   bool FrameLoopRunning() const { return timer_.isActive(); }
@@ -63,7 +63,7 @@ class PlayField : public QWidget, public PlayFieldSprites {
   // field; the window marks its square.
   //
   // Shows the cursor; when it already shows, it steps one square (not past
-  // the board's edges). Nothing while the field is disabled or shrunk.
+  // the board's edges). Nothing while the field is disabled.
   void MoveMarkCursor(int columns, int rows);
   void HideMarkCursor();
   bool MarkCursorShown() const { return cursorShown_; }
@@ -80,6 +80,11 @@ class PlayField : public QWidget, public PlayFieldSprites {
   void CrossOut(Square square) override;
   void ExplodeQueen() override;
 
+  // Old calls of the main window, kept until it takes squarePressed and
+  // hides the field itself while paused; to be removed then.
+  void SetFieldSize(int width, int height) { setHidden(width < kFieldPixels || height < kFieldPixels); }
+  QSize FieldSize() const { return isHidden() ? QSize(1, 1) : QSize(kFieldPixels, kFieldPixels); }
+
  public slots:
   // One frame: every animation steps on, then the lid the explosion
   // reached is reported; drawing and showing only when something on the
@@ -89,7 +94,11 @@ class PlayField : public QWidget, public PlayFieldSprites {
   void SetApplicationActive(bool active);
 
  signals:
-  // A press inside the field, in play-field pixels (0..359).
+  // A press on a square of the field; a pixel on a square's left or top
+  // edge belongs to that square.
+  void squarePressed(Qt::MouseButton button, quadrilla::Square square);
+  // The same press as the pressed square's top-left pixel, for the main
+  // window until it takes squarePressed; to be removed then.
   void pressed(Qt::MouseButton button, QPoint pixel);
   // The explosion's picture lies on the closed lid of `square` (to the
   // queen's right). Emitted after the frame's step.
@@ -117,14 +126,14 @@ class PlayField : public QWidget, public PlayFieldSprites {
   void UpdateTimer();
   // Brings the back surface up to date; the field area drawn anew, if any.
   Rect Render();
-  std::optional<QPoint> ToField(const QPointF& pos) const;
+  std::optional<Square> SquareUnder(const QPointF& pos) const;
   QRect ToWidget(const Rect& area) const;
 
+  PlayFieldSprites sprites_;
   QTimer timer_;
   bool started_ = false;
   bool active_ = false;
   int zoom_ = 1;
-  QSize fieldSize_{kFieldPixels, kFieldPixels};
   BackSurface surface_;
   bool surfaceStale_ = true;
   int framesDrawn_ = 0;

@@ -33,7 +33,7 @@ std::shared_ptr<const ImageList> ContractImages() {
 // The figure a figure sprite's picture shows.
 std::optional<Figure> FigureShown(const ImageList& images, const ImageItem* image) {
   for (Kind kind : kKindsInDisplayOrder)
-    if (image == &images[*PictureOfFigure(Figure{kind})]) return Figure{kind};
+    if (image == &images[PictureOfFigure(kind)]) return Figure{kind};
   return std::nullopt;
 }
 

@@ -235,11 +235,11 @@ class TestMainWindow : public QObject {
     }
     QCOMPARE(a.playField->isEnabled(), b.playField->isEnabled());
     QCOMPARE(a.continueButton->isEnabled(), b.continueButton->isEnabled());
-    QCOMPARE(a.playField->Engine().Count(), b.playField->Engine().Count());
+    QCOMPARE(a.playField->Sprites().Engine().DrawList().size(), b.playField->Sprites().Engine().DrawList().size());
     for (int col = 1; col <= kBoardSize; ++col) {
       for (int row = 1; row <= kBoardSize; ++row) {
-        QCOMPARE(a.playField->LidClosed({col, row}), b.playField->LidClosed({col, row}));
-        QCOMPARE(a.playField->CrossAt({col, row}) != nullptr, b.playField->CrossAt({col, row}) != nullptr);
+        QCOMPARE(a.playField->Sprites().LidClosed({col, row}), b.playField->Sprites().LidClosed({col, row}));
+        QCOMPARE(a.playField->Sprites().CrossAt({col, row}) != nullptr, b.playField->Sprites().CrossAt({col, row}) != nullptr);
       }
     }
   }
@@ -577,7 +577,7 @@ class TestMainWindow : public QObject {
     QVERIFY(State().score > 0);
     QCOMPARE(form.scoreCounter->caption(), QString::number(State().score));
     QVERIFY(!State().closedLids(kPawnSquare));
-    QVERIFY(form.playField->CrossAt(kPawnSquare) != nullptr);
+    QVERIFY(form.playField->Sprites().CrossAt(kPawnSquare) != nullptr);
 
     ExplodeByErrors();
     QCOMPARE(State().phase, Phase::Exploded);
@@ -648,7 +648,7 @@ class TestMainWindow : public QObject {
     StartGame();
     Key(Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(State().phase, Phase::Paused);
-    QCOMPARE(form.playField->size(), QSize(1, 1));
+    QVERIFY(form.playField->isHidden());
     QVERIFY(!form.RoundClockRunning());
     QVERIFY(form.resumeAction->isEnabled() && !form.pauseAction->isEnabled());
     QVERIFY(!form.upButton->isEnabled());
@@ -660,6 +660,7 @@ class TestMainWindow : public QObject {
 
     Key(Qt::Key_W, Qt::ControlModifier);
     QCOMPARE(State().phase, Phase::Running);
+    QVERIFY(!form.playField->isHidden());
     QCOMPARE(form.playField->size(), QSize(360, 360));
     QVERIFY(form.RoundClockRunning());
     QVERIFY(form.pauseAction->isEnabled() && !form.resumeAction->isEnabled());
@@ -892,7 +893,7 @@ class TestMainWindow : public QObject {
     MainWindow& form = Started();
     StartGame();
     const GameState before = State();
-    const auto sprites = form.playField->Engine().Count();
+    const auto sprites = form.playField->Sprites().Engine().DrawList().size();
     const bool frameLoop = form.playField->FrameLoopRunning();
     const int scale = EnterFullScreen(form);
     QWidget* client = form.centralWidget();
@@ -902,7 +903,7 @@ class TestMainWindow : public QObject {
     QVERIFY(form.menuBar()->isVisible());
     // The round was not dealt anew, the sprites and the frame loop stayed.
     QVERIFY(State().board == before.board);
-    QCOMPARE(form.playField->Engine().Count(), sprites);
+    QCOMPARE(form.playField->Sprites().Engine().DrawList().size(), sprites);
     QCOMPARE(form.playField->FrameLoopRunning(), frameLoop);
 
     for (const auto& [name, rect] : kPlaces) {
@@ -958,8 +959,8 @@ class TestMainWindow : public QObject {
     QCOMPARE(State().queen, (Square{7, 8}));
   }
 
-  // While paused the field shrinks to one enlarged pixel and the pause
-  // picture shows, enlarged, where the field was.
+  // While paused the field is hidden and the pause picture shows, enlarged,
+  // where the field was.
   void pausePictureShowsInFullScreen() {
     MainWindow& form = Started();
     StartGame();
@@ -967,8 +968,7 @@ class TestMainWindow : public QObject {
     QWidget* client = form.centralWidget();
     const QPoint origin = MainWindow::FullScreenPlacement(client->size()).topLeft();
     Key(Qt::Key_P, Qt::ControlModifier);
-    QCOMPARE(form.playField->FieldSize(), QSize(1, 1));
-    QCOMPARE(form.playField->geometry(), QRect(origin, QSize(scale, scale)));
+    QVERIFY(form.playField->isHidden());
     const QRect picture = Scaled(QRect(56, 56, 250, 250), scale, origin);
     QCOMPARE(form.pausePicture->geometry(), picture);
     QVERIFY(form.pausePicture->isVisible());
@@ -1275,9 +1275,9 @@ class TestMainWindow : public QObject {
          },
          [](MainWindow& f) { return !f.lifeIcons[0]->isVisible() && f.upButton->isEnabled(); }, {}},
         {"Ctrl+P", Qt::Key_P, Qt::ControlModifier, none,
-         [](MainWindow& f) { return f.resumeAction->isEnabled() && f.playField->FieldSize() == QSize(1, 1); }, {}},
+         [](MainWindow& f) { return f.resumeAction->isEnabled() && f.playField->isHidden(); }, {}},
         {"Ctrl+W", Qt::Key_W, Qt::ControlModifier, [](MainWindow& f) { f.pauseAction->trigger(); },
-         [](MainWindow& f) { return f.pauseAction->isEnabled() && f.playField->FieldSize() == QSize(360, 360); },
+         [](MainWindow& f) { return f.pauseAction->isEnabled() && !f.playField->isHidden(); },
          {}},
         {"F1", Qt::Key_F1, Qt::NoModifier, none,
          [](MainWindow& f) { return f.helpWindow() && f.helpWindow()->isVisible(); }, {}},

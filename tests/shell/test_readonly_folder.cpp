@@ -127,7 +127,7 @@ class TestReadOnlyFolder : public QObject {
     form.newGameAction->trigger();
     const GameState& s = form.game().state();
     QCOMPARE(s.phase, Phase::Running);
-    QVERIFY(field.BoardSprite() != nullptr);
+    QVERIFY(field.Sprites().BoardSprite() != nullptr);
 
     Square figure;
     for (int col = 1; col <= 8; ++col)
@@ -135,9 +135,9 @@ class TestReadOnlyFolder : public QObject {
         if (s.board(col, row) != kNoFigure) figure = {col, row};
     QTest::mouseClick(&field, Qt::LeftButton, Qt::NoModifier, SquareCentre(figure));
     QCOMPARE(s.found, 1);
-    const Sprite* lid = field.LidAt(figure);
+    const Sprite* lid = field.Sprites().LidAt(figure);
     QVERIFY(lid != nullptr);
-    QCOMPARE(lid->Image(), &field.Images()[Picture::OpeningLid]);
+    QCOMPARE(lid->Image(), &field.Sprites().Images()[Picture::OpeningLid]);
 
     // The queen leaves its start square along the protected bottom row; the
     // square it left shows the board.
@@ -146,7 +146,7 @@ class TestReadOnlyFolder : public QObject {
     for (int frame = 0; frame < 5; ++frame) field.RunFrame();
     const BackSurface& surface = field.Surface();
     QCOMPARE(surface.Scale(), 1);
-    const Bitmap& board = field.Images()[Picture::Board].Pixels();
+    const Bitmap& board = field.Sprites().Images()[Picture::Board].Pixels();
     for (const QPoint p : {QPoint(316, 316), QPoint(337, 337), QPoint(358, 330)})
       QCOMPARE(surface.FieldPixel(p.x(), p.y()) & 0xffffffu, board.At(p.x(), p.y()) & 0xffffffu);
   }
