@@ -27,6 +27,7 @@
 #include "fakes/scripted_random.h"
 #include "game/random.h"
 #include "playfield/geometry.h"
+#include "playfield/pngpictures.h"
 #include "shell/helpwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/panels.h"
@@ -354,10 +355,10 @@ class TestMainWindow : public QObject {
     QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
     QCOMPARE(boxes.seen[0].kind, QString("ProgramInfoDialog"));
     QVERIFY(readyBehindTheInfo);
-    QVERIFY(SamePicture(form.titleLogo->pixmap(), LoadPicture(":/pictures/title.png")));
-    QVERIFY(SamePicture(form.pausePicture->pixmap(), LoadPicture(":/pictures/pause.png")));
-    for (QLabel* life : form.lifeIcons) QVERIFY(SamePicture(life->pixmap(), LoadPicture(":/pictures/life.png")));
-    const QPixmap up = QPixmap::fromImage(ReadPicture(":/pictures/arrow_up.png"));
+    QVERIFY(SamePicture(form.titleLogo->pixmap(), LoadPicture(WindowPicture::Title)));
+    QVERIFY(SamePicture(form.pausePicture->pixmap(), LoadPicture(WindowPicture::Pause)));
+    for (QLabel* life : form.lifeIcons) QVERIFY(SamePicture(life->pixmap(), LoadPicture(WindowPicture::Life)));
+    const QPixmap up = QPixmap::fromImage(ReadPng(FileOf(WindowPicture::ArrowUp)));
     QVERIFY(SamePicture(form.upButton->icon().pixmap(up.size()), up));
   }
 
@@ -504,8 +505,8 @@ class TestMainWindow : public QObject {
     QCOMPARE(form.timeCounter->caption(), QString("300"));
     // The rook and the king threaten the start square: their icons from the
     // top, the other slots blank.
-    QVERIFY(SamePicture(form.threatIcons[0]->pixmap(), LoadPicture(":/pictures/threat_turm.png")));
-    QVERIFY(SamePicture(form.threatIcons[1]->pixmap(), LoadPicture(":/pictures/threat_koenig.png")));
+    QVERIFY(SamePicture(form.threatIcons[0]->pixmap(), LoadPicture(PictureOfThreat(Kind::Rook))));
+    QVERIFY(SamePicture(form.threatIcons[1]->pixmap(), LoadPicture(PictureOfThreat(Kind::King))));
     for (int i = 2; i < 6; ++i) QVERIFY(form.threatIcons[i]->pixmap().isNull());
 
     // A running game asks before it is abandoned; No keeps it.
