@@ -100,11 +100,11 @@ inline Bitmap FixtureBitmap(Picture picture) {
   }
 }
 
-// A source of these pixels, made anew whenever decoded; withHires adds the
-// "@2x" picture.
+// A source of these pixels, made beforehand so that decoding them is a
+// copy; withHires adds the "@2x" picture.
 inline PictureSource SourceOf(const Bitmap& picture, std::uint32_t key, bool withHires = true) {
   PictureSource source{picture.width, picture.height, [picture] { return picture; }, {}};
-  if (withHires) source.loadHires = [picture, key] { return Hires(picture, key); };
+  if (withHires) source.loadHires = [hires = Hires(picture, key)] { return hires; };
   return source;
 }
 
