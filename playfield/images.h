@@ -90,7 +90,6 @@ class ImageItem {
   int Width() const { return patternWidth_; }
   int Height() const { return patternHeight_; }
   int PatternCount() const { return patternCount_; }
-  std::uint32_t TransparentColor() const { return transparentColor_; }
   // The picture's pixels (decoded again when they had been let go).
   Bitmap Pixels() const;
   bool HasHires() const { return hasHires_; }

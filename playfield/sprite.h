@@ -1,7 +1,7 @@
-// The sprite engine of the play field: sprites in the order they were made
-// (for the animation step) and in the draw list (ascending Z), the
-// pixel-exact collision test of two sprites, and drawing into a back
-// surface with only what changed drawn again. Standard C++ only.
+// The sprite engine of the play field: sprites that show a picture still
+// or play it once, in a draw list of ascending Z; the pixel-exact collision
+// test of two sprites; and drawing into a back surface with only what
+// changed drawn again. Standard C++ only.
 #pragma once
 
 #include <algorithm>
