@@ -75,8 +75,10 @@ void PlayField::RunFrame() {
   // Reported only once the step is done: the rules open the lid at once.
   if (const auto lid = sprites_.AdvanceFrame()) emit explosionReachedLid(*lid);
   emit frameAdvanced();
-  const Rect drawn = Render();
-  if (!drawn.Empty()) update(ToWidget(drawn));
+  if (isVisible()) {
+    const Rect drawn = Render();
+    if (!drawn.Empty()) update(ToWidget(drawn));
+  }
   UpdateTimer();  // stops once everything stands
 }
 
@@ -168,6 +170,14 @@ void PlayField::mousePressEvent(QMouseEvent* event) {
     emit squarePressed(event->button(), *square);
     emit pressed(event->button(), QPoint(SquareCorner(square->col), SquareCorner(square->row)));
   }
+}
+
+void PlayField::hideEvent(QHideEvent* event) {
+  // Hidden (the window's pause), the field gives its back surface back: the
+  // large one of full screen is megabytes. Shown again it is drawn anew.
+  surface_ = BackSurface();
+  surfaceStale_ = true;
+  QWidget::hideEvent(event);
 }
 
 void PlayField::changeEvent(QEvent* event) {

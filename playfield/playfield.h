@@ -25,9 +25,10 @@ namespace quadrilla {
 // HiDPI screens and when enlarged; collisions always use the 1x pictures.
 //
 // An expose shows the last frame (the back surface is kept) rather than a
-// black field until the next frame; so does a field shown again after it
-// was hidden (the window hides it while paused: the pause picture lies
-// under it).
+// black field until the next frame. A hidden field (the window hides it
+// while paused: the pause picture lies under it) goes on with its frames
+// but draws nothing and lets its back surface go; shown again, it is drawn
+// anew as the round stands.
 class PlayField : public QWidget, public PlayFieldView {
   Q_OBJECT
 
@@ -114,6 +115,7 @@ class PlayField : public QWidget, public PlayFieldView {
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:

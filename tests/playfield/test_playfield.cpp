@@ -420,8 +420,8 @@ class PlayFieldTest : public QObject {
     QCOMPARE(field->MarkCursorSquare(), (Square{8, 8}));
   }
 
-  // Hidden (the window's pause), the field goes on with its round; shown
-  // again it paints the round as it stands, the back surface kept.
+  // Hidden (the window's pause), the field goes on with its round but lets
+  // its back surface go; shown again it paints the round as it stands.
   void aHiddenFieldShowsTheRoundAsItStandsWhenShownAgain() {
     QWidget window;
     auto field = MakeField(&window);
@@ -432,14 +432,18 @@ class PlayFieldTest : public QObject {
     QCOMPARE(Shown(*field, 45 + 5, 5), Expected(*field, testing::kLidColour));
 
     field->hide();
+    QCOMPARE(field->Surface().PixelWidth(), 0);
+    const int drawn = field->FramesDrawn();
     field->OpenLid({2, 1});
     for (int i = 0; i < 60; ++i) field->RunFrame();
     QVERIFY(!field->Sprites().Engine().Animating());
-    const int drawn = field->FramesDrawn();
+    QCOMPARE(field->FramesDrawn(), drawn);  // nothing drawn while hidden
+    QCOMPARE(field->Surface().PixelWidth(), 0);
     field->show();
-    QCOMPARE(Shown(*field, 45 + 5, 5), Expected(*field, testing::BoardColour(45 + 5, 5)));
+    const QRgb opened = Shown(*field, 45 + 5, 5);  // painted before the surface's scale is read
+    QCOMPARE(opened, Expected(*field, testing::BoardColour(45 + 5, 5)));
     QCOMPARE(Shown(*field, 5, 5), Expected(*field, testing::kLidColour));
-    QCOMPARE(field->FramesDrawn(), drawn);  // nothing left to draw
+    QCOMPARE(field->FramesDrawn(), drawn + 1);  // once, the whole field
   }
 
   void picturesFromImagesDropAlpha() {
