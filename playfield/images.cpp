@@ -1,24 +1,8 @@
 #include "playfield/images.h"
 
+#include "playfield/hires.h"
 
 namespace quadrilla {
-
-void Bitmap::FillRect(int x, int y, int w, int h, std::uint32_t c) {
-  for (int row = y; row < y + h; ++row)
-    for (int col = x; col < x + w; ++col) Set(col, row, c);
-}
-
-ImageItem::ImageItem(Bitmap picture, int patternWidth, int patternHeight, std::uint32_t transparentColor,
-                     Bitmap hires)
-    : transparentColor_(transparentColor), picture_(std::move(picture)) {
-  SetLayout(picture_.width, picture_.height, patternWidth, patternHeight);
-  // A high-resolution picture that is not exactly twice the size would put
-  // the patterns out of step with the collision picture: it is not used.
-  if (hires.width == 2 * picture_.width && hires.height == 2 * picture_.height && !picture_.Empty()) {
-    hires_ = std::move(hires);
-    hasHires_ = true;
-  }
-}
 
 ImageItem::ImageItem(PictureSource source, int patternWidth, int patternHeight, std::uint32_t transparentColor)
     : source_(std::move(source)), transparentColor_(transparentColor) {
@@ -54,8 +38,8 @@ const Bitmap& ImageItem::DecodedHires() const {
 }
 
 void ImageItem::LetGo() const {
-  if (source_.load) picture_ = Bitmap();
-  if (source_.loadHires) hires_ = Bitmap();
+  picture_ = Bitmap();
+  hires_ = Bitmap();
 }
 
 Bitmap ImageItem::Pixels() const {
@@ -91,9 +75,9 @@ const ScaledImage& ImageItem::AtScale(int scale) const {
   if (patternCount_ == 0) return s;
 
   // Even scales start from the @2x picture, so that it shows its own detail.
-  const bool fromHires = scale % 2 == 0 && HasHires();
+  const bool fromHires = DrawnFromHires(scale) && HasHires();
   const Bitmap& source = fromHires ? DecodedHires() : DecodedPicture();
-  const int repeat = fromHires ? scale / 2 : scale;
+  const int repeat = fromHires ? PixelRepeat(scale) : scale;
   const int width = source.width * repeat;
   const int height = source.height * repeat;
   s.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
@@ -121,14 +105,6 @@ const ScaledImage& ImageItem::AtScale(int scale) const {
   s.rows.push_back(static_cast<std::uint32_t>(s.runs.size()));
   LetGo();
   return s;
-}
-
-ImageList::ImageList(std::array<Bitmap, kPictureCount> pictures, std::array<Bitmap, kPictureCount> hires) {
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    const PictureLayout& layout = kPictureLayouts[i];
-    items_[i] = std::make_unique<ImageItem>(std::move(pictures[i]), layout.patternWidth, layout.patternHeight,
-                                            layout.transparentColor, std::move(hires[i]));
-  }
 }
 
 ImageList::ImageList(std::array<PictureSource, kPictureCount> sources) {

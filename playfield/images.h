@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "game/types.h"
@@ -39,7 +38,6 @@ struct Bitmap {
   bool Empty() const { return width <= 0 || height <= 0; }
   std::uint32_t At(int x, int y) const { return pixels[Index(x, y)]; }
   void Set(int x, int y, std::uint32_t c) { pixels[Index(x, y)] = c; }
-  void FillRect(int x, int y, int w, int h, std::uint32_t c);
 
  private:
   std::size_t Index(int x, int y) const {
@@ -80,15 +78,11 @@ struct PictureSource {
 // a pattern size of 0 means the whole picture's width or height.
 class ImageItem {
  public:
-  // hires, when given, is the same picture drawn at twice the size (the
-  // "@2x" file); it is used for drawing at even scales, never for collisions.
-  ImageItem(Bitmap picture, int patternWidth, int patternHeight, std::uint32_t transparentColor,
-            Bitmap hires = {});
   // Decodes nothing yet: the picture when it is first drawn at an odd scale
   // or tested for a collision, the "@2x" picture when first drawn at an even
-  // scale. A decoded picture is let go once the scale's copy or the mask is
-  // made, and decoded anew when needed again. A picture that does not come
-  // out at the promised size stays transparent.
+  // scale (never for collisions). A decoded picture is let go once the
+  // scale's copy or the mask is made, and decoded anew when needed again. A
+  // picture that does not come out at the promised size stays transparent.
   ImageItem(PictureSource source, int patternWidth, int patternHeight, std::uint32_t transparentColor);
   ImageItem(const ImageItem&) = delete;
   ImageItem& operator=(const ImageItem&) = delete;
@@ -96,7 +90,6 @@ class ImageItem {
   int Width() const { return patternWidth_; }
   int Height() const { return patternHeight_; }
   int PatternCount() const { return patternCount_; }
-  std::uint32_t TransparentColor() const { return transparentColor_; }
   // The picture's pixels (decoded again when they had been let go).
   Bitmap Pixels() const;
   bool HasHires() const { return hasHires_; }
@@ -119,7 +112,7 @@ class ImageItem {
   // Lets decoded pictures go that can be decoded again.
   void LetGo() const;
 
-  PictureSource source_;  // empty for an item made from its pixels
+  PictureSource source_;
   int width_ = 0;         // the whole picture's
   int height_ = 0;
   int patternWidth_ = 0;
@@ -186,10 +179,9 @@ constexpr const PictureLayout& LayoutOf(Picture picture) {
   return kPictureLayouts[static_cast<std::size_t>(picture)];
 }
 
-// The picture of a figure; none for an empty square.
-constexpr std::optional<Picture> PictureOfFigure(Figure figure) {
-  if (!figure) return std::nullopt;
-  switch (*figure) {
+// The picture of a figure of this kind.
+constexpr Picture PictureOfFigure(Kind kind) {
+  switch (kind) {
     case Kind::Pawn: return Picture::Pawn;
     case Kind::Queen: return Picture::Queen;
     case Kind::Knight: return Picture::Knight;
@@ -197,16 +189,14 @@ constexpr std::optional<Picture> PictureOfFigure(Figure figure) {
     case Kind::Rook: return Picture::Rook;
     case Kind::King: return Picture::King;
   }
-  return std::nullopt;
+  return Picture::Pawn;
 }
 
 // Every picture of the game as an item, indexed by Picture.
 class ImageList {
  public:
-  // The pictures in the order of Picture, each laid out as kPictureLayouts
-  // says; hires[i] may be empty (no "@2x" picture).
-  ImageList(std::array<Bitmap, kPictureCount> pictures, std::array<Bitmap, kPictureCount> hires = {});
-  // The pictures decoded when first used, from sources in the order of Picture.
+  // The pictures decoded when first used, from sources in the order of
+  // Picture, each laid out as kPictureLayouts says.
   explicit ImageList(std::array<PictureSource, kPictureCount> sources);
 
   const ImageItem& operator[](Picture picture) const { return *items_[static_cast<std::size_t>(picture)]; }

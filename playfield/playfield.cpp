@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "playfield/hires.h"
 #include "playfield/resourceimages.h"
 
 namespace quadrilla {
@@ -33,11 +34,11 @@ void FillFrame(QPainter& painter, const QRect& rect, int width, const QColor& co
 PlayField::PlayField(QWidget* parent) : PlayField(LoadImageList(), parent) {}
 
 PlayField::PlayField(std::shared_ptr<const ImageList> images, QWidget* parent)
-    : QWidget(parent), PlayFieldSprites(std::move(images)) {
+    : QWidget(parent), sprites_(std::move(images)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);         // a real mouse move hides the mark cursor
   setFocusPolicy(Qt::NoFocus);    // keys belong to the main window
-  resize(fieldSize_);
+  resize(kFieldPixels, kFieldPixels);
   timer_.setTimerType(Qt::PreciseTimer);
   timer_.setInterval(kFrameMilliseconds);
   connect(&timer_, &QTimer::timeout, this, &PlayField::RunFrame);
@@ -49,7 +50,7 @@ PlayField::PlayField(std::shared_ptr<const ImageList> images, QWidget* parent)
 PlayField::~PlayField() = default;
 
 void PlayField::UpdateTimer() {
-  const bool run = started_ && active_ && Engine().Animating();
+  const bool run = started_ && active_ && sprites_.Engine().Animating();
   if (run == timer_.isActive()) return;
   if (run)
     timer_.start();
@@ -72,10 +73,12 @@ void PlayField::AllowFrames() {
 void PlayField::RunFrame() {
   if (!started_) return;
   // Reported only once the step is done: the rules open the lid at once.
-  if (const auto lid = AdvanceFrame()) emit explosionReachedLid(*lid);
+  if (const auto lid = sprites_.AdvanceFrame()) emit explosionReachedLid(*lid);
   emit frameAdvanced();
-  const Rect drawn = Render();
-  if (!drawn.Empty()) update(ToWidget(drawn));
+  if (isVisible()) {
+    const Rect drawn = Render();
+    if (!drawn.Empty()) update(ToWidget(drawn));
+  }
   UpdateTimer();  // stops once everything stands
 }
 
@@ -83,28 +86,27 @@ void PlayField::Changed() {
   // Painted at once, not by the next frame: a change that moves nothing has
   // no frame coming, and a lid that starts to open shows with the queen's
   // jump rather than a frame after it.
-  if (const Rect& damage = Engine().Damage(); !damage.Empty()) update(ToWidget(damage));
+  if (const Rect& damage = sprites_.Engine().Damage(); !damage.Empty()) update(ToWidget(damage));
   UpdateTimer();
 }
 
-QRect PlayField::FieldArea() const { return QRect(QPoint(0, 0), fieldSize_ * zoom_); }
+QRect PlayField::FieldArea() const { return QRect(0, 0, kFieldPixels * zoom_, kFieldPixels * zoom_); }
 
 Rect PlayField::Render() {
   // One surface pixel per device pixel when the magnification is whole.
-  const int scale = std::max(1, static_cast<int>(std::ceil(Zoom() * devicePixelRatioF() - 0.01)));
-  if (surface_.Width() != fieldSize_.width() || surface_.Height() != fieldSize_.height() ||
-      surface_.Scale() != scale) {
-    surface_.Resize(fieldSize_.width(), fieldSize_.height(), scale);
+  const int scale = DrawingScale(Zoom() * devicePixelRatioF());
+  if (surface_.Width() != kFieldPixels || surface_.Scale() != scale) {
+    surface_.Resize(kFieldPixels, kFieldPixels, scale);
     surfaceStale_ = true;
   }
-  Rect area = Engine().TakeDamage();
+  Rect area = sprites_.Engine().TakeDamage();
   if (surfaceStale_) {
     area = surface_.Bounds();
     surfaceStale_ = false;
   }
   area = area.Intersected(surface_.Bounds());
   if (area.Empty()) return {};
-  Engine().Draw(surface_, area);
+  sprites_.Engine().Draw(surface_, area);
   ++framesDrawn_;
   return area;
 }
@@ -145,13 +147,13 @@ void PlayField::paintEvent(QPaintEvent* event) {
   }
 }
 
-std::optional<QPoint> PlayField::ToField(const QPointF& pos) const {
+std::optional<Square> PlayField::SquareUnder(const QPointF& pos) const {
   const QRect field = FieldArea();
   const int zoom = Zoom();
   const int x = static_cast<int>(std::floor((pos.x() - field.x()) / zoom));
   const int y = static_cast<int>(std::floor((pos.y() - field.y()) / zoom));
-  if (x < 0 || y < 0 || x >= fieldSize_.width() || y >= fieldSize_.height()) return std::nullopt;
-  return QPoint(x, y);
+  if (x < 0 || y < 0 || x >= kFieldPixels || y >= kFieldPixels) return std::nullopt;
+  return SquareAt(x, y);
 }
 
 void PlayField::mouseMoveEvent(QMouseEvent* event) {
@@ -164,7 +166,17 @@ void PlayField::mouseMoveEvent(QMouseEvent* event) {
 void PlayField::mousePressEvent(QMouseEvent* event) {
   HideMarkCursor();
   // Outside the field (a top-level widget made larger) a press does nothing.
-  if (const auto p = ToField(event->position())) emit pressed(event->button(), *p);
+  if (const auto square = SquareUnder(event->position())) {
+    emit squarePressed(event->button(), *square);
+  }
+}
+
+void PlayField::hideEvent(QHideEvent* event) {
+  // Hidden (the window's pause), the field gives its back surface back: the
+  // large one of full screen is megabytes. Shown again it is drawn anew.
+  surface_ = BackSurface();
+  surfaceStale_ = true;
+  QWidget::hideEvent(event);
 }
 
 void PlayField::changeEvent(QEvent* event) {
@@ -173,10 +185,10 @@ void PlayField::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-Square PlayField::MarkCursorSquare() const { return cursorSquare_.value_or(QueenSquare()); }
+Square PlayField::MarkCursorSquare() const { return cursorSquare_.value_or(sprites_.QueenSquare()); }
 
 void PlayField::MoveMarkCursor(int columns, int rows) {
-  if (!isEnabled() || fieldSize_ != QSize(kFieldPixels, kFieldPixels)) return;
+  if (!isEnabled()) return;
   UpdateMarkCursor();  // where it was
   if (cursorShown_) {
     const Square square = MarkCursorSquare();
@@ -193,34 +205,34 @@ void PlayField::HideMarkCursor() {
 }
 
 void PlayField::ShowEmptyBoard() {
-  PlayFieldSprites::ShowEmptyBoard();
+  sprites_.ShowEmptyBoard();
   Changed();
 }
 
 void PlayField::StartRound(const Board& board) {
-  PlayFieldSprites::StartRound(board);
+  sprites_.StartRound(board);
   HideMarkCursor();
   cursorSquare_.reset();
   Changed();
 }
 
 void PlayField::OpenLid(Square square) {
-  PlayFieldSprites::OpenLid(square);
+  sprites_.OpenLid(square);
   Changed();
 }
 
 void PlayField::MoveQueen(Square square) {
-  PlayFieldSprites::MoveQueen(square);
+  sprites_.MoveQueen(square);
   Changed();
 }
 
 void PlayField::CrossOut(Square square) {
-  PlayFieldSprites::CrossOut(square);
+  sprites_.CrossOut(square);
   Changed();
 }
 
 void PlayField::ExplodeQueen() {
-  PlayFieldSprites::ExplodeQueen();
+  sprites_.ExplodeQueen();
   Changed();
 }
 
@@ -235,16 +247,11 @@ QRect PlayField::MarkCursorFrame() const {
 // loop's drawing stay as they are.
 void PlayField::UpdateMarkCursor() { update(MarkCursorFrame().adjusted(-1, -1, 1, 1)); }
 
-void PlayField::SetFieldSize(int width, int height) {
-  fieldSize_ = QSize(std::max(width, 0), std::max(height, 0));
-  resize(fieldSize_ * zoom_);
-}
-
 void PlayField::SetZoom(int zoom) {
   zoom = std::max(zoom, 1);
   if (zoom == zoom_) return;
   zoom_ = zoom;
-  resize(fieldSize_ * zoom_);
+  resize(kFieldPixels * zoom_, kFieldPixels * zoom_);
   surfaceStale_ = true;  // drawn anew at the new resolution
   update();
 }

@@ -1,5 +1,5 @@
 // The play field: the widget that shows the round's sprites, runs the
-// frame loop and turns the mouse into play-field pixels.
+// frame loop and turns the mouse into squares.
 #pragma once
 
 #include <QTimer>
@@ -10,7 +10,7 @@
 
 namespace quadrilla {
 
-// A 360x360 widget (times its zoom) that owns the sprite engine and runs the
+// A 360x360 widget (times its zoom) that has the round's sprites and runs the
 // frame loop (RunFrame on a 20 ms precise timer: every animation steps on
 // with count 16, what changed is drawn and shown). The loop runs only while
 // a sprite animates (a lid opening, the explosion): it starts at the change
@@ -25,29 +25,30 @@ namespace quadrilla {
 // HiDPI screens and when enlarged; collisions always use the 1x pictures.
 //
 // An expose shows the last frame (the back surface is kept) rather than a
-// black field until the next frame.
-class PlayField : public QWidget, public PlayFieldSprites {
+// black field until the next frame. A hidden field (the window hides it
+// while paused: the pause picture lies under it) goes on with its frames
+// but draws nothing and lets its back surface go; shown again, it is drawn
+// anew as the round stands.
+class PlayField : public QWidget, public PlayFieldView {
   Q_OBJECT
 
  public:
   // Pictures from the resources (:/images); throws std::runtime_error
   // naming every picture that did not load.
   explicit PlayField(QWidget* parent = nullptr);
-  // With pictures of one's own (tests, the demo).
+  // With pictures of one's own (tests, the measuring demo).
   explicit PlayField(std::shared_ptr<const ImageList> images, QWidget* parent = nullptr);
   ~PlayField() override;
 
   // The field's magnification: shown at zoom x zoom logical pixels per
   // play-field pixel, drawn at that resolution (the @2x pictures at even
-  // zooms), so it stays crisp. Whole factors only; presses still come out in
-  // play-field pixels. The widget's size is the field's size times the zoom.
+  // zooms), so it stays crisp. Whole factors only. The widget's size is
+  // the field's size times the zoom.
   void SetZoom(int zoom);
   int Zoom() const { return zoom_; }
 
-  // The play field's size (1x1 while paused). The widget and the back
-  // surface follow it.
-  void SetFieldSize(int width, int height);
-  QSize FieldSize() const { return fieldSize_; }
+  // What is on the field.
+  const PlayFieldSprites& Sprites() const { return sprites_; }
 
   // Frame loop state, for the window and for tests.
   bool FrameLoopRunning() const { return timer_.isActive(); }
@@ -63,7 +64,7 @@ class PlayField : public QWidget, public PlayFieldSprites {
   // field; the window marks its square.
   //
   // Shows the cursor; when it already shows, it steps one square (not past
-  // the board's edges). Nothing while the field is disabled or shrunk.
+  // the board's edges). Nothing while the field is disabled.
   void MoveMarkCursor(int columns, int rows);
   void HideMarkCursor();
   bool MarkCursorShown() const { return cursorShown_; }
@@ -89,8 +90,9 @@ class PlayField : public QWidget, public PlayFieldSprites {
   void SetApplicationActive(bool active);
 
  signals:
-  // A press inside the field, in play-field pixels (0..359).
-  void pressed(Qt::MouseButton button, QPoint pixel);
+  // A press on a square of the field; a pixel on a square's left or top
+  // edge belongs to that square.
+  void squarePressed(Qt::MouseButton button, quadrilla::Square square);
   // The explosion's picture lies on the closed lid of `square` (to the
   // queen's right). Emitted after the frame's step.
   void explosionReachedLid(quadrilla::Square square);
@@ -105,6 +107,7 @@ class PlayField : public QWidget, public PlayFieldSprites {
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
@@ -117,14 +120,14 @@ class PlayField : public QWidget, public PlayFieldSprites {
   void UpdateTimer();
   // Brings the back surface up to date; the field area drawn anew, if any.
   Rect Render();
-  std::optional<QPoint> ToField(const QPointF& pos) const;
+  std::optional<Square> SquareUnder(const QPointF& pos) const;
   QRect ToWidget(const Rect& area) const;
 
+  PlayFieldSprites sprites_;
   QTimer timer_;
   bool started_ = false;
   bool active_ = false;
   int zoom_ = 1;
-  QSize fieldSize_{kFieldPixels, kFieldPixels};
   BackSurface surface_;
   bool surfaceStale_ = true;
   int framesDrawn_ = 0;

@@ -18,22 +18,6 @@ constexpr int kCrossZ = -2;
 constexpr int kLidZ = 0;
 constexpr int kQueenZ = 2;
 
-// Shows the item's first pattern, standing still, at the pattern's size.
-void ShowStill(Sprite& sprite, const ImageItem& image) {
-  sprite.SetImage(&image);
-  sprite.SetSize(image.Width(), image.Height());
-  sprite.SetAnimCount(0);
-  sprite.SetAnimSpeed(0);
-  sprite.SetAnimPos(0);
-}
-
-// Runs once through all of the item's patterns, stopping on the last.
-void PlayOnce(Sprite& sprite, const ImageItem& image) {
-  ShowStill(sprite, image);
-  sprite.SetAnimCount(image.PatternCount());
-  sprite.SetAnimSpeed(kAnimationSpeed);
-}
-
 }  // namespace
 
 PlayFieldSprites::PlayFieldSprites(std::shared_ptr<const ImageList> images) : images_(std::move(images)) {}
@@ -64,33 +48,29 @@ void PlayFieldSprites::StartRound(const Board& board) {
 }
 
 Sprite& PlayFieldSprites::MakeSprite(Picture picture, Square square, int z) {
-  Sprite& sprite = engine_.Make();
-  ShowStill(sprite, (*images_)[picture]);
+  Sprite& sprite = engine_.Make(z);
+  // Placed before it has a picture, so only its square is drawn anew.
   sprite.SetPosition(SquareCorner(square.col), SquareCorner(square.row));
-  sprite.SetZ(z);
+  sprite.Show((*images_)[picture]);
   return sprite;
 }
 
 void PlayFieldSprites::PlaceBoard() {
   board_ = &MakeSprite(Picture::Board, {1, 1}, kBoardZ);
-  board_->SetAnimated(false);
 }
 
 void PlayFieldSprites::PlaceFigures(const Board& board) {
   for (int col = 1; col <= kBoardSize; ++col)
     for (int row = 1; row <= kBoardSize; ++row) {
-      const auto picture = PictureOfFigure(board(col, row));
-      if (!picture) continue;  // an empty square shows the board
-      Sprite& figure = MakeSprite(*picture, {col, row}, kFigureZ);
-      figure.SetAnimated(false);
-      figures_(col, row) = &figure;
+      const Figure figure = board(col, row);
+      if (!figure) continue;  // an empty square shows the board
+      const Picture picture = PictureOfFigure(*figure);
+      figures_(col, row) = &MakeSprite(picture, {col, row}, kFigureZ);
     }
 }
 
 void PlayFieldSprites::PlaceQueen() {
   queen_ = &MakeSprite(Picture::WhiteQueen, kStartSquare, kQueenZ);
-  // The explosion reaches a lid only where its fire is.
-  queen_->SetPixelExact(true);
 }
 
 void PlayFieldSprites::PlaceLids() {
@@ -109,7 +89,7 @@ bool PlayFieldSprites::LidClosed(Square square) const {
 
 void PlayFieldSprites::OpenLid(Square square) {
   if (!OnBoard(square) || !LidClosed(square)) return;  // a lid opens once
-  PlayOnce(*lids_(square), (*images_)[Picture::OpeningLid]);
+  lids_(square)->PlayOnce((*images_)[Picture::OpeningLid], kAnimationSpeed);
 }
 
 void PlayFieldSprites::MoveQueen(Square square) {
@@ -117,19 +97,17 @@ void PlayFieldSprites::MoveQueen(Square square) {
   // One jump of a whole square; no position in between is ever drawn.
   queenSquare_ = square;
   queen_->SetPosition(SquareCorner(square.col), SquareCorner(square.row));
-  ShowStill(*queen_, (*images_)[Picture::WhiteQueen]);
+  queen_->Show((*images_)[Picture::WhiteQueen]);
 }
 
 void PlayFieldSprites::CrossOut(Square square) {
   if (!queen_ || !OnBoard(square) || crosses_(square)) return;  // only in a round
-  Sprite& cross = MakeSprite(Picture::Cross, square, kCrossZ);
-  cross.SetAnimated(false);
-  crosses_(square) = &cross;
+  crosses_(square) = &MakeSprite(Picture::Cross, square, kCrossZ);
 }
 
 void PlayFieldSprites::ExplodeQueen() {
   // Where she stands: the 48 x 32 picture from her square's corner.
-  if (queen_) PlayOnce(*queen_, (*images_)[Picture::Explosion]);
+  if (queen_) queen_->PlayOnce((*images_)[Picture::Explosion], kAnimationSpeed);
 }
 
 std::optional<Square> PlayFieldSprites::AdvanceFrame() {
@@ -140,7 +118,8 @@ std::optional<Square> PlayFieldSprites::AdvanceFrame() {
 std::optional<Square> PlayFieldSprites::LidReachedByExplosion() const {
   if (!queen_ || queen_->Image() != &(*images_)[Picture::Explosion]) return std::nullopt;
   // The picture is 48 x 32 from the queen's corner: of all the lids, only
-  // the one to her right can lie under it.
+  // the one to her right can lie under it, and it is reached only where
+  // the fire's pixels are.
   const Square right = Neighbour(queenSquare_, Direction::Right);
   if (!OnBoard(right) || !LidClosed(right) || !Collide(*queen_, *lids_(right))) return std::nullopt;
   return right;

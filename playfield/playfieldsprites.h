@@ -1,7 +1,8 @@
 // The round on the sprite engine, drawn and animated from what the rules
 // tell it: the board, the figures under their lids, the lids that open, the
 // queen that jumps and explodes, and the crosses over found figures. The Qt
-// widget (PlayField) adds the display, the frame loop and the mouse.
+// widget (PlayField) has one and adds the display, the frame loop and the
+// mouse.
 #pragma once
 
 #include <memory>

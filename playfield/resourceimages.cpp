@@ -1,9 +1,10 @@
 #include "playfield/resourceimages.h"
 
-#include <QImageReader>
 #include <QStringList>
 #include <cstring>
 #include <stdexcept>
+
+#include "playfield/pngpictures.h"
 
 namespace quadrilla {
 
@@ -24,20 +25,8 @@ bool FitsLayout(QSize size, const PictureLayout& layout) {
   return size.isValid() && size.width() >= layout.patternWidth && size.height() >= layout.patternHeight;
 }
 
-// The pictures are PNG files, read as such: left to guess, Qt would load
-// every image plugin it has to ask it about the file first.
-QSize HeaderSize(const QString& file) {
-  QImageReader reader(file, "png");
-  reader.setAutoDetectImageFormat(false);
-  return reader.size();  // invalid for a missing or unreadable file
-}
-
 std::function<Bitmap()> Decoder(const QString& file) {
-  return [file] {
-    QImageReader reader(file, "png");
-    reader.setAutoDetectImageFormat(false);
-    return BitmapFromImage(reader.read());
-  };
+  return [file] { return BitmapFromImage(ReadPng(file)); };
 }
 
 }  // namespace
@@ -47,18 +36,14 @@ std::shared_ptr<ImageList> LoadImageList(const QString& dir) {
   QStringList failed;
   for (std::size_t i = 0; i < kPictureLayouts.size(); ++i) {
     const PictureLayout& layout = kPictureLayouts[i];
-    const QString base = dir + QLatin1Char('/') + QLatin1String(layout.file);
-    const QString file = base + QStringLiteral(".png");
-    const QSize size = HeaderSize(file);
+    const QString file = dir + QLatin1Char('/') + QLatin1String(layout.file) + QStringLiteral(".png");
+    const QSize size = PngSize(file);
     if (!FitsLayout(size, layout)) {
       failed << file;
       continue;
     }
     sources[i] = {size.width(), size.height(), Decoder(file), {}};
-    // The "@2x" picture only when it is exactly twice the size: else its
-    // patterns would be out of step with those of the picture.
-    const QString hires = base + QStringLiteral("@2x.png");
-    if (HeaderSize(hires) == size * 2) sources[i].loadHires = Decoder(hires);
+    if (HiresFits(file, size)) sources[i].loadHires = Decoder(HiresFile(file));
   }
   if (!failed.isEmpty())
     throw std::runtime_error("The play field's pictures did not load: " + failed.join(QStringLiteral(", ")).toStdString());

@@ -1,6 +1,5 @@
 #include "playfield/sprite.h"
 
-#include <cmath>
 #include <cstring>
 
 namespace quadrilla {
@@ -55,104 +54,62 @@ void BackSurface::DrawPattern(const ImageItem& item, int pattern, int x, int y, 
 // ---- Sprite --------------------------------------------------------------
 
 Rect Sprite::Bounds() const {
-  const int left = static_cast<int>(x_);  // truncated toward zero
-  const int top = static_cast<int>(y_);
-  return {left, top, left + width_, top + height_};
-}
-
-int Sprite::PatternIndex() const {
-  if (!image_ || image_->PatternCount() == 0) return 0;
-  const int count = image_->PatternCount();
-  int index = static_cast<int>(animPos_) % count;
-  return index < 0 ? index + count : index;
-}
-
-Rect Sprite::PatternRect() const {
   if (!image_ || image_->PatternCount() == 0) return {};
-  const int left = static_cast<int>(x_);
-  const int top = static_cast<int>(y_);
-  return {left, top, left + image_->Width(), top + image_->Height()};
+  return {x_, y_, x_ + image_->Width(), y_ + image_->Height()};
 }
 
-void Sprite::SetPosition(double x, double y) {
-  // Drawing uses whole pixels: a change below a pixel shows nothing.
-  if (static_cast<int>(x) == static_cast<int>(x_) && static_cast<int>(y) == static_cast<int>(y_)) {
-    x_ = x;
-    y_ = y;
-    return;
-  }
+void Sprite::SetPosition(int x, int y) {
+  if (x == x_ && y == y_) return;
   Changing([&] {
     x_ = x;
     y_ = y;
   });
 }
 
-void Sprite::SetZ(int z) {
-  engine_.RemoveFromDrawList(*this);
-  z_ = z;
-  engine_.InsertIntoDrawList(*this);
-  engine_.AddDamage(PatternRect());
-}
-
-void Sprite::SetSize(int width, int height) {
-  if (width == width_ && height == height_) return;
+void Sprite::Show(const ImageItem& image) {
+  if (&image == image_ && PatternIndex() == 0) {
+    animPos_ = 0;
+    animSpeed_ = 0;
+    return;
+  }
   Changing([&] {
-    width_ = width;
-    height_ = height;
+    image_ = &image;
+    animPos_ = 0;
+    animSpeed_ = 0;
   });
 }
 
-void Sprite::SetImage(const ImageItem* image) {
-  if (image == image_) return;
-  Changing([&] { image_ = image; });
-}
-
-void Sprite::SetAnimPos(double pos) {
-  if (static_cast<int>(pos) == static_cast<int>(animPos_)) {
-    animPos_ = pos;
-    return;
-  }
-  Changing([&] { animPos_ = pos; });
+void Sprite::PlayOnce(const ImageItem& image, double speed) {
+  Show(image);
+  if (image.PatternCount() > 0) animSpeed_ = speed;
 }
 
 void Sprite::Draw(BackSurface& surface, const Rect& clip) const {
   if (!image_) return;
-  surface.DrawPattern(*image_, PatternIndex(), static_cast<int>(x_), static_cast<int>(y_), clip);
+  surface.DrawPattern(*image_, PatternIndex(), x_, y_, clip);
 }
 
 void Sprite::Animate(int moveCount) {
+  if (!Animating()) return;
+  // It stops once its position has run past the last pattern, which then stays.
+  const int count = image_->PatternCount();
   double pos = animPos_ + moveCount * animSpeed_;
-  if (animLooped_) {
-    if (animCount_ > 0) {
-      pos = std::fmod(pos, static_cast<double>(animCount_));
-      if (pos < 0) pos += animCount_;
-    } else {
-      pos = 0;
-    }
-  } else {
-    // The animation stops on its last pattern, or on the first when it ran backwards.
-    if (pos >= animCount_) {
-      pos = animCount_ - 1;
-      animSpeed_ = 0;
-    }
-    if (pos < 0) {
-      pos = 0;
-      animSpeed_ = 0;
-    }
+  if (pos >= count) {
+    pos = count - 1;
+    animSpeed_ = 0;
   }
-  SetAnimPos(pos);
+  // Drawing uses the whole pattern: a step within one shows nothing.
+  if (static_cast<int>(pos) == PatternIndex())
+    animPos_ = pos;
+  else
+    Changing([&] { animPos_ = pos; });
 }
 
-namespace {
-
-// Whether a accepts the collision with b: always, unless a is pixel-exact;
-// then an opaque pixel of each must lie on the same field pixel.
-bool PairTest(const Sprite& a, const Sprite& b) {
-  if (!a.PixelExact()) return true;
-  const Rect ra = a.PatternRect();
-  const Rect rb = b.PatternRect();
+bool Collide(const Sprite& a, const Sprite& b) {
+  const Rect ra = a.Bounds();
+  const Rect rb = b.Bounds();
   const Rect both = ra.Intersected(rb);
-  if (both.Empty()) return false;  // an item without a picture has no opaque pixel
+  if (both.Empty()) return false;  // a sprite without a picture has no opaque pixel
   const int pa = a.PatternIndex();
   const int pb = b.PatternIndex();
   for (int y = both.top; y < both.bottom; ++y) {
@@ -164,39 +121,20 @@ bool PairTest(const Sprite& a, const Sprite& b) {
   return false;
 }
 
-}  // namespace
-
-bool Collide(const Sprite& a, const Sprite& b) {
-  return a.Bounds().Overlaps(b.Bounds()) && PairTest(a, b) && PairTest(b, a);
-}
-
 // ---- SpriteEngine --------------------------------------------------------
 
 SpriteEngine::SpriteEngine() = default;
 SpriteEngine::~SpriteEngine() = default;
 
-void SpriteEngine::Adopt(std::unique_ptr<Sprite> sprite) {
-  Sprite& ref = *sprite;
-  sprites_.push_back(std::move(sprite));
-  InsertIntoDrawList(ref);
-}
-
-void SpriteEngine::InsertIntoDrawList(Sprite& sprite) {
-  // Before the first sprite whose Z is equal or greater: of equal Z, the
-  // later one is drawn beneath.
-  const auto at = std::find_if(drawList_.begin(), drawList_.end(),
-                               [&](const Sprite* s) { return s->Z() >= sprite.Z(); });
+Sprite& SpriteEngine::Make(int z) {
+  Sprite& sprite = *sprites_.emplace_back(std::make_unique<Sprite>(*this, z));
+  const auto at = std::find_if(drawList_.begin(), drawList_.end(), [z](const Sprite* s) { return s->Z() >= z; });
   drawList_.insert(at, &sprite);
-}
-
-void SpriteEngine::RemoveFromDrawList(const Sprite& sprite) {
-  const auto at = std::find(drawList_.begin(), drawList_.end(), &sprite);
-  if (at != drawList_.end()) drawList_.erase(at);
+  return sprite;
 }
 
 void SpriteEngine::Animate(int moveCount) {
-  for (const auto& sprite : sprites_)
-    if (sprite->Animated()) sprite->Animate(moveCount);
+  for (const auto& sprite : sprites_) sprite->Animate(moveCount);
 }
 
 bool SpriteEngine::Animating() const {
@@ -213,7 +151,7 @@ void SpriteEngine::Draw(BackSurface& surface, const Rect& clip) const {
 }
 
 void SpriteEngine::Clear() {
-  for (const auto& sprite : sprites_) AddDamage(sprite->PatternRect());
+  for (const auto& sprite : sprites_) AddDamage(sprite->Bounds());
   drawList_.clear();
   sprites_.clear();
 }

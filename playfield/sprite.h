@@ -1,7 +1,7 @@
-// The sprite engine of the play field: sprites in the order they were made
-// (for the animation step) and in the draw list (ascending Z), the
-// pixel-exact collision test of two sprites, and drawing into a back
-// surface with only what changed drawn again. Standard C++ only.
+// The sprite engine of the play field: sprites that show a picture still
+// or play it once, in a draw list of ascending Z; the pixel-exact collision
+// test of two sprites; and drawing into a back surface with only what
+// changed drawn again. Standard C++ only.
 #pragma once
 
 #include <algorithm>
@@ -74,59 +74,42 @@ class BackSurface {
 class SpriteEngine;
 
 // A picture on the play field: a pattern of an image-list item at a
-// position, animating through the item's patterns. Every change that alters
-// what is drawn reports the old and the new area to the engine, which
-// collects them as damage: a frame in which nothing changed need not be
-// drawn again.
+// position, standing still or running once through the item's patterns.
+// Every change that alters what is drawn reports the old and the new area
+// to the engine, which collects them as damage: a frame in which nothing
+// changed need not be drawn again.
 class Sprite {
  public:
-  explicit Sprite(SpriteEngine& engine) : engine_(engine) {}
-  virtual ~Sprite() = default;
+  Sprite(SpriteEngine& engine, int z) : engine_(engine), z_(z) {}
   Sprite(const Sprite&) = delete;
   Sprite& operator=(const Sprite&) = delete;
 
+  // Shows the item's first pattern, standing still.
+  void Show(const ImageItem& image);
+  // Shows the item's first pattern and runs once through all of them, by
+  // `speed` patterns per move count, stopping on the last.
+  void PlayOnce(const ImageItem& image, double speed);
   // The animation step with move count n: the position advances by
-  // n x speed; a looped animation wraps around, any other stops on its last
-  // pattern (or its first, running backwards) with its speed set to 0.
+  // n x speed; once past the last pattern the sprite stops on it (its
+  // speed becomes 0).
   void Animate(int moveCount);
   // Draws the current pattern at the position, only inside clip.
   void Draw(BackSurface& surface, const Rect& clip) const;
-  // (trunc X, trunc Y) and width x height.
+  // The area the current pattern covers; empty without a picture.
   Rect Bounds() const;
-  // The area the current pattern covers at the drawing position.
-  Rect PatternRect() const;
-  // The pattern drawn: the animation position's integer part, within the item.
-  int PatternIndex() const;
+  // The pattern drawn: the animation position's integer part.
+  int PatternIndex() const { return static_cast<int>(animPos_); }
 
-  double X() const { return x_; }
-  double Y() const { return y_; }
+  int X() const { return x_; }
+  int Y() const { return y_; }
   int Z() const { return z_; }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
   const ImageItem* Image() const { return image_; }
   double AnimPos() const { return animPos_; }
   double AnimSpeed() const { return animSpeed_; }
-  int AnimCount() const { return animCount_; }
-  bool AnimLooped() const { return animLooped_; }
-  bool PixelExact() const { return pixelExact_; }
+  // Whether the animation step still moves it.
+  bool Animating() const { return animSpeed_ != 0; }
 
-  void SetPosition(double x, double y);
-  // Moves the sprite in the draw list at once.
-  void SetZ(int z);
-  void SetSize(int width, int height);
-  void SetImage(const ImageItem* image);
-  void SetAnimPos(double pos);
-  void SetAnimSpeed(double speed) { animSpeed_ = speed; }
-  void SetAnimCount(int count) { animCount_ = count; }
-  void SetAnimLooped(bool looped) { animLooped_ = looped; }
-  // A pixel-exact sprite collides only where opaque pixels meet.
-  void SetPixelExact(bool on) { pixelExact_ = on; }
-  // Whether the animation step runs on it (a figure never animates).
-  void SetAnimated(bool on) { animated_ = on; }
-  bool Animated() const { return animated_; }
-  // Whether the animation step still moves it: animated, with a speed. An
-  // animation played once sets its speed to 0 where it stops.
-  bool Animating() const { return animated_ && animSpeed_ != 0; }
+  void SetPosition(int x, int y);
 
  private:
   // Runs a change of what is drawn, reporting the drawn area before and
@@ -135,21 +118,15 @@ class Sprite {
   void Changing(F&& change);
 
   SpriteEngine& engine_;
-  double x_ = 0, y_ = 0;
-  int z_ = 0;
-  int width_ = 0, height_ = 0;
+  int x_ = 0, y_ = 0;
+  int z_;
   const ImageItem* image_ = nullptr;
   double animPos_ = 0;
   double animSpeed_ = 0;
-  int animCount_ = 0;
-  bool animLooped_ = false;
-  bool pixelExact_ = false;
-  bool animated_ = true;
 };
 
-// Whether a and b collide: their bounds share a pixel and, where either is
-// pixel-exact, an opaque pixel of each one's current pattern lies on the
-// same field pixel.
+// Whether a and b collide: an opaque pixel of each one's current pattern
+// lies on the same field pixel.
 bool Collide(const Sprite& a, const Sprite& b);
 
 class SpriteEngine {
@@ -159,32 +136,22 @@ class SpriteEngine {
   SpriteEngine(const SpriteEngine&) = delete;
   SpriteEngine& operator=(const SpriteEngine&) = delete;
 
-  // Makes a sprite (of class T, constructed with the engine and args); it
-  // joins the draw list with Z 0.
-  template <typename T = Sprite, typename... Args>
-  T& Make(Args&&... args) {
-    auto sprite = std::make_unique<T>(*this, std::forward<Args>(args)...);
-    T& ref = *sprite;
-    Adopt(std::move(sprite));
-    return ref;
-  }
+  // Makes a sprite without a picture yet; it joins the draw list before the
+  // first sprite of equal or greater Z, so of equal Z the later one is
+  // drawn beneath.
+  Sprite& Make(int z);
 
-  // The animation step of every animated sprite, in the order they were made.
+  // The animation step of every sprite.
   void Animate(int moveCount);
   // Whether any sprite is still Animating(): else a step changes nothing.
   bool Animating() const;
   // Draws, in draw-list order, every sprite whose bounds overlap the
   // surface, only inside clip; clip is first filled black.
   void Draw(BackSurface& surface, const Rect& clip) const;
-  void Draw(BackSurface& surface) const { Draw(surface, surface.Bounds()); }
   // Frees every sprite.
   void Clear();
 
-  std::size_t Count() const { return sprites_.size(); }
-  Sprite& At(std::size_t i) const { return *sprites_[i]; }  // in the order made
-  // Ascending Z; a sprite that joins it (when made or when its Z is set)
-  // goes before the first one of equal or greater Z, so of equal Z the
-  // later one is drawn beneath.
+  // Ascending Z.
   const std::vector<Sprite*>& DrawList() const { return drawList_; }
 
   // The union of the play-field areas whose picture changed since the last
@@ -196,11 +163,6 @@ class SpriteEngine {
   }
 
  private:
-  friend class Sprite;
-  void Adopt(std::unique_ptr<Sprite> sprite);
-  void InsertIntoDrawList(Sprite& sprite);
-  void RemoveFromDrawList(const Sprite& sprite);
-
   std::vector<std::unique_ptr<Sprite>> sprites_;
   std::vector<Sprite*> drawList_;
   Rect damage_;
@@ -208,10 +170,10 @@ class SpriteEngine {
 
 template <typename F>
 void Sprite::Changing(F&& change) {
-  const Rect before = PatternRect();
+  const Rect before = Bounds();
   change();
   engine_.AddDamage(before);
-  engine_.AddDamage(PatternRect());
+  engine_.AddDamage(Bounds());
 }
 
 }  // namespace quadrilla

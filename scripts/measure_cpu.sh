@@ -28,7 +28,7 @@ while [ $# -gt 0 ]; do
 done
 [ ${#modes[@]} -eq 0 ] && modes=(lids none)
 
-demo=$build/playfield/playfield_demo
+demo=$build/bench/playfield/playfield_demo
 if [ ! -x "$demo" ]; then
   cmake -S . -B "$build" -G Ninja >/dev/null
   build_lock cmake --build "$build" --target playfield_demo

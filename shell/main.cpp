@@ -76,10 +76,7 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName("io.github.quadrilla.Quadrilla");
   InstallGermanTranslation(app);
   const CommandLine commandLine = ProcessCommandLine(app);
-  QIcon icon;
-  AddPicture(icon, ":/pictures/quadrilla.png");
-  AddPicture(icon, ":/pictures/quadrilla-48.png");
-  QApplication::setWindowIcon(icon);
+  QApplication::setWindowIcon(ProgramIcon());
 
   SteadyTicks ticks;
   SeededRandom random(commandLine.seed.value_or(SeededRandom::VaryingSeed()));

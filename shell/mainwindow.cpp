@@ -8,7 +8,6 @@
 #include <QWindow>
 #include <exception>
 
-#include "playfield/geometry.h"
 #include "shell/fonts.h"
 #include "shell/highscore/dialog.h"
 #include "shell/highscore/store.h"
@@ -36,24 +35,12 @@ QColor TimeColourOf(TimeColour colour) {
   return QColor(0, 255, 0);
 }
 
-const char* ThreatPicture(Kind kind) {
-  switch (kind) {
-    case Kind::Pawn: return ":/pictures/threat_bauer.png";
-    case Kind::Bishop: return ":/pictures/threat_laeufer.png";
-    case Kind::Knight: return ":/pictures/threat_pferd.png";
-    case Kind::Rook: return ":/pictures/threat_turm.png";
-    case Kind::Queen: return ":/pictures/threat_dame.png";
-    case Kind::King: return ":/pictures/threat_koenig.png";
-  }
-  return "";
-}
-
 // The picture a control shows, if it is a picture.
-const char* PictureOf(Control control) {
+std::optional<WindowPicture> PictureOf(Control control) {
   switch (control) {
-    case Control::PausePicture: return ":/pictures/pause.png";
-    case Control::TitleLogo: return ":/pictures/title.png";
-    default: return nullptr;
+    case Control::PausePicture: return WindowPicture::Pause;
+    case Control::TitleLogo: return WindowPicture::Title;
+    default: return std::nullopt;
   }
 }
 
@@ -65,29 +52,16 @@ void NarrowToFit(QFont& font, const QString& text, int width) {
     font.setStretch(stretch);
 }
 
-// Both sizes of each glyph of an arrow button, so that an enlarged button
-// shows the fine one.
-QIcon ArrowIcon(const QString& picture) {
-  QIcon icon;
-  for (const QString& file : {":/pictures/" + picture + ".png", ":/pictures/" + picture + "_disabled.png"}) {
-    const QIcon::Mode mode = file.endsWith("_disabled.png") ? QIcon::Disabled : QIcon::Normal;
-    AddPicture(icon, file, mode);
-    AddPicture(icon, HiresPath(file), mode);
-  }
-  return icon;
-}
-
 constexpr QSize kGlyphSize{18, 18};  // the arrows' hands
 
 struct ArrowButton {
   Control control;
   Direction direction;
-  const char* glyph;
 };
-constexpr ArrowButton kArrows[] = {{Control::UpButton, Direction::Up, "arrow_up"},
-                                   {Control::DownButton, Direction::Down, "arrow_down"},
-                                   {Control::RightButton, Direction::Right, "arrow_right"},
-                                   {Control::LeftButton, Direction::Left, "arrow_left"}};
+constexpr ArrowButton kArrows[] = {{Control::UpButton, Direction::Up},
+                                   {Control::DownButton, Direction::Down},
+                                   {Control::RightButton, Direction::Right},
+                                   {Control::LeftButton, Direction::Left}};
 
 struct Caption {
   Control control;
@@ -228,8 +202,8 @@ void MainWindow::WireControls() {
     connect(As<QToolButton>(arrow.control), &QToolButton::clicked, this, [this, direction] { round_.Move(direction); });
   }
   connect(As<QToolButton>(Control::ContinueButton), &QToolButton::clicked, &round_, &RoundController::Continue);
-  connect(&field_, &PlayField::pressed, this, [this](Qt::MouseButton button, QPoint pixel) {
-    if (button == Qt::LeftButton) round_.Mark(SquareAt(pixel.x(), pixel.y()));
+  connect(&field_, &PlayField::squarePressed, this, [this](Qt::MouseButton button, Square square) {
+    if (button == Qt::LeftButton) round_.Mark(square);
   });
   connect(&field_, &PlayField::explosionReachedLid, &round_, &RoundController::ExplosionReachedLid);
   connect(menu_, &GameMenu::chosen, this, &MainWindow::Choose);
@@ -283,7 +257,7 @@ void MainWindow::PlaceControls(int scale, QPoint origin) {
       if (auto* label = qobject_cast<QLabel*>(w)) NarrowToFit(font, label->text(), rect.width());
       w->setFont(font);
     }
-    if (const char* picture = PictureOf(control)) static_cast<QLabel*>(w)->setPixmap(LoadPicture(picture, scale));
+    if (const auto picture = PictureOf(control)) static_cast<QLabel*>(w)->setPixmap(LoadPicture(*picture, scale));
   }
   field_.SetZoom(scale);
   for (int i = 0; i < kLives; ++i) {
@@ -294,17 +268,17 @@ void MainWindow::PlaceControls(int scale, QPoint origin) {
   scale_ = scale;
   origin_ = origin;
   if (!dressed_) return;
-  const QPixmap life = LoadPicture(":/pictures/life.png", scale);
+  const QPixmap life = LoadPicture(WindowPicture::Life, scale);
   for (QLabel* icon : lifeIcons_) icon->setPixmap(life);
   for (Kind kind : kKindsInDisplayOrder)
-    threatPictures_[static_cast<int>(kind)] = LoadPicture(ThreatPicture(kind), scale);
+    threatPictures_[static_cast<int>(kind)] = LoadPicture(PictureOfThreat(kind), scale);
   ShowThreats(game().state().ThreatsShown());
 }
 
 void MainWindow::DressControls() {
   if (dressed_) return;
   dressed_ = true;
-  for (const ArrowButton& arrow : kArrows) As<QToolButton>(arrow.control)->setIcon(ArrowIcon(arrow.glyph));
+  for (const ArrowButton& arrow : kArrows) As<QToolButton>(arrow.control)->setIcon(ArrowIcon(arrow.direction));
   PlaceControls(scale_, origin_);
 }
 

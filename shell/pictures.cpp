@@ -1,45 +1,72 @@
 #include "shell/pictures.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageReader>
+
+#include "playfield/hires.h"
+#include "playfield/pngpictures.h"
 
 namespace quadrilla {
 
-QString HiresPath(const QString& path) {
-  const qsizetype dot = path.lastIndexOf('.');
-  return dot < 0 ? path + "@2x" : path.left(dot) + "@2x" + path.mid(dot);
-}
+namespace {
 
-QSize PictureSize(const QString& path) {
-  QImageReader reader(path, "png");
-  reader.setAutoDetectImageFormat(false);
-  return reader.size();
-}
-
-QImage ReadPicture(const QString& path) {
-  QImageReader reader(path, "png");
-  reader.setAutoDetectImageFormat(false);
-  return reader.read();
-}
-
-void AddPicture(QIcon& icon, const QString& path, QIcon::Mode mode) {
-  icon.addPixmap(QPixmap::fromImage(ReadPicture(path)), mode);
-}
-
-QPixmap LoadPicture(const QString& path, int scale) {
-  const QSize size = PictureSize(path);
+QPixmap LoadPictureFile(const QString& file, int scale) {
+  const QSize size = PngSize(file);
   if (!size.isValid()) return {};
   // The highest ratio of all screens: the window may move to the finest one.
   const qreal ratio = qApp->devicePixelRatio();
   const QSize pixels = (QSizeF(size) * (scale * ratio)).toSize();
-  const QString hires = HiresPath(path);
-  QImage image = ReadPicture(pixels.width() > size.width() && QFile::exists(hires) ? hires : path);
+  QImage image = ReadPngAtScale(file, DrawingScale(scale * ratio));
   if (image.size() != pixels) image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   QPixmap picture = QPixmap::fromImage(image);
   picture.setDevicePixelRatio(ratio);
   return picture;
+}
+
+// The picture at its own size and at twice it, as the files hold them.
+void AddBothSizes(QIcon& icon, WindowPicture picture, QIcon::Mode mode) {
+  for (int scale : {1, kHiresFactor})
+    icon.addPixmap(QPixmap::fromImage(ReadPngAtScale(FileOf(picture), scale)), mode);
+}
+
+}  // namespace
+
+WindowPicture PictureOfThreat(Kind kind) {
+  switch (kind) {
+    case Kind::Pawn: return WindowPicture::ThreatPawn;
+    case Kind::Bishop: return WindowPicture::ThreatBishop;
+    case Kind::Knight: return WindowPicture::ThreatKnight;
+    case Kind::Rook: return WindowPicture::ThreatRook;
+    case Kind::Queen: return WindowPicture::ThreatQueen;
+    case Kind::King: return WindowPicture::ThreatKing;
+  }
+  return WindowPicture::ThreatPawn;
+}
+
+WindowPicture PictureOfArrow(Direction direction, bool enabled) {
+  switch (direction) {
+    case Direction::Up: return enabled ? WindowPicture::ArrowUp : WindowPicture::ArrowUpDisabled;
+    case Direction::Down: return enabled ? WindowPicture::ArrowDown : WindowPicture::ArrowDownDisabled;
+    case Direction::Left: return enabled ? WindowPicture::ArrowLeft : WindowPicture::ArrowLeftDisabled;
+    case Direction::Right: return enabled ? WindowPicture::ArrowRight : WindowPicture::ArrowRightDisabled;
+  }
+  return WindowPicture::ArrowUp;
+}
+
+QPixmap LoadPicture(WindowPicture picture, int scale) { return LoadPictureFile(FileOf(picture), scale); }
+
+QIcon ArrowIcon(Direction direction) {
+  QIcon icon;
+  AddBothSizes(icon, PictureOfArrow(direction, true), QIcon::Normal);
+  AddBothSizes(icon, PictureOfArrow(direction, false), QIcon::Disabled);
+  return icon;
+}
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (WindowPicture picture : {WindowPicture::ProgramIcon, WindowPicture::ProgramIconSmall})
+    icon.addPixmap(QPixmap::fromImage(ReadPng(FileOf(picture))));
+  return icon;
 }
 
 }  // namespace quadrilla

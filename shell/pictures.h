@@ -2,29 +2,94 @@
 #pragma once
 
 #include <QIcon>
-#include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <array>
+
+#include "game/types.h"
 
 namespace quadrilla {
 
-// Loads a picture from the resources to be shown `scale` times its own size.
-// Wherever that needs more than one device pixel per picture pixel (a screen
-// scaled by more than 100%, or an enlarged window), the "@2x" version beside
-// it is taken, shown as it is at 2 device pixels per picture pixel and
-// smoothly resampled otherwise. The result's logical size is the 1x
-// picture's size times `scale`; an unknown path gives a null pixmap.
-QPixmap LoadPicture(const QString& path, int scale = 1);
+enum class WindowPicture {
+  Title,        // the title logo under the play field
+  Pause,        // under the play field, showing while it is hidden
+  ProgramInfo,  // the program info dialog's picture
+  HighScores,   // the high-score dialog's background
+  Life,
+  ThreatPawn,   // the threat column's icons, one per kind
+  ThreatBishop,
+  ThreatKnight,
+  ThreatRook,
+  ThreatQueen,
+  ThreatKing,
+  ArrowUp,      // the arrow buttons' glyphs
+  ArrowDown,
+  ArrowLeft,
+  ArrowRight,
+  ArrowUpDisabled,
+  ArrowDownDisabled,
+  ArrowLeftDisabled,
+  ArrowRightDisabled,
+  ProgramIcon,       // 256 x 256, no "@2x" file
+  ProgramIconSmall,  // 48 x 48, no "@2x" file
+};
+constexpr int kWindowPictureCount = 21;
 
-// The "@2x" file name beside `path` ("a/b.png" -> "a/b@2x.png").
-QString HiresPath(const QString& path);
+// Each picture's resource file, in the order of WindowPicture.
+struct WindowPictureFile {
+  WindowPicture picture;
+  const char* file;
+};
+inline constexpr std::array<WindowPictureFile, kWindowPictureCount> kWindowPictureFiles = {{
+    {WindowPicture::Title, ":/pictures/title.png"},
+    {WindowPicture::Pause, ":/pictures/pause.png"},
+    {WindowPicture::ProgramInfo, ":/pictures/programminfo.png"},
+    {WindowPicture::HighScores, ":/pictures/highscore.png"},
+    {WindowPicture::Life, ":/pictures/life.png"},
+    {WindowPicture::ThreatPawn, ":/pictures/threat_bauer.png"},
+    {WindowPicture::ThreatBishop, ":/pictures/threat_laeufer.png"},
+    {WindowPicture::ThreatKnight, ":/pictures/threat_pferd.png"},
+    {WindowPicture::ThreatRook, ":/pictures/threat_turm.png"},
+    {WindowPicture::ThreatQueen, ":/pictures/threat_dame.png"},
+    {WindowPicture::ThreatKing, ":/pictures/threat_koenig.png"},
+    {WindowPicture::ArrowUp, ":/pictures/arrow_up.png"},
+    {WindowPicture::ArrowDown, ":/pictures/arrow_down.png"},
+    {WindowPicture::ArrowLeft, ":/pictures/arrow_left.png"},
+    {WindowPicture::ArrowRight, ":/pictures/arrow_right.png"},
+    {WindowPicture::ArrowUpDisabled, ":/pictures/arrow_up_disabled.png"},
+    {WindowPicture::ArrowDownDisabled, ":/pictures/arrow_down_disabled.png"},
+    {WindowPicture::ArrowLeftDisabled, ":/pictures/arrow_left_disabled.png"},
+    {WindowPicture::ArrowRightDisabled, ":/pictures/arrow_right_disabled.png"},
+    {WindowPicture::ProgramIcon, ":/pictures/quadrilla.png"},
+    {WindowPicture::ProgramIconSmall, ":/pictures/quadrilla-48.png"},
+}};
 
-// The built-in pictures are PNG files, read here as such: left to guess,
-// Qt would load every image plugin it has to ask it about the file first.
-// The size from the file's header, without decoding; invalid if unreadable.
-QSize PictureSize(const QString& path);
-QImage ReadPicture(const QString& path);
-// Adds the picture to the icon as it is, for its own size.
-void AddPicture(QIcon& icon, const QString& path, QIcon::Mode mode = QIcon::Normal);
+constexpr bool WindowPictureFilesInOrder() {
+  for (int i = 0; i < kWindowPictureCount; ++i)
+    if (static_cast<int>(kWindowPictureFiles[static_cast<std::size_t>(i)].picture) != i) return false;
+  return true;
+}
+static_assert(WindowPictureFilesInOrder(), "kWindowPictureFiles must follow the order of WindowPicture");
+
+constexpr const char* FileOf(WindowPicture picture) {
+  return kWindowPictureFiles[static_cast<std::size_t>(picture)].file;
+}
+
+// The threat column's icon for a kind.
+WindowPicture PictureOfThreat(Kind kind);
+// An arrow button's glyph.
+WindowPicture PictureOfArrow(Direction direction, bool enabled);
+
+// The picture to be shown `scale` times its own size, at the screens'
+// highest device pixel ratio. It is drawn at that whole factor by the
+// "@2x" rule (playfield/hires.h) and, on a screen of fractional scale,
+// smoothed down to it. Its logical size is its own size times `scale`.
+QPixmap LoadPicture(WindowPicture picture, int scale = 1);
+
+// An arrow button's icon: the glyph, enabled and disabled, each at its own
+// size and at twice it, so that an enlarged button shows the fine one.
+QIcon ArrowIcon(Direction direction);
+// The program's icon, at both its sizes.
+QIcon ProgramIcon();
 
 }  // namespace quadrilla

@@ -30,7 +30,7 @@ ProgramInfoDialog::ProgramInfoDialog(QWidget* parent)
   picture->setObjectName("picture");
   picture->setGeometry(0, 0, kClientSize.width(), 328);
   picture->setAlignment(Qt::AlignCenter);
-  picture->setPixmap(LoadPicture(":/pictures/programminfo.png"));
+  picture->setPixmap(LoadPicture(WindowPicture::ProgramInfo));
 
   okButton = new QPushButton("OK", this);
   okButton->setObjectName("okButton");

@@ -23,7 +23,7 @@ void BM_FrameFullRedraw(benchmark::State& st) {
   BackSurface surface(kFieldPixels, kFieldPixels, static_cast<int>(st.range(0)));
   for (auto _ : st) {
     round.Frame();
-    round.field.Engine().Draw(surface);
+    round.field.Engine().Draw(surface, surface.Bounds());
     round.field.Engine().TakeDamage();
     benchmark::DoNotOptimize(surface.Bits());
   }

@@ -49,7 +49,7 @@ HighscoreDialog::HighscoreDialog(QWidget* parent, HighscoreStore& store)
   background->setObjectName(QStringLiteral("background"));
   background->setGeometry(QRect(QPoint(0, 0), kClientSize));
   background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  background->setPixmap(LoadPicture(QStringLiteral(":/pictures/highscore.png")));
+  background->setPixmap(LoadPicture(WindowPicture::HighScores));
 
   for (int i = 0; i < kHighscorePlaces; ++i) {
     const QString number = QString::number(i + 1);

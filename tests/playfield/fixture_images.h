@@ -21,6 +21,11 @@ constexpr std::uint32_t kCrossColour = Rgb(200, 0, 0);
 // The queen and the figures are opaque only in this part of their square.
 constexpr int kShapeLeft = 12, kShapeTop = 6, kShapeRight = 33, kShapeBottom = 40;
 
+inline void FillRect(Bitmap& p, int x, int y, int w, int h, std::uint32_t c) {
+  for (int row = y; row < y + h; ++row)
+    for (int col = x; col < x + w; ++col) p.Set(col, row, c);
+}
+
 inline std::uint32_t BoardColour(int x, int y) {
   return (x / 45 + y / 45) % 2 == 0 ? kDarkSquare : kLightSquare;
 }
@@ -37,7 +42,7 @@ inline Bitmap Hires(const Bitmap& p, std::uint32_t key) {
 
 inline Bitmap FigureBitmap(std::uint32_t colour) {
   Bitmap p(45, 45, kClRed);
-  p.FillRect(kShapeLeft, kShapeTop, kShapeRight - kShapeLeft, kShapeBottom - kShapeTop, colour);
+  FillRect(p, kShapeLeft, kShapeTop, kShapeRight - kShapeLeft, kShapeBottom - kShapeTop, colour);
   return p;
 }
 
@@ -47,7 +52,7 @@ inline Bitmap LidStrip() {
   Bitmap p(540, 45, kOpeningLidKey);
   for (int k = 0; k < 11; ++k) {
     const int size = 45 - 4 * k, inset = (45 - size) / 2;
-    p.FillRect(k * 45 + inset, inset, size, size, kLidColour);
+    FillRect(p, k * 45 + inset, inset, size, size, kLidColour);
   }
   p.Set(11 * 45 + 22, 22, kLidColour);
   return p;
@@ -59,11 +64,11 @@ inline Bitmap LidStrip() {
 constexpr int kFireReachX = 46, kFireReachY = 10;
 inline Bitmap ExplosionStrip() {
   Bitmap p(240, 32, kClBlack);
-  p.FillRect(0, 0, 45, 32, kFireColour);
-  p.FillRect(48 + 10, 5, 20, 20, kFireColour);
+  FillRect(p, 0, 0, 45, 32, kFireColour);
+  FillRect(p, 48 + 10, 5, 20, 20, kFireColour);
   p.Set(48 + kFireReachX, kFireReachY, kFireColour);
-  p.FillRect(96 + 15, 10, 10, 10, Rgb(90, 90, 90));
-  p.FillRect(144 + 20, 12, 4, 4, Rgb(90, 90, 90));
+  FillRect(p, 96 + 15, 10, 10, 10, Rgb(90, 90, 90));
+  FillRect(p, 144 + 20, 12, 4, 4, Rgb(90, 90, 90));
   return p;
 }
 
@@ -95,15 +100,21 @@ inline Bitmap FixtureBitmap(Picture picture) {
   }
 }
 
+// A source of these pixels, made beforehand so that decoding them is a
+// copy; withHires adds the "@2x" picture.
+inline PictureSource SourceOf(const Bitmap& picture, std::uint32_t key, bool withHires = true) {
+  PictureSource source{picture.width, picture.height, [picture] { return picture; }, {}};
+  if (withHires) source.loadHires = [hires = Hires(picture, key)] { return hires; };
+  return source;
+}
+
 // The game's pictures; withHires adds the "@2x" ones.
 inline std::shared_ptr<ImageList> MakeFixtureImages(bool withHires = true) {
-  std::array<Bitmap, kPictureCount> pictures, hires;
-  for (const PictureLayout& layout : kPictureLayouts) {
-    const auto i = static_cast<std::size_t>(layout.picture);
-    pictures[i] = FixtureBitmap(layout.picture);
-    if (withHires) hires[i] = Hires(pictures[i], layout.transparentColor);
-  }
-  return std::make_shared<ImageList>(std::move(pictures), std::move(hires));
+  std::array<PictureSource, kPictureCount> sources;
+  for (const PictureLayout& layout : kPictureLayouts)
+    sources[static_cast<std::size_t>(layout.picture)] =
+        SourceOf(FixtureBitmap(layout.picture), layout.transparentColor, withHires);
+  return std::make_shared<ImageList>(std::move(sources));
 }
 
 // Sixteen figures of every kind spread over the board.

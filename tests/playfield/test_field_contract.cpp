@@ -1,12 +1,13 @@
 // The test play field against the real one: the same scripted game runs on
 // two Games, one drawing on the rules' test field (FakePlayField), one on
-// the real sprites (PlayFieldSprites), each wired as the window wires it.
-// After every step, and once every animation has run, both must show the
-// same picture, have opened the same lids in the same order, have played
-// the same sounds and have left the rules in the same state. So the rules'
+// the real play field, each wired as the window wires it. After every
+// step, and once every animation has run, both must show the same
+// picture, have opened the same lids in the same order, have played the
+// same sounds and have left the rules in the same state. So the rules'
 // tests, which see only the test field, cannot drift from the real thing.
 //
-// Built twice: with the test pictures, and (QUADRILLA_REAL_PICTURES) with
+// Built twice: on the sprites alone with the test pictures, and
+// (QUADRILLA_REAL_PICTURES) on the play-field widget the window uses, with
 // the game's own pictures, whose explosion reaches the lid to its right in
 // a different frame than the test pictures' does.
 #include <gtest/gtest.h>
@@ -16,24 +17,19 @@
 #include "playfield/fixture_images.h"
 #include "playfield/playfieldsprites.h"
 #ifdef QUADRILLA_REAL_PICTURES
+#include <QApplication>
+
+#include "playfield/playfield.h"
 #include "playfield/resourceimages.h"
 #endif
 
 namespace quadrilla::testing {
 namespace {
 
-std::shared_ptr<const ImageList> ContractImages() {
-#ifdef QUADRILLA_REAL_PICTURES
-  return LoadImageList();
-#else
-  return MakeFixtureImages();
-#endif
-}
-
 // The figure a figure sprite's picture shows.
 std::optional<Figure> FigureShown(const ImageList& images, const ImageItem* image) {
   for (Kind kind : kKindsInDisplayOrder)
-    if (image == &images[*PictureOfFigure(Figure{kind})]) return Figure{kind};
+    if (image == &images[PictureOfFigure(kind)]) return Figure{kind};
   return std::nullopt;
 }
 
@@ -68,11 +64,44 @@ FieldPicture PictureOf(const PlayFieldSprites& field) {
   return picture;
 }
 
-// The real sprites, noting the lids that really opened (closed until then),
-// in order, as the test field does.
+#ifdef QUADRILLA_REAL_PICTURES
+// The widget, noting the lids that really opened (closed until then), in
+// order, as the test field does.
+class ObservedField final : public PlayField {
+ public:
+  ObservedField() : PlayField(LoadImageList()) {
+    SetApplicationActive(false);  // frames by hand only
+    grab();                       // painted once: frames run from the first paint
+  }
+  void StartRound(const Board& board) override {
+    opened.clear();
+    PlayField::StartRound(board);
+  }
+  void OpenLid(Square square) override {
+    if (OnBoard(square) && Sprites().LidClosed(square)) opened.push_back(square);
+    PlayField::OpenLid(square);
+  }
+  std::vector<Square> opened;
+};
+
+// A game on the widget, wired as the window wires it: the lid the
+// explosion reaches comes as a signal after the frame's step.
+struct RealRig {
+  explicit RealRig(RandomSource& random) : game({field, sound, random}) {
+    QObject::connect(&field, &PlayField::explosionReachedLid, [this](Square lid) { game.ExplosionReachedLid(lid); });
+  }
+  void Frame() { field.RunFrame(); }
+  const PlayFieldSprites& Sprites() const { return field.Sprites(); }
+
+  RecordingSound sound;
+  ObservedField field;
+  Game game;
+};
+#else
+// The sprites, noting the lids that really opened, as above.
 class ObservedSprites final : public PlayFieldSprites {
  public:
-  using PlayFieldSprites::PlayFieldSprites;
+  ObservedSprites() : PlayFieldSprites(MakeFixtureImages()) {}
   void StartRound(const Board& board) override {
     opened.clear();
     PlayFieldSprites::StartRound(board);
@@ -84,18 +113,20 @@ class ObservedSprites final : public PlayFieldSprites {
   std::vector<Square> opened;
 };
 
-// A game on the real sprites, wired as the window wires it: the lid the
+// A game on the sprites, wired as the window wires them: the lid the
 // explosion reaches goes to the rules once the frame's step is done.
 struct RealRig {
   explicit RealRig(RandomSource& random) : game({field, sound, random}) {}
   void Frame() {
     if (const auto lid = field.AdvanceFrame()) game.ExplosionReachedLid(*lid);
   }
+  const PlayFieldSprites& Sprites() const { return field; }
 
   RecordingSound sound;
-  ObservedSprites field{ContractImages()};
+  ObservedSprites field;
   Game game;
 };
+#endif
 
 // Enough frames for a lid to open (about 50) and the explosion to burn out (17).
 constexpr int kFramesToRest = 60;
@@ -137,7 +168,7 @@ class FieldContract : public ::testing::Test {
 
   void Compare(const std::string& what) {
     SCOPED_TRACE(what);
-    EXPECT_EQ(PictureOf(real.field), fake.field.picture);
+    EXPECT_EQ(PictureOf(real.Sprites()), fake.field.picture);
     EXPECT_EQ(real.field.opened, fake.field.opened);
     EXPECT_EQ(real.sound.played, fake.sound.played);
     EXPECT_TRUE(real.game.state() == fake.game.state());
@@ -170,7 +201,7 @@ TEST_F(FieldContract, ARoundPlaysAlikeOnTheTestFieldAndTheRealOne) {
                                       {5, 1}, {6, 1}, {6, 3}, {6, 6}, {7, 1}, {8, 1}, {8, 5}, {4, 7}};
   EXPECT_EQ(std::vector<Square>(real.field.opened.begin() + static_cast<std::ptrdiff_t>(before), real.field.opened.end()),
             reveal);
-  EXPECT_EQ(PictureOf(real.field).lids(4, 7), LidState::Opening);
+  EXPECT_EQ(PictureOf(real.Sprites()).lids(4, 7), LidState::Opening);
   EXPECT_EQ(real.sound.played.back(), Sound::Uncover);
   EXPECT_TRUE(fake.field.picture.exploded);
 
@@ -183,3 +214,13 @@ TEST_F(FieldContract, ARoundPlaysAlikeOnTheTestFieldAndTheRealOne) {
 
 }  // namespace
 }  // namespace quadrilla::testing
+
+#ifdef QUADRILLA_REAL_PICTURES
+// The widget wants an application; no screen is needed.
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
+#endif

@@ -1,5 +1,6 @@
 // Pictures decoded when first used: an item knows its size beforehand and
-// decodes its picture when first drawn or tested, each item its own.
+// decodes its picture when first drawn or tested, each item its own. The
+// one PNG reader and its "@2x" rule, which the window's pictures share.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "playfield/images.h"
+#include "playfield/pngpictures.h"
 #include "playfield/resourceimages.h"
 
 namespace quadrilla {
@@ -23,7 +25,8 @@ Bitmap Picture1x(std::uint32_t colour, int width = 6, int height = 2) {
 }
 Bitmap Picture2x(std::uint32_t colour, int width = 6, int height = 2) {
   Bitmap p(2 * width, 2 * height, colour | 1u);
-  p.FillRect(0, 0, 2, 2, kKey);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x) p.Set(x, y, kKey);
   return p;
 }
 
@@ -128,6 +131,57 @@ TEST(ResourcePictures, AreReadWhenFirstUsed) {
     const Bitmap own = BitmapFromImage(QImageReader(":/images/" + QLatin1String(layout.file) + ".png").read());
     EXPECT_EQ((*list)[layout.picture].Pixels().pixels, own.pixels) << layout.file;
   }
+}
+
+TEST(HiresRule, TheFileBesideHasAt2xBeforeItsExtension) {
+  EXPECT_EQ(HiresFile(":/pictures/life.png"), ":/pictures/life@2x.png");
+  EXPECT_EQ(HiresFile("a.b/c.png"), "a.b/c@2x.png");
+  EXPECT_EQ(HiresFile("noextension"), "noextension@2x");
+}
+
+// Whether `shown` is `source` with every pixel repeated `repeat` times each way.
+::testing::AssertionResult RepeatsEveryPixel(const QImage& shown, const QImage& source, int repeat) {
+  if (shown.size() != source.size() * repeat)
+    return ::testing::AssertionFailure() << "size " << shown.width() << "x" << shown.height();
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x)
+      if (shown.pixel(x, y) != source.pixel(x / repeat, y / repeat))
+        return ::testing::AssertionFailure() << "pixel " << x << "," << y;
+  return ::testing::AssertionSuccess();
+}
+
+TEST(HiresRule, EvenScalesFromTheAt2xPictureOddOnesFromThePictureItself) {
+  const QImage one = QImageReader(":/pictures/life.png").read();
+  const QImage two = QImageReader(":/pictures/life@2x.png").read();
+  ASSERT_FALSE(one.isNull());
+  ASSERT_EQ(two.size(), one.size() * 2);
+  ASSERT_FALSE(RepeatsEveryPixel(two, one, 2));  // the finer picture has detail of its own
+  struct Case { int scale; const QImage& source; int repeat; };
+  const Case cases[] = {{1, one, 1}, {2, two, 1}, {3, one, 3}, {4, two, 2}};
+  for (const Case& c : cases)
+    EXPECT_TRUE(RepeatsEveryPixel(ReadPngAtScale(":/pictures/life.png", c.scale), c.source, c.repeat)) << c.scale;
+  EXPECT_TRUE(ReadPngAtScale(":/pictures/none.png", 2).isNull());
+}
+
+// An "@2x" file that is missing or not exactly twice the size does not
+// count: even scales then repeat the picture's own pixels.
+TEST(HiresRule, AnAt2xFileOfTheWrongSizeDoesNotCount) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString file = dir.filePath("life.png");
+  ASSERT_TRUE(QFile::copy(":/pictures/life.png", file));
+  const QImage one = QImageReader(file).read();
+  EXPECT_FALSE(HiresFits(file, PngSize(file)));
+  EXPECT_TRUE(RepeatsEveryPixel(ReadPngAtScale(file, 2), one, 2));
+
+  ASSERT_TRUE(QFile::copy(":/pictures/pause.png", HiresFile(file)));  // 250 x 250, not 90 x 90
+  EXPECT_FALSE(HiresFits(file, PngSize(file)));
+  EXPECT_TRUE(RepeatsEveryPixel(ReadPngAtScale(file, 2), one, 2));
+
+  ASSERT_TRUE(QFile::remove(HiresFile(file)));
+  ASSERT_TRUE(QFile::copy(":/pictures/life@2x.png", HiresFile(file)));
+  EXPECT_TRUE(HiresFits(file, PngSize(file)));
+  EXPECT_TRUE(RepeatsEveryPixel(ReadPngAtScale(file, 2), QImageReader(HiresFile(file)).read(), 1));
 }
 
 }  // namespace

@@ -91,17 +91,17 @@ class PlayFieldTest : public QObject {
     QVERIFY(!field->FrameLoopRunning());
     QCOMPARE(loop.count(), 2);
     QCOMPARE(loop[1][0].toBool(), false);
-    const double pos = field->QueenSprite()->AnimPos();
+    const double pos = field->Sprites().QueenSprite()->AnimPos();
     const auto seen = frames.count();
     QTest::qWait(100);
     QCOMPARE(frames.count(), seen);
-    QCOMPARE(field->QueenSprite()->AnimPos(), pos);  // stood still
+    QCOMPARE(field->Sprites().QueenSprite()->AnimPos(), pos);  // stood still
 
     field->SetApplicationActive(true);
     QCOMPARE(loop.count(), 3);
     QCOMPARE(loop[2][0].toBool(), true);
     QTRY_VERIFY(frames.count() > seen);
-    QVERIFY(field->QueenSprite()->AnimPos() > pos);  // resumed where it stood
+    QVERIFY(field->Sprites().QueenSprite()->AnimPos() > pos);  // resumed where it stood
   }
 
   // Frames run from the change that sets an animation going until the
@@ -116,7 +116,7 @@ class PlayFieldTest : public QObject {
     int frames = 0;
     connect(field.get(), &PlayField::frameAdvanced, this, [&] {
       ++frames;
-      lidAt.push_back(field->LidAt({2, 2})->AnimPos());
+      lidAt.push_back(field->Sprites().LidAt({2, 2})->AnimPos());
     });
 
     field->OpenLid({2, 2});
@@ -139,7 +139,7 @@ class PlayFieldTest : public QObject {
     const int whenOpened = frames;
     QTRY_VERIFY_WITH_TIMEOUT(!field->FrameLoopRunning(), 10000);
     QCOMPARE(frames, whenOpened + 50);
-    QCOMPARE(field->QueenSprite()->AnimSpeed(), 0.0);
+    QCOMPARE(field->Sprites().QueenSprite()->AnimSpeed(), 0.0);
     QCOMPARE(loop.count(), 4);
 
     // A lid opens once: opening it again sets nothing going.
@@ -207,26 +207,30 @@ class PlayFieldTest : public QObject {
     QCOMPARE(Shown(*field, 50, 50), Expected(*field, testing::kDarkSquare));  // (2, 2) is open
   }
 
-  static QPoint PressedAt(const QSignalSpy& presses, int i) { return presses[i][1].toPoint(); }
+  static Square PressedAt(const QSignalSpy& presses, int i) { return presses[i][1].value<Square>(); }
 
-  void pressesArePlayFieldPixels() {
+  // A press reports its square; a pixel on a square's left or top edge
+  // belongs to that square.
+  void pressesAreSquares() {
     auto field = MakeField();
     field->show();
     QVERIFY(QTest::qWaitForWindowExposed(field.get()));
-    QSignalSpy presses(field.get(), &PlayField::pressed);
+    QSignalSpy presses(field.get(), &PlayField::squarePressed);
     Press(*field, Qt::LeftButton, QPoint(359, 7));
     Press(*field, Qt::RightButton, QPoint(0, 359));
     Press(*field, Qt::LeftButton, QPoint(45, 90));
-    QCOMPARE(presses.count(), 3);
+    Press(*field, Qt::LeftButton, QPoint(44, 89));
+    QCOMPARE(presses.count(), 4);
     QCOMPARE(presses[0][0].value<Qt::MouseButton>(), Qt::LeftButton);
-    QCOMPARE(PressedAt(presses, 0), QPoint(359, 7));
+    QCOMPARE(PressedAt(presses, 0), (Square{8, 1}));
     QCOMPARE(presses[1][0].value<Qt::MouseButton>(), Qt::RightButton);
-    QCOMPARE(PressedAt(presses, 1), QPoint(0, 359));
-    QCOMPARE(SquareAt(PressedAt(presses, 2).x(), PressedAt(presses, 2).y()), (Square{2, 3}));
+    QCOMPARE(PressedAt(presses, 1), (Square{1, 8}));
+    QCOMPARE(PressedAt(presses, 2), (Square{2, 3}));
+    QCOMPARE(PressedAt(presses, 3), (Square{1, 2}));
 
     field->setEnabled(false);  // a field that takes no marks takes no presses
     Press(*field, Qt::LeftButton, QPoint(10, 10));
-    QCOMPARE(presses.count(), 3);
+    QCOMPARE(presses.count(), 4);
   }
 
   // The explosion's picture reaching the closed lid to its right is
@@ -243,13 +247,13 @@ class PlayFieldTest : public QObject {
     QList<int> reportedInFrame;
     connect(field.get(), &PlayField::explosionReachedLid, this, [&](Square square) {
       QCOMPARE(square, (Square{4, 3}));
-      QCOMPARE(field->QueenSprite()->PatternIndex(), 1);  // the step is done
+      QCOMPARE(field->Sprites().QueenSprite()->PatternIndex(), 1);  // the step is done
       reportedInFrame << static_cast<int>(frames.count()) + 1;
       field->OpenLid(square);
     });
     for (int i = 0; i < 20; ++i) field->RunFrame();
     QCOMPARE(reportedInFrame, QList<int>{5});
-    QVERIFY(!field->LidClosed({4, 3}));
+    QVERIFY(!field->Sprites().LidClosed({4, 3}));
 
     // A new round dealt from the report itself.
     field->MoveQueen({5, 5});
@@ -262,19 +266,19 @@ class PlayFieldTest : public QObject {
     });
     for (int i = 0; i < 20; ++i) field->RunFrame();
     QCOMPARE(rounds, 1);
-    QCOMPARE(field->QueenSquare(), kStartSquare);
+    QCOMPARE(field->Sprites().QueenSquare(), kStartSquare);
   }
 
   // Full screen enlarges the field by a whole factor: the widget grows with
-  // it, draws at the finer resolution and still reports play-field pixels.
+  // it, draws at the finer resolution and still reports the squares pressed.
   void zoomEnlargesTheFieldAndMapsPressesBack() {
     QWidget window;
     auto field = MakeField(&window);
     field->move(10, 20);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QSignalSpy presses(field.get(), &PlayField::pressed);
-    const auto spritesBefore = field->Engine().Count();
+    QSignalSpy presses(field.get(), &PlayField::squarePressed);
+    const auto spritesBefore = field->Sprites().Engine().DrawList().size();
 
     field->SetZoom(2);
     QCOMPARE(field->Zoom(), 2);
@@ -287,30 +291,24 @@ class PlayFieldTest : public QObject {
     QCOMPARE(Shown(*field, 2 * (315 + 20), 2 * (315 + 20)), Expected(*field, testing::kQueenColour));
     QCOMPARE(Shown(*field, 2 * 317, 2 * 317), Expected(*field, testing::kDarkSquare));
 
-    // Presses map back: the last widget pixel of a field pixel is still that pixel.
+    // Presses map back: both widget pixels of a square's first field pixel
+    // are in that square, the one before them in the square before.
     Press(*field, Qt::LeftButton, QPoint(719, 719));
+    Press(*field, Qt::RightButton, QPoint(2 * 45, 2 * 90));
     Press(*field, Qt::RightButton, QPoint(2 * 45 + 1, 2 * 90 + 1));
-    Press(*field, Qt::LeftButton, QPoint(0, 0));
-    QCOMPARE(presses.count(), 3);
-    QCOMPARE(PressedAt(presses, 0), QPoint(359, 359));
-    QCOMPARE(PressedAt(presses, 1), QPoint(45, 90));
-    QCOMPARE(PressedAt(presses, 2), QPoint(0, 0));
-
-    // A pause shrinks the field to 1x1 field pixels, enlarged alike; presses
-    // beside it reach nothing.
-    field->SetFieldSize(1, 1);
-    QCOMPARE(field->size(), QSize(2, 2));
-    Press(*field, Qt::LeftButton, QPoint(1, 1));
+    Press(*field, Qt::LeftButton, QPoint(2 * 45 - 1, 2 * 90 - 1));
     QCOMPARE(presses.count(), 4);
-    field->SetFieldSize(360, 360);
-    QCOMPARE(field->size(), QSize(720, 720));
+    QCOMPARE(PressedAt(presses, 0), (Square{8, 8}));
+    QCOMPARE(PressedAt(presses, 1), (Square{2, 3}));
+    QCOMPARE(PressedAt(presses, 2), (Square{2, 3}));
+    QCOMPARE(PressedAt(presses, 3), (Square{1, 2}));
 
     field->SetZoom(3);
     QCOMPARE(field->size(), QSize(1080, 1080));
     field->SetZoom(0);  // never smaller than the field itself
     QCOMPARE(field->Zoom(), 1);
     QCOMPARE(field->geometry(), QRect(10, 20, 360, 360));
-    QCOMPARE(field->Engine().Count(), spritesBefore);
+    QCOMPARE(field->Sprites().Engine().DrawList().size(), spritesBefore);
     field->RunFrame();
     QCOMPARE(field->Surface().Scale(), qRound(field->devicePixelRatioF()));
     QCOMPARE(Shown(*field, 45 + 2, 2), Expected(*field, testing::kLidColour));
@@ -379,7 +377,7 @@ class PlayFieldTest : public QObject {
   }
 
   // The cursor shows only while the keys use it: a real mouse move, a press,
-  // a disabled or shrunk field and a new round take it away.
+  // a disabled field and a new round take it away.
   void markCursorHidesWhenNotInUse() {
     auto field = MakeField();
     field->SetApplicationActive(false);
@@ -414,10 +412,6 @@ class PlayFieldTest : public QObject {
     field->MoveMarkCursor(0, 0);
     QVERIFY(!field->MarkCursorShown());
     field->setEnabled(true);
-    field->SetFieldSize(1, 1);
-    field->MoveMarkCursor(0, 0);
-    QVERIFY(!field->MarkCursorShown());
-    field->SetFieldSize(360, 360);
 
     field->MoveMarkCursor(0, 0);
     QCOMPARE(field->MarkCursorSquare(), (Square{6, 7}));
@@ -426,19 +420,30 @@ class PlayFieldTest : public QObject {
     QCOMPARE(field->MarkCursorSquare(), (Square{8, 8}));
   }
 
-  void pauseShrinksTheBackSurface() {
-    auto field = MakeField();
-    field->SetApplicationActive(false);
+  // Hidden (the window's pause), the field goes on with its round but lets
+  // its back surface go; shown again it paints the round as it stands.
+  void aHiddenFieldShowsTheRoundAsItStandsWhenShownAgain() {
+    QWidget window;
+    auto field = MakeField(&window);
+    field->SetApplicationActive(false);  // frames by hand only
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    field->RunFrame();
+    QCOMPARE(Shown(*field, 45 + 5, 5), Expected(*field, testing::kLidColour));
+
+    field->hide();
+    QCOMPARE(field->Surface().PixelWidth(), 0);
+    const int drawn = field->FramesDrawn();
+    field->OpenLid({2, 1});
+    for (int i = 0; i < 60; ++i) field->RunFrame();
+    QVERIFY(!field->Sprites().Engine().Animating());
+    QCOMPARE(field->FramesDrawn(), drawn);  // nothing drawn while hidden
+    QCOMPARE(field->Surface().PixelWidth(), 0);
     field->show();
-    QVERIFY(QTest::qWaitForWindowExposed(field.get()));
-    field->SetFieldSize(1, 1);
-    QCOMPARE(field->size(), QSize(1, 1));
-    field->RunFrame();
-    QCOMPARE(field->Surface().Width(), 1);
-    field->SetFieldSize(360, 360);
-    field->RunFrame();
-    QCOMPARE(field->Surface().Width(), 360);
-    QCOMPARE(Shown(*field, 45 + 22, 22), Expected(*field, testing::kLidColour));
+    const QRgb opened = Shown(*field, 45 + 5, 5);  // painted before the surface's scale is read
+    QCOMPARE(opened, Expected(*field, testing::BoardColour(45 + 5, 5)));
+    QCOMPARE(Shown(*field, 5, 5), Expected(*field, testing::kLidColour));
+    QCOMPARE(field->FramesDrawn(), drawn + 1);  // once, the whole field
   }
 
   void picturesFromImagesDropAlpha() {

@@ -54,7 +54,7 @@ TEST(Round, StartsWithClosedLidsButOnTheQueensSquareAndKeepsTheDrawOrder) {
   Round round({{1, 1, Kind::Pawn}, {4, 5, Kind::King}});
   const PlayFieldSprites& field = round.field;
   // The board, two figures, the queen and 63 lids; empty squares have no figure.
-  EXPECT_EQ(field.Engine().Count(), 1u + 2u + 1u + 63u);
+  EXPECT_EQ(field.Engine().DrawList().size(), 1u + 2u + 1u + 63u);
   ASSERT_NE(field.QueenSprite(), nullptr);
   EXPECT_EQ(field.QueenSprite()->Bounds(), (Rect{315, 315, 360, 360}));
   EXPECT_EQ(field.QueenSquare(), kStartSquare);
@@ -72,7 +72,7 @@ TEST(Round, StartsWithClosedLidsButOnTheQueensSquareAndKeepsTheDrawOrder) {
   // A cross made last of all still lies beneath the lids and the queen.
   round.field.CrossOut({2, 3});
   round.field.CrossOut({2, 3});  // one cross a square
-  EXPECT_EQ(field.Engine().Count(), 68u);
+  EXPECT_EQ(field.Engine().DrawList().size(), 68u);
   EXPECT_EQ(field.CrossAt({2, 3})->Bounds(), (Rect{45, 90, 90, 135}));
   std::string kinds;  // bottom to top: board, figures, crosses, lids, queen
   for (const Sprite* s : field.Engine().DrawList()) {
@@ -90,7 +90,7 @@ TEST(Round, StartsWithClosedLidsButOnTheQueensSquareAndKeepsTheDrawOrder) {
 TEST(Round, EmptyBoardShowsTheBoardAlone) {
   Round round({{2, 2, Kind::Rook}});
   round.field.ShowEmptyBoard();
-  EXPECT_EQ(round.field.Engine().Count(), 1u);
+  EXPECT_EQ(round.field.Engine().DrawList().size(), 1u);
   EXPECT_NE(round.field.BoardSprite(), nullptr);
   EXPECT_EQ(round.field.QueenSprite(), nullptr);
   EXPECT_EQ(round.field.LidAt({1, 1}), nullptr);
@@ -101,7 +101,7 @@ TEST(Round, EmptyBoardShowsTheBoardAlone) {
   round.field.CrossOut({1, 1});
   round.field.ExplodeQueen();
   EXPECT_EQ(round.Frames(20), Squares{});
-  EXPECT_EQ(round.field.Engine().Count(), 1u);
+  EXPECT_EQ(round.field.Engine().DrawList().size(), 1u);
 }
 
 TEST(Geometry, APixelBelongsToTheSquareWhoseLeftOrTopEdgeItLiesOn) {
@@ -143,8 +143,6 @@ TEST(Queen, ExplosionReachesTheRightLidOnlyWhereAnOpaquePixelLiesOnIt) {
   const Sprite& queen = *round.field.QueenSprite();
   EXPECT_EQ(queen.Image(), &round.images[Picture::Explosion]);
   EXPECT_EQ(queen.Bounds(), (Rect{90, 90, 138, 122}));  // 3 pixels into (4, 3)
-  EXPECT_EQ(queen.AnimCount(), 5);
-  EXPECT_FALSE(queen.AnimLooped());
   EXPECT_DOUBLE_EQ(queen.AnimSpeed(), 0.015);
 
   // Pattern 0 covers only the queen's own 45 columns: the bounds reach the
@@ -193,7 +191,7 @@ TEST(Figures, AnEmptySquareShowsTheBoardOnceItsLidIsGone) {
   round.field.OpenLid({3, 2});
   round.Frames(60);  // both lids gone
   BackSurface surface(360, 360);
-  round.field.Engine().Draw(surface);
+  round.field.Engine().Draw(surface, surface.Bounds());
   EXPECT_EQ(surface.FieldPixel(60, 60), testing::BoardColour(60, 60));
   EXPECT_EQ(surface.FieldPixel(112, 62), testing::kFigureColour);
 }
@@ -203,7 +201,6 @@ TEST(Lid, OpensOnceAndStopsOnItsEmptyPattern) {
   round.field.OpenLid({5, 5});
   const Sprite& lid = *round.field.LidAt({5, 5});
   EXPECT_FALSE(round.field.LidClosed({5, 5}));
-  EXPECT_EQ(lid.AnimCount(), 12);
   EXPECT_DOUBLE_EQ(lid.AnimSpeed(), 0.015);
   EXPECT_EQ(lid.Bounds(), (Rect{180, 180, 225, 225}));
   round.Frames(10);
@@ -232,7 +229,7 @@ TEST(Round, ANewRoundReplacesEverySpriteOfTheLast) {
   Board next = EmptyBoard();
   next(3, 3) = Kind::Bishop;
   round.field.StartRound(next);
-  EXPECT_EQ(round.field.Engine().Count(), 1u + 1u + 1u + 63u);
+  EXPECT_EQ(round.field.Engine().DrawList().size(), 1u + 1u + 1u + 63u);
   EXPECT_EQ(round.field.CrossAt({2, 2}), nullptr);
   EXPECT_EQ(round.field.FigureAt({2, 2}), nullptr);
   EXPECT_NE(round.field.FigureAt({3, 3}), nullptr);
@@ -250,7 +247,7 @@ TEST(Rendering, ARoundOnTheBackSurface) {
   round.Frames(60);
   for (int scale : {1, 2}) {
     BackSurface surface(360, 360, scale);
-    round.field.Engine().Draw(surface);
+    round.field.Engine().Draw(surface, surface.Bounds());
     const std::uint32_t hi = scale == 2 ? 1u : 0u;  // the @2x pictures have odd blue
     struct Probe { int x, y; std::uint32_t colour; const char* what; };
     const Probe probes[] = {
@@ -275,7 +272,7 @@ TEST(Rendering, TheExplosionLiesOverTheLidToItsRightAndIsClippedAtTheEdge) {
   round.field.ExplodeQueen();
   round.Frames(5);  // pattern 1, its one pixel at column 46
   BackSurface surface(360, 360);
-  round.field.Engine().Draw(surface);
+  round.field.Engine().Draw(surface, surface.Bounds());
   EXPECT_EQ(surface.FieldPixel(90 + kFireReachX, 90 + kFireReachY), kFireColour);
   EXPECT_EQ(surface.FieldPixel(90 + kFireReachX + 1, 90 + kFireReachY), kLidColour);
 
@@ -283,7 +280,7 @@ TEST(Rendering, TheExplosionLiesOverTheLidToItsRightAndIsClippedAtTheEdge) {
   round.field.MoveQueen({8, 3});
   round.field.ExplodeQueen();
   round.Frames(1);  // pattern 0: fire over the queen's own square
-  round.field.Engine().Draw(surface);
+  round.field.Engine().Draw(surface, surface.Bounds());
   EXPECT_EQ(surface.FieldPixel(359, 90 + 20), kFireColour);
 }
 

@@ -24,7 +24,6 @@ TEST(ImageList, EveryPictureIsAnItemOfItsOwnInTheTablesOrder) {
                                               {Kind::Knight, Picture::Knight}, {Kind::Bishop, Picture::Bishop},
                                               {Kind::Rook, Picture::Rook},     {Kind::King, Picture::King}};
   for (const auto& [kind, picture] : figures) EXPECT_EQ(PictureOfFigure(kind), picture) << static_cast<int>(kind);
-  EXPECT_EQ(PictureOfFigure(kNoFigure), std::nullopt);
 }
 
 TEST(ImageList, PatternLayout) {
@@ -41,7 +40,7 @@ TEST(ImageList, PatternLayout) {
     EXPECT_EQ(item.PatternCount(), c.count) << LayoutOf(c.picture).file;
   }
   // An item without a picture has no pattern at all.
-  const ImageItem none(Bitmap(), 0, 0, kClBlack);
+  const ImageItem none(PictureSource{}, 0, 0, kClBlack);
   EXPECT_EQ(none.PatternCount(), 0);
   EXPECT_EQ(none.Width(), 0);
   // Patterns are addressed left to right: the last lid pattern has exactly
@@ -58,233 +57,161 @@ TEST(ImageList, PatternLayout) {
   EXPECT_EQ(opaqueCount((*images)[Picture::Lid], 0), 45 * 45);
 }
 
-TEST(ImageList, HiresOfTheWrongSizeIsNotUsed) {
-  ImageItem wrong(Bitmap(4, 4, Rgb(1, 2, 4)), 0, 0, kClBlack, Bitmap(7, 8));
-  ImageItem right(Bitmap(4, 4, Rgb(1, 2, 4)), 0, 0, kClBlack, Bitmap(8, 8, Rgb(1, 2, 5)));
-  EXPECT_FALSE(wrong.HasHires());
-  EXPECT_TRUE(right.HasHires());
-}
-
-TEST(DrawList, OfEqualZTheLaterJoinerIsDrawnBeneath) {
+TEST(DrawList, AscendingZAndOfEqualZTheLaterOneBeneath) {
   SpriteEngine engine;
-  Sprite& a = engine.Make();
-  Sprite& b = engine.Make();
-  Sprite& c = engine.Make();
+  Sprite& a = engine.Make(0);
+  Sprite& b = engine.Make(0);
+  Sprite& c = engine.Make(0);
   EXPECT_EQ(engine.DrawList(), (std::vector<Sprite*>{&c, &b, &a}));
-
-  b.SetZ(-1);  // moved at once, below all
-  EXPECT_EQ(engine.DrawList(), (std::vector<Sprite*>{&b, &c, &a}));
-  a.SetZ(0);  // setting Z inserts anew, even to the same value: beneath c
-  EXPECT_EQ(engine.DrawList(), (std::vector<Sprite*>{&b, &a, &c}));
-  c.SetZ(7);
-  Sprite& d = engine.Make();  // Z 0 joins before the first Z >= 0
-  EXPECT_EQ(engine.DrawList(), (std::vector<Sprite*>{&b, &d, &a, &c}));
-  // The order they were made in is untouched by Z.
-  EXPECT_EQ(&engine.At(0), &a);
-  EXPECT_EQ(&engine.At(3), &d);
+  Sprite& low = engine.Make(-1);
+  Sprite& high = engine.Make(7);
+  Sprite& d = engine.Make(0);  // before the first of Z >= 0
+  EXPECT_EQ(engine.DrawList(), (std::vector<Sprite*>{&low, &d, &c, &b, &a, &high}));
 }
 
-TEST(Animation, Step) {
+// Sprites on an engine of the test pictures.
+struct EngineFixture {
+  std::shared_ptr<ImageList> images = MakeFixtureImages();
+  SpriteEngine engine;
+
+  Sprite& Showing(Picture picture, int x = 0, int y = 0) {
+    Sprite& s = engine.Make(0);
+    s.SetPosition(x, y);
+    s.Show((*images)[picture]);
+    return s;
+  }
+};
+
+// The opening lid (12 patterns) and the explosion (5) at the game's speed,
+// move count 16: 0.24 patterns a step.
+TEST(Animation, RunsOnceAndStopsOnTheLastPattern) {
   struct Case {
     const char* what;
-    int count;
-    bool looped;
-    double pos, speed;
-    int moveCount, steps;
+    Picture picture;
+    int steps;
     double wantPos, wantSpeed;
+    int wantPattern;
   };
   const Case cases[] = {
-      {"stops on its last pattern", 12, false, 0, 0.015, 16, 60, 11, 0},
-      {"still running before the end", 12, false, 0, 0.015, 16, 45, 10.8, 0.015},
-      {"loops modulo the count", 5, true, 0, 0.5, 1, 12, 1, 0.5},
-      {"loops a negative position into range", 5, true, 0, -0.5, 1, 3, 3.5, -0.5},
-      {"stops on the first pattern when running backwards", 5, false, 2, -0.5, 2, 3, 0, 0},
-      {"count and speed never set: stays on pattern 0", 0, false, 0, 0, 16, 10, 0, 0},
-      {"looped without patterns stays at 0", 0, true, 3, 1, 16, 1, 0, 1},
+      {"not yet on the next pattern", Picture::OpeningLid, 4, 0.96, 0.015, 0},
+      {"on the next pattern", Picture::OpeningLid, 5, 1.2, 0.015, 1},
+      {"still running before the end", Picture::OpeningLid, 45, 10.8, 0.015, 10},
+      {"on the last pattern, still running", Picture::OpeningLid, 49, 11.76, 0.015, 11},
+      {"past the last pattern: stopped on it", Picture::OpeningLid, 50, 11, 0, 11},
+      {"long after", Picture::OpeningLid, 200, 11, 0, 11},
+      {"five patterns", Picture::Explosion, 21, 4, 0, 4},
   };
   for (const Case& c : cases) {
-    SpriteEngine engine;
-    auto& s = engine.Make();
-    s.SetAnimCount(c.count);
-    s.SetAnimLooped(c.looped);
-    s.SetAnimPos(c.pos);
-    s.SetAnimSpeed(c.speed);
-    for (int i = 0; i < c.steps; ++i) engine.Animate(c.moveCount);
+    EngineFixture f;
+    Sprite& s = f.Showing(c.picture);
+    s.PlayOnce((*f.images)[c.picture], 0.015);
+    for (int i = 0; i < c.steps; ++i) f.engine.Animate(16);
     EXPECT_NEAR(s.AnimPos(), c.wantPos, 1e-9) << c.what;
     EXPECT_DOUBLE_EQ(s.AnimSpeed(), c.wantSpeed) << c.what;
+    EXPECT_EQ(s.PatternIndex(), c.wantPattern) << c.what;
   }
 }
 
-TEST(Animation, ASpriteThatIsNotAnimatedStandsStill) {
-  SpriteEngine engine;
-  auto& s = engine.Make();
-  s.SetAnimCount(12);
-  s.SetAnimSpeed(0.015);
-  s.SetAnimated(false);
-  for (int i = 0; i < 10; ++i) engine.Animate(16);
-  EXPECT_EQ(s.AnimPos(), 0.0);
-  s.SetAnimated(true);
-  engine.Animate(16);
-  EXPECT_DOUBLE_EQ(s.AnimPos(), 0.24);
+TEST(Animation, ShowingAPictureStandsStillOnItsFirstPattern) {
+  EngineFixture f;
+  Sprite& s = f.Showing(Picture::Lid);
+  Sprite& strip = f.Showing(Picture::OpeningLid);  // more patterns, shown still
+  for (int i = 0; i < 10; ++i) f.engine.Animate(16);
+  EXPECT_FALSE(f.engine.Animating());
+  EXPECT_EQ(s.PatternIndex(), 0);
+  EXPECT_EQ(strip.PatternIndex(), 0);
+  // A running animation shown still again starts over and stands.
+  strip.PlayOnce((*f.images)[Picture::OpeningLid], 0.015);
+  for (int i = 0; i < 10; ++i) f.engine.Animate(16);
+  strip.Show((*f.images)[Picture::OpeningLid]);
+  EXPECT_EQ(strip.AnimPos(), 0.0);
+  EXPECT_FALSE(strip.Animating());
 }
 
 // The frame loop stops once the engine says nothing animates: from then on
 // a step must change nothing, and until then each step must move something.
 TEST(Animation, TheEngineAnimatesUntilAStepWouldChangeNothing) {
-  SpriteEngine engine;
-  EXPECT_FALSE(engine.Animating());  // no sprites
-  auto& still = engine.Make();
-  still.SetAnimCount(12);
-  auto& figure = engine.Make();
-  figure.SetAnimCount(12);
-  figure.SetAnimSpeed(0.015);
-  figure.SetAnimated(false);
-  EXPECT_FALSE(engine.Animating());  // no speed, or never stepped
+  EngineFixture f;
+  EXPECT_FALSE(f.engine.Animating());  // no sprites
+  Sprite& still = f.Showing(Picture::Pawn);
+  EXPECT_FALSE(f.engine.Animating());
 
-  auto& lid = engine.Make();
-  lid.SetAnimCount(12);
-  lid.SetAnimSpeed(0.015);
+  Sprite& lid = f.Showing(Picture::OpeningLid);
+  lid.PlayOnce((*f.images)[Picture::OpeningLid], 0.015);
   int steps = 0;
-  while (engine.Animating() && steps < 100) {
+  while (f.engine.Animating() && steps < 100) {
     const double pos = lid.AnimPos(), speed = lid.AnimSpeed();
-    engine.Animate(16);
+    f.engine.Animate(16);
     EXPECT_TRUE(lid.AnimPos() != pos || lid.AnimSpeed() != speed) << "step " << steps;
     ++steps;
   }
   EXPECT_EQ(steps, 50);  // 12 patterns at 0.24 a step: the last one reached at step 46, then it stops
-  EXPECT_DOUBLE_EQ(lid.AnimPos(), 11);
-  engine.Animate(16);
+  f.engine.Animate(16);
   EXPECT_DOUBLE_EQ(lid.AnimPos(), 11);
   EXPECT_EQ(still.AnimPos(), 0.0);
-  EXPECT_EQ(figure.AnimPos(), 0.0);
-
-  auto& looped = engine.Make();
-  looped.SetAnimCount(5);
-  looped.SetAnimLooped(true);
-  looped.SetAnimSpeed(0.5);
-  for (int i = 0; i < 20; ++i) engine.Animate(1);
-  EXPECT_TRUE(engine.Animating());  // a loop never ends by itself
 }
 
-TEST(Animation, PatternIsTheTruncatedPositionWithinTheItem) {
-  const auto images = MakeFixtureImages();
-  SpriteEngine engine;
-  auto& s = engine.Make();
-  s.SetImage(&(*images)[Picture::OpeningLid]);
-  const std::pair<double, int> cases[] = {{0, 0}, {0.99, 0}, {10.99, 10}, {11, 11}, {-0.5, 0}};
-  for (const auto& [pos, pattern] : cases) {
-    s.SetAnimPos(pos);
-    EXPECT_EQ(s.PatternIndex(), pattern) << pos;
-  }
-}
-
-// Sprites showing figure-like pictures (opaque only in their middle).
-struct PairFixture {
-  std::shared_ptr<ImageList> images = MakeFixtureImages();
-  SpriteEngine engine;
-
-  Sprite& MakeFigureAt(double x, double y) {
-    auto& s = engine.Make();
-    s.SetImage(&(*images)[Picture::Pawn]);
-    s.SetSize(45, 45);
-    s.SetPosition(x, y);
-    return s;
-  }
-};
-
-TEST(Collision, NeedsBoundsThatShareAPixel) {
-  PairFixture f;
-  Sprite& queen = f.MakeFigureAt(0, 0);
-  struct Case { double x, y; bool hit; };
+TEST(Collision, OnlyWhereOpaquePixelsMeet) {
+  // The figures' shapes span columns 12..32 and rows 6..39 of their square.
+  struct Case { int x, y; bool hit; };
   const Case cases[] = {
-      {10, 0, true}, {-10, 5, true}, {44, 44, true},  // overlapping
-      {45, 0, false}, {0, 45, false}, {-45, 0, false}, {45, 45, false},  // sharing an edge only
+      {15, 0, true},  {20, 0, true},  {-20, 0, true},  {0, 33, true},  {20, 33, true},  // shapes share a pixel
+      {21, 0, false}, {-21, 0, false}, {0, 34, false}, {25, 0, false}, {45, 0, false},  // bounds only, or not even
   };
   for (const Case& c : cases) {
-    Sprite& other = f.MakeFigureAt(c.x, c.y);
-    EXPECT_EQ(Collide(queen, other), c.hit) << c.x << "," << c.y;
-    EXPECT_EQ(Collide(other, queen), c.hit) << c.x << "," << c.y;
+    EngineFixture f;
+    Sprite& first = f.Showing(Picture::Pawn);
+    Sprite& other = f.Showing(Picture::WhiteQueen, c.x, c.y);
+    EXPECT_EQ(Collide(first, other), c.hit) << c.x << "," << c.y;
+    EXPECT_EQ(Collide(other, first), c.hit) << c.x << "," << c.y;
   }
 }
 
-TEST(Collision, PixelExactOnEitherSideComparesOpaquePixels) {
-  // Shapes span columns 12..32: shifted by 25 the bounds overlap but the
-  // opaque parts do not; shifted by 15 they do.
-  struct Case { double x; bool firstExact, otherExact, hit; };
-  const Case cases[] = {
-      {25, false, false, true}, {25, true, false, false}, {25, false, true, false},
-      {25, true, true, false},  {15, true, true, true},   {15, false, true, true},
-  };
-  for (const Case& c : cases) {
-    PairFixture f;
-    Sprite& first = f.MakeFigureAt(0, 0);
-    Sprite& other = f.MakeFigureAt(c.x, 0);
-    first.SetPixelExact(c.firstExact);
-    other.SetPixelExact(c.otherExact);
-    EXPECT_EQ(Collide(first, other), c.hit)
-        << "x " << c.x << " first exact " << c.firstExact << " other exact " << c.otherExact;
-  }
+TEST(Collision, NeverWithASpriteWithoutAPicture) {
+  EngineFixture f;
+  Sprite& lid = f.Showing(Picture::Lid);
+  Sprite& nothing = f.engine.Make(0);
+  EXPECT_TRUE(nothing.Bounds().Empty());
+  EXPECT_FALSE(Collide(lid, nothing));
+  EXPECT_FALSE(Collide(nothing, lid));
 }
 
-TEST(Collision, APixelExactSpriteNeverCollidesWithOneWithoutAPicture) {
-  PairFixture f;
-  Sprite& figure = f.MakeFigureAt(0, 0);
-  Sprite& nothing = f.engine.Make();
-  nothing.SetSize(45, 45);
-  EXPECT_TRUE(Collide(figure, nothing));
-  figure.SetPixelExact(true);
-  EXPECT_FALSE(Collide(figure, nothing));
-}
-
-// Counts the sprites alive.
-class Counted : public Sprite {
- public:
-  explicit Counted(SpriteEngine& engine) : Sprite(engine) { ++alive; }
-  ~Counted() override { --alive; }
-  static inline int alive = 0;
-};
-
-TEST(Engine, ClearFreesEverySprite) {
-  SpriteEngine engine;
-  for (int i = 0; i < 5; ++i) engine.Make<Counted>().SetZ(i % 2);
-  ASSERT_EQ(Counted::alive, 5);
-  engine.Clear();
-  EXPECT_EQ(Counted::alive, 0);
-  EXPECT_EQ(engine.Count(), 0u);
-  EXPECT_TRUE(engine.DrawList().empty());
-  engine.Make<Counted>();  // the engine goes on working
-  EXPECT_EQ(engine.Count(), 1u);
+TEST(Engine, ClearFreesEverySpriteAndGoesOnWorking) {
+  EngineFixture f;
+  Sprite& lid = f.Showing(Picture::OpeningLid, 45, 0);
+  lid.PlayOnce((*f.images)[Picture::OpeningLid], 0.015);
+  f.Showing(Picture::Cross, 90, 45);
+  f.engine.TakeDamage();
+  f.engine.Clear();
+  EXPECT_TRUE(f.engine.DrawList().empty());
+  EXPECT_FALSE(f.engine.Animating());
+  EXPECT_EQ(f.engine.TakeDamage(), (Rect{45, 0, 135, 90}));  // where they were
+  f.Showing(Picture::Lid);
+  EXPECT_EQ(f.engine.DrawList().size(), 1u);
 }
 
 TEST(Engine, DamageNamesWhatChangedAndNothingElse) {
-  const auto images = MakeFixtureImages();
-  SpriteEngine engine;
-  auto& lid = engine.Make();
-  lid.SetImage(&(*images)[Picture::OpeningLid]);
-  lid.SetSize(45, 45);
+  EngineFixture f;
+  Sprite& lid = f.engine.Make(0);
   lid.SetPosition(90, 45);
-  lid.SetAnimCount(12);
-  lid.SetAnimSpeed(0.015);
-  engine.TakeDamage();
+  EXPECT_TRUE(f.engine.Damage().Empty());  // no picture yet: nothing drawn
+  lid.PlayOnce((*f.images)[Picture::OpeningLid], 0.015);
+  EXPECT_EQ(f.engine.TakeDamage(), (Rect{90, 45, 135, 90}));
 
-  engine.Animate(16);  // 0.24: still pattern 0, nothing to draw
-  EXPECT_TRUE(engine.Damage().Empty());
-  for (int i = 0; i < 4; ++i) engine.Animate(16);  // 1.2: pattern 1
-  EXPECT_EQ(engine.TakeDamage(), (Rect{90, 45, 135, 90}));
+  f.engine.Animate(16);  // 0.24: still pattern 0, nothing to draw
+  EXPECT_TRUE(f.engine.Damage().Empty());
+  for (int i = 0; i < 4; ++i) f.engine.Animate(16);  // 1.2: pattern 1
+  EXPECT_EQ(f.engine.TakeDamage(), (Rect{90, 45, 135, 90}));
 
-  lid.SetPosition(90.7, 45.2);  // the same whole pixels
-  EXPECT_TRUE(engine.Damage().Empty());
+  lid.SetPosition(90, 45);  // where it is
+  EXPECT_TRUE(f.engine.Damage().Empty());
   lid.SetPosition(135, 45);
-  EXPECT_EQ(engine.TakeDamage(), (Rect{90, 45, 180, 90}));
-  lid.SetZ(3);  // draw order changed
-  EXPECT_EQ(engine.TakeDamage(), (Rect{135, 45, 180, 90}));
+  EXPECT_EQ(f.engine.TakeDamage(), (Rect{90, 45, 180, 90}));
 
-  for (int i = 0; i < 100; ++i) engine.Animate(16);  // runs out and stops
-  engine.TakeDamage();
-  engine.Animate(16);
-  EXPECT_TRUE(engine.Damage().Empty());
-  engine.Clear();
-  EXPECT_EQ(engine.TakeDamage(), (Rect{135, 45, 180, 90}));
+  for (int i = 0; i < 100; ++i) f.engine.Animate(16);  // runs out and stops
+  f.engine.TakeDamage();
+  f.engine.Animate(16);
+  EXPECT_TRUE(f.engine.Damage().Empty());
 }
 
 TEST(Surface, DrawingClipsAtTheEdgesAndTheClipRectangle) {
@@ -307,7 +234,7 @@ TEST(Surface, DrawingClipsAtTheEdgesAndTheClipRectangle) {
   EXPECT_EQ(clipped.FieldPixel(9, 20), kClBlack);
   // Patterns that do not exist draw nothing.
   clipped.DrawPattern((*images)[Picture::Lid], 1, 0, 0, clipped.Bounds());
-  const ImageItem none(Bitmap(), 0, 0, kClBlack);
+  const ImageItem none(PictureSource{}, 0, 0, kClBlack);
   clipped.DrawPattern(none, 0, 0, 0, clipped.Bounds());
   EXPECT_EQ(clipped.FieldPixel(0, 0), kClBlack);
 }

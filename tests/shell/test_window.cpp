@@ -9,6 +9,7 @@
 
 #include "game/random.h"
 #include "shell/helpwindow.h"
+#include "playfield/pngpictures.h"
 #include "shell/pictures.h"
 #include "shell/programinfo.h"
 #include "shell/translation.h"
@@ -118,10 +119,10 @@ class TestWindow : public QObject {
     QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
     QCOMPARE(boxes.seen[0].kind, QString("ProgramInfoDialog"));
     QVERIFY(readyBehindTheInfo);
-    QVERIFY(SamePicture(title.pixmap(), LoadPicture(":/pictures/title.png")));
-    QVERIFY(SamePicture(pause.pixmap(), LoadPicture(":/pictures/pause.png")));
-    for (int i = 0; i < kLives; ++i) QVERIFY(SamePicture(LifeIcon(w, i).pixmap(), LoadPicture(":/pictures/life.png")));
-    const QPixmap up = QPixmap::fromImage(ReadPicture(":/pictures/arrow_up.png"));
+    QVERIFY(SamePicture(title.pixmap(), LoadPicture(WindowPicture::Title)));
+    QVERIFY(SamePicture(pause.pixmap(), LoadPicture(WindowPicture::Pause)));
+    for (int i = 0; i < kLives; ++i) QVERIFY(SamePicture(LifeIcon(w, i).pixmap(), LoadPicture(WindowPicture::Life)));
+    const QPixmap up = QPixmap::fromImage(ReadPng(FileOf(WindowPicture::ArrowUp)));
     QVERIFY(SamePicture(Button(w, "upButton").icon().pixmap(up.size()), up));
   }
 
@@ -183,8 +184,8 @@ class TestWindow : public QObject {
     QCOMPARE(Caption(w, "timeCounter"), QString("300"));
     // The rook and the king threaten the start square: their icons from the
     // top, the other slots blank.
-    QVERIFY(SamePicture(ThreatIcon(w, 0).pixmap(), LoadPicture(":/pictures/threat_turm.png")));
-    QVERIFY(SamePicture(ThreatIcon(w, 1).pixmap(), LoadPicture(":/pictures/threat_koenig.png")));
+    QVERIFY(SamePicture(ThreatIcon(w, 0).pixmap(), LoadPicture(WindowPicture::ThreatRook)));
+    QVERIFY(SamePicture(ThreatIcon(w, 1).pixmap(), LoadPicture(WindowPicture::ThreatKing)));
     for (int i = 2; i < kKindCount; ++i) QVERIFY(ThreatIcon(w, i).pixmap().isNull());
 
     // A running game asks before it is abandoned; No keeps it.

@@ -70,24 +70,24 @@ inline PlayField& FieldOf(MainWindow& window) { return Find<PlayField>(window, "
 // The field as a widget: where it lies, whether it shows and takes presses.
 inline QWidget& Field(MainWindow& window) { return FieldOf(window); }
 
-inline bool LidClosedOnField(MainWindow& window, Square square) { return FieldOf(window).LidClosed(square); }
-inline bool CrossOnField(MainWindow& window, Square square) { return FieldOf(window).CrossAt(square) != nullptr; }
+inline bool LidClosedOnField(MainWindow& window, Square square) { return FieldOf(window).Sprites().LidClosed(square); }
+inline bool CrossOnField(MainWindow& window, Square square) { return FieldOf(window).Sprites().CrossAt(square) != nullptr; }
 // The board's picture is on the field.
-inline bool BoardOnField(MainWindow& window) { return FieldOf(window).BoardSprite() != nullptr; }
+inline bool BoardOnField(MainWindow& window) { return FieldOf(window).Sprites().BoardSprite() != nullptr; }
 // The lid on `square` is the opening lid's picture.
 inline bool LidOpeningOnField(MainWindow& window, Square square) {
   PlayField& field = FieldOf(window);
-  const Sprite* lid = field.LidAt(square);
-  return lid != nullptr && lid->Image() == &field.Images()[Picture::OpeningLid];
+  const Sprite* lid = field.Sprites().LidAt(square);
+  return lid != nullptr && lid->Image() == &field.Sprites().Images()[Picture::OpeningLid];
 }
 // The field's shown pixel (play-field pixels at zoom 1) is the board picture's.
 inline bool FieldShowsBoardAt(MainWindow& window, QPoint pixel) {
   PlayField& field = FieldOf(window);
-  const Bitmap& board = field.Images()[Picture::Board].Pixels();
+  const Bitmap& board = field.Sprites().Images()[Picture::Board].Pixels();
   return field.Surface().Scale() == 1 &&
          (field.Surface().FieldPixel(pixel.x(), pixel.y()) & 0xffffffu) == (board.At(pixel.x(), pixel.y()) & 0xffffffu);
 }
-inline int SpritesOnField(MainWindow& window) { return static_cast<int>(FieldOf(window).Engine().Count()); }
+inline int SpritesOnField(MainWindow& window) { return static_cast<int>(FieldOf(window).Sprites().Engine().DrawList().size()); }
 inline bool FrameLoopRunning(MainWindow& window) { return FieldOf(window).FrameLoopRunning(); }
 inline void RunFrame(MainWindow& window) { FieldOf(window).RunFrame(); }
 inline void SetApplicationActive(MainWindow& window, bool active) { FieldOf(window).SetApplicationActive(active); }
