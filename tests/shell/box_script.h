@@ -129,6 +129,28 @@ class BoxScript : public QObject {
     };
   }
 
+  // Any box answered at random, as a monkey would: one of its buttons, and
+  // in the input box `typed()` typed first. `below(n)` draws from 0..n-1.
+  static Step AnyButton(std::function<int(int)> below, std::function<QString()> typed) {
+    return [below, typed](QWidget* box, SeenBox& seen) {
+      QList<QAbstractButton*> buttons;
+      for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
+        if (button->isVisible() && button->isEnabled()) buttons << button;
+      if (buttons.isEmpty()) return false;
+      auto* edit = box->findChild<QLineEdit*>();
+      seen.kind = edit != nullptr ? QStringLiteral("input") : qobject_cast<QMessageBox*>(box) != nullptr
+                                                                   ? QStringLiteral("message")
+                                                                   : box->objectName();
+      seen.text = BoxText(box);
+      if (edit != nullptr) {
+        edit->setFocus();
+        TypeText(edit, typed());
+      }
+      buttons[below(static_cast<int>(buttons.size()))]->click();
+      return true;
+    };
+  }
+
   explicit BoxScript(QList<Step> steps, int patienceMs = 5000)
       : steps_(std::move(steps)), patienceMs_(patienceMs) {
     connect(&timer_, &QTimer::timeout, this, &BoxScript::Tick);
@@ -137,6 +159,11 @@ class BoxScript : public QObject {
 
   // One more step at the end of the script.
   void Expect(Step step) { steps_ << std::move(step); }
+  // Every box after the last step goes to `step` instead of counting as
+  // unexpected. Such boxes are only counted (answeredAfterScript), not kept
+  // in `seen`, so an endless run keeps no growing record.
+  void AnswerTheRestWith(Step step) { rest_ = std::move(step); }
+  int answeredAfterScript = 0;
 
   QList<SeenBox> seen;    // every box that came, in order
   QStringList failures;   // boxes no step expected, steps that did not match, boxes left waiting
@@ -171,6 +198,12 @@ class BoxScript : public QObject {
     record.title = box->windowTitle();
     record.buttons = ButtonTexts(box);
     record.frame = box->frameGeometry();
+    if (next_ == steps_.size() && rest_) {
+      box->setProperty("answeredByTest", true);
+      ++answeredAfterScript;
+      if (!rest_(box, record)) Dismiss(box, QStringLiteral("no answer for box \"%1\"").arg(record.title));
+      return;
+    }
     if (next_ == steps_.size()) {
       record.kind = QStringLiteral("unexpected");
       record.text = BoxText(box);
@@ -196,6 +229,7 @@ class BoxScript : public QObject {
   }
 
   QList<Step> steps_;
+  Step rest_;
   int patienceMs_;
   qsizetype next_ = 0;
   QTimer timer_;

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The monkey in the real window under AddressSanitizer and UBSan: random
+# keys, clicks, menu commands, clock seconds and box answers for the given
+# seconds (default 180), the window checked against the rules after every
+# event. Builds the sanitizer tree as `scripts/test.sh --sanitize` does
+# (build-asan/, or the build folder given). Any sanitizer report, leak or
+# mismatch fails the run, and so does resident memory that grows.
+#   scripts/monkey.sh [seconds] [build-dir]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-180}
+build=${2:-build-asan}
+seed=${MONKEY_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
+
+# Resident memory is flat when the largest sample of the run's last third
+# lies within this many MB of the largest of its first third. Qt's caches
+# (glyphs, the pictures' scaled copies, the help text) and ASan's quarantine
+# of freed blocks (held to a fixed size below) fill up in the first third
+# and then stay; a leak or a record that grows with every event does not:
+# 20 MB between the thirds of a 3-minute run is over 2 KB per event at the
+# rates measured, of a 60-minute run about 0.1 KB per event.
+bound_mb=20
+
+cmake -S . -B "$build" -G Ninja -DQUADRILLA_SANITIZE=ON -DQUADRILLA_BUILD_BENCHMARKS=OFF \
+  -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake --build "$build" --target monkey
+
+# Every report is fatal; leaks are looked for at exit. The quarantine of
+# freed blocks is held small so that it fills within the first third.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1:quarantine_size_mb=32
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+
+log=$build/monkey.log
+set +e
+"$build/tests/monkey/monkey" --seconds "$seconds" --seed "$seed" >"$log" 2>&1
+status=$?
+set -e
+grep -v '^rss ' "$log" | tail -n 60
+if [ $status -ne 0 ]; then
+  echo "monkey: FAILED (exit $status, seed $seed); the whole output is in $log"
+  exit 1
+fi
+if grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' "$log"; then
+  echo "monkey: sanitizer report (seed $seed); see $log"
+  exit 1
+fi
+
+# The samples, and the largest of the first and the last third of the run.
+awk -v bound="$bound_mb" '
+  /^rss / { t[n] = $2; kb[n] = $3; n++ }
+  END {
+    if (n < 3) { print "monkey: too few memory samples"; exit 1 }
+    line = "resident memory (MB) at"
+    for (i = 0; i < n; i++) line = line sprintf(" %ds %.1f", t[i], kb[i] / 1024)
+    print line
+    last = t[n - 1]
+    for (i = 0; i < n; i++) {
+      if (t[i] <= last / 3 && kb[i] > first) first = kb[i]
+      if (t[i] >= 2 * last / 3 && kb[i] > late) late = kb[i]
+    }
+    growth = (late - first) / 1024
+    printf "resident memory: first third max %.1f MB, last third max %.1f MB, growth %.1f MB (bound %d MB)\n",
+      first / 1024, late / 1024, growth, bound
+    if (growth > bound) { print "monkey: resident memory grows"; exit 1 }
+  }' "$log"
+echo "monkey: no mismatch, no sanitizer report, no leak (seed $seed, $seconds s)"

@@ -1,0 +1,76 @@
+// The monkey's run: a seeded, time-bounded stream of random events into the
+// real window, on the offscreen platform with no sound. Prints the resident
+// memory every 10 seconds ("rss <seconds> <kB>") and a summary at the end;
+// exits 1 with the last events at the first mismatch.
+//   monkey [--seed N] [--seconds S]
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <random>
+
+#include "monkey.h"
+
+namespace {
+
+// The process's resident memory in kB, from /proc.
+long ResidentKb() {
+  QFile status("/proc/self/status");
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+  return -1;
+}
+
+void Print(const QString& text) {
+  std::fputs(qPrintable(text + '\n'), stdout);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  qputenv("SDL_AUDIODRIVER", "dummy");
+  QApplication app(argc, argv);
+  // "Programm beenden?" answered Ja closes the last window; the monkey goes on.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  QCommandLineParser parser;
+  parser.addOption({"seed", "Seed of the run (default: a new one).", "N"});
+  parser.addOption({"seconds", "How long to run (default 10).", "S", "10"});
+  parser.process(app);
+  const std::uint64_t seed = parser.isSet("seed") ? parser.value("seed").toULongLong() : std::random_device{}();
+  const double seconds = parser.value("seconds").toDouble();
+
+  QTemporaryDir dir;
+  Print(QString("seed %1, %2 s").arg(seed).arg(seconds));
+  int status = 0;
+  {
+    quadrilla::testing::Monkey monkey(seed, dir.filePath("Highscore.qdl"));
+    monkey.Start();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 nextSample = 0;
+    while (clock.elapsed() < seconds * 1000) {
+      if (clock.elapsed() >= nextSample) {
+        Print(QString("rss %1 %2").arg(clock.elapsed() / 1000).arg(ResidentKb()));
+        nextSample += 10000;
+      }
+      const QStringList problems = monkey.Step();
+      if (!problems.isEmpty()) {
+        Print("MISMATCH after event " + QString::number(monkey.Events()) + " (seed " + QString::number(seed) + "):");
+        for (const QString& problem : problems) Print("  " + problem);
+        Print("last events:");
+        for (const QString& line : monkey.History()) Print("  " + line);
+        status = 1;
+        break;
+      }
+    }
+    Print(QString("rss %1 %2").arg(clock.elapsed() / 1000).arg(ResidentKb()));
+    Print(monkey.Summary(clock.elapsed() / 1000.0));
+  }
+  return status;
+}
