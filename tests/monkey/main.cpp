@@ -24,6 +24,15 @@ long ResidentKb() {
   return -1;
 }
 
+QtMessageHandler standardHandler = nullptr;
+
+// The offscreen platform's notes that it cannot raise a window or pass on
+// size hints would bury the run's own lines.
+void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith("This plugin does not support")) return;
+  if (standardHandler != nullptr) standardHandler(type, context, message);
+}
+
 void Print(const QString& text) {
   std::fputs(qPrintable(text + '\n'), stdout);
   std::fflush(stdout);
@@ -35,6 +44,7 @@ int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   qputenv("SDL_AUDIODRIVER", "dummy");
   QApplication app(argc, argv);
+  standardHandler = qInstallMessageHandler(QuietPlatformNotes);
   // "Programm beenden?" answered Ja closes the last window; the monkey goes on.
   QApplication::setQuitOnLastWindowClosed(false);
 

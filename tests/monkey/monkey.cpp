@@ -18,10 +18,11 @@ struct KindSpec {
   int weight;  // its share of the draws
 };
 constexpr KindSpec kKinds[kEventKindCount] = {
-    {EventKind::ArrowKey, "arrow key", 14},      {EventKind::ContinueKey, "W key", 5},
+    {EventKind::ArrowKey, "arrow key", 8},       {EventKind::CarefulMove, "careful move", 8},
+    {EventKind::ContinueKey, "W key", 5},
     {EventKind::CursorKey, "cursor key", 6},     {EventKind::MarkKey, "mark key", 5},
     {EventKind::ShortcutKey, "shortcut key", 3}, {EventKind::FieldClick, "field click", 12},
-    {EventKind::InformedMark, "informed mark", 8}, {EventKind::ButtonClick, "button click", 10},
+    {EventKind::InformedMark, "informed mark", 12}, {EventKind::ButtonClick, "button click", 10},
     {EventKind::MenuCommand, "menu command", 8}, {EventKind::ClockSecond, "clock second", 22},
     {EventKind::TimePasses, "time passes", 3},   {EventKind::Resize, "resize", 1},
     {EventKind::Refocus, "refocus", 3},
@@ -35,17 +36,19 @@ constexpr bool KindsInOrder() {
 static_assert(KindsInOrder(), "kKinds must follow the order of EventKind");
 
 // The menu's actions by object name, with their shares: quitting restarts
-// the program, and help opens a window of its own, so they come rarely.
+// the program, and help opens a window of its own, so they come rarely; a
+// new game and the options (which restart it) rarely enough that games
+// are lost too.
 struct MenuShare {
   const char* action;
   int weight;
 };
 constexpr MenuShare kMenuShares[] = {
-    {"newGameAction", 12},        {"newPuzzleAction", 8},       {"pauseAction", 8},
+    {"newGameAction", 4},         {"newPuzzleAction", 6},       {"pauseAction", 8},
     {"resumeAction", 8},          {"fullScreenAction", 4},      {"leaveFullScreenAction", 3},
-    {"oneSetAction", 3},          {"twoSetsAction", 3},         {"protectedAreaAction", 3},
-    {"soundEffectsAction", 3},    {"normalDurationAction", 2},  {"advancedDurationAction", 2},
-    {"geniusDurationAction", 4},  {"showHighscoresAction", 2},  {"helpAction", 1},
+    {"oneSetAction", 1},          {"twoSetsAction", 1},         {"protectedAreaAction", 1},
+    {"soundEffectsAction", 3},    {"normalDurationAction", 1},  {"advancedDurationAction", 1},
+    {"geniusDurationAction", 2},  {"showHighscoresAction", 2},  {"helpAction", 1},
     {"programInfoAction", 1},     {"quitAction", 1},
 };
 
@@ -92,7 +95,7 @@ void Monkey::Start() {
   highscores_.SetDialogParent(window_.get());
   window_->StartUp(QSize(800, 600));
   window_->ShowCentred();
-  QTest::qWaitForWindowActive(window_.get(), 1000);
+  if (!QTest::qWaitForWindowActive(window_.get(), 1000)) boxProblems_ << "the window is not active after start-up";
   Remember("start-up");
 }
 
@@ -108,12 +111,24 @@ void Monkey::UnderBox(QWidget* box) {
 }
 
 EventKind Monkey::DrawKind() {
+  if (Below(300) == 0) skilled_ = !skilled_;
+  skilledEvents_ += skilled_ ? 1 : 0;
   std::int64_t draw = Below(static_cast<int>(Weights(kKinds)));
+  EventKind kind = EventKind::ClockSecond;
   for (const KindSpec& spec : kKinds) {
-    if (draw < spec.weight) return spec.kind;
+    if (draw < spec.weight) {
+      kind = spec.kind;
+      break;
+    }
     draw -= spec.weight;
   }
-  return EventKind::ClockSecond;
+  if (!skilled_) return kind;
+  switch (kind) {
+    case EventKind::ArrowKey: return EventKind::CarefulMove;
+    case EventKind::FieldClick:
+    case EventKind::MarkKey: return EventKind::InformedMark;
+    default: return kind;
+  }
 }
 
 QStringList Monkey::Step() {
@@ -140,6 +155,7 @@ QString Monkey::Do(EventKind kind) {
                                          {Qt::Key_F1, Qt::NoModifier},     {Qt::Key_F2, Qt::NoModifier}};
   switch (kind) {
     case EventKind::ArrowKey: return Key(kArrows[Below(4)]);
+    case EventKind::CarefulMove: return MoveCarefully();
     case EventKind::ContinueKey: return Key(Qt::Key_W);
     case EventKind::CursorKey: return Key(kCursor[Below(4)]);
     case EventKind::MarkKey: return Key(kMarks[Below(3)]);
@@ -204,6 +220,21 @@ QString Monkey::MarkFigure() {
   return ClickAt(field, centre, Qt::LeftButton);
 }
 
+// A player who knows where the figures are moves where none is, so that
+// rounds last until they are won or run out of time.
+QString Monkey::MoveCarefully() {
+  static const std::pair<Qt::Key, Direction> kMoves[] = {{Qt::Key_Up, Direction::Up}, {Qt::Key_Down, Direction::Down},
+                                                         {Qt::Key_Left, Direction::Left}, {Qt::Key_Right, Direction::Right}};
+  const GameState& s = window_->game().state();
+  std::vector<Qt::Key> safe;
+  for (const auto& [key, direction] : kMoves) {
+    const Square target = Neighbour(s.queen, direction);
+    if (OnBoard(target) && s.board(target) == kNoFigure) safe.push_back(key);
+  }
+  if (safe.empty()) return Key(kMoves[Below(4)].first);
+  return Key(safe[Below(static_cast<int>(safe.size()))]);
+}
+
 QString Monkey::ClickButton() {
   auto* button = window_->findChild<QWidget*>(kButtons[Below(5)]);
   return ClickAt(button, button->rect().center(), Qt::LeftButton);
@@ -248,7 +279,7 @@ QString Monkey::Refocus() {
   const bool closeHelp = help != nullptr && help->isVisible() && Below(2) == 0;
   if (closeHelp) help->close();
   window_->activateWindow();
-  QTest::qWaitForWindowActive(window_.get(), 200);
+  static_cast<void>(QTest::qWaitForWindowActive(window_.get(), 200));  // the next keys show whether it is
   return closeHelp ? "help closed" : "window activated";
 }
 
@@ -287,7 +318,7 @@ QString Monkey::Summary(double seconds) const {
   lines << QString("events: %1 in %2 s, %3 events/s").arg(events_).arg(seconds, 0, 'f', 1).arg(events_ / seconds, 0, 'f', 1);
   QStringList kinds;
   for (const KindSpec& spec : kKinds) kinds << QString("%1 %2").arg(spec.name).arg(byKind_[static_cast<int>(spec.kind)]);
-  lines << "by kind: " + kinds.join(", ");
+  lines << "by kind: " + kinds.join(", ") + QString(" (%1 of them played as one who knows)").arg(skilledEvents_);
   QStringList phases;
   for (const auto& [phase, count] : phases_) phases << QString("%1 %2").arg(PhaseName(phase)).arg(count);
   lines << "phases after events: " + phases.join(", ");

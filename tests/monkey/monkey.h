@@ -25,6 +25,7 @@ namespace quadrilla::testing {
 // The kinds of event, each with its share of the draws.
 enum class EventKind {
   ArrowKey,      // Up, Down, Left, Right
+  CarefulMove,   // an arrow key towards a square that hides no figure
   ContinueKey,   // W
   CursorKey,     // I, J, K, L
   MarkKey,       // Space, Return, Enter
@@ -38,7 +39,7 @@ enum class EventKind {
   Resize,        // the window dragged to another size (not in full screen)
   Refocus,       // the help window closed or left, the game window active again
 };
-constexpr int kEventKindCount = 13;
+constexpr int kEventKindCount = 14;
 
 class SilentSound final : public SoundPlayer {
  public:
@@ -70,6 +71,7 @@ class Monkey {
   QString ClickAt(QWidget* target, QPoint pixel, Qt::MouseButton button);
   QString ClickField();
   QString MarkFigure();
+  QString MoveCarefully();
   QString ClickButton();
   QString ChooseMenuItem();
   QString ClockSecond();
@@ -94,6 +96,10 @@ class Monkey {
   std::array<long, kEventKindCount> byKind_{};
   std::map<Phase, long> phases_;      // events that ended in each phase
   std::map<QString, long> boxesByTitle_;
+  // Now and then the monkey plays as one who knows where the figures are:
+  // its wild clicks and moves become informed ones, so rounds are won too.
+  bool skilled_ = false;
+  long skilledEvents_ = 0;
   long restarts_ = 0;
   long clockUnderBox_ = 0;
   std::deque<QString> history_;
