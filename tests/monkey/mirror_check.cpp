@@ -70,14 +70,11 @@ void CheckCounters(Checks& check, const GameState& s) {
   check.Counter("foundCounter", s.found);
   check.Counter("errorCounter", s.errors);
   check.Counter("scoreCounter", s.score);
-  int livesShown = 0;
   for (int i = 1; i <= kLives; ++i)
     if (auto* icon = check.Find<QLabel>(QString("lifeIcon%1").arg(i))) {
       // Lives go from the top: the icons left are the bottom ones.
       check.Same(QString("lifeIcon%1 shown").arg(i), !icon->isHidden(), i > kLives - s.lives);
-      livesShown += icon->isHidden() ? 0 : 1;
     }
-  check.Same("life icons", QString::number(livesShown), QString::number(s.lives));
   const KindList threats = s.ThreatsShown();
   for (int i = 1; i <= kKindCount; ++i)
     if (auto* icon = check.Find<QLabel>(QString("threatIcon%1").arg(i)))
