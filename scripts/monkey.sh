@@ -12,13 +12,15 @@ seconds=${1:-180}
 build=${2:-build-asan}
 seed=${MONKEY_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
 
-# Resident memory is flat when the largest sample of the run's last third
-# lies within this many MB of the largest of its first third. Qt's caches
-# (glyphs, the pictures' scaled copies, the help text) and ASan's quarantine
-# of freed blocks (held to a fixed size below) fill up in the first third
-# and then stay; a leak or a record that grows with every event does not:
-# 20 MB between the thirds of a 3-minute run is over 2 KB per event at the
-# rates measured, of a 60-minute run about 0.1 KB per event.
+# Resident memory (the monkey prints the largest of each 10 seconds' readings)
+# is flat when the largest sample of the run's last third lies within this
+# many MB of the largest of its first third. It swings by some 20 MB with
+# the window's buffers (full screen, a larger window, a restart after quit),
+# and Qt's caches (glyphs, the pictures' scaled copies, the help text) and
+# ASan's quarantine of freed blocks (held to a fixed size below) fill up in
+# the first third and then stay; a leak or a record that grows with every
+# event does not. At about 45 events/s, 20 MB between the thirds is about
+# 3.5 KB per event in a 3-minute run, 0.2 KB per event in a 60-minute one.
 bound_mb=20
 
 cmake -S . -B "$build" -G Ninja -DQUADRILLA_SANITIZE=ON -DQUADRILLA_BUILD_BENCHMARKS=OFF \
@@ -49,6 +51,7 @@ fi
 
 # The samples, and the largest of the first and the last third of the run.
 awk -v bound="$bound_mb" '
+  BEGIN { n = 0; first = 0; late = 0 }
   /^rss / { t[n] = $2; kb[n] = $3; n++ }
   END {
     if (n < 3) { print "monkey: too few memory samples"; exit 1 }

@@ -1,6 +1,8 @@
 // The monkey's run: a seeded, time-bounded stream of random events into the
-// real window, on the offscreen platform with no sound. Prints the resident
-// memory every 10 seconds ("rss <seconds> <kB>") and a summary at the end;
+// real window, on the offscreen platform with no sound. Reads the resident
+// memory every second and prints the largest reading of each 10 seconds
+// ("rss <seconds> <kB>"; single readings swing with the window's buffers),
+// and a summary at the end;
 // exits 1 with the last events at the first mismatch.
 //   monkey [--seed N] [--seconds S]
 #include <QApplication>
@@ -8,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -63,11 +66,17 @@ int main(int argc, char* argv[]) {
     monkey.Start();
     QElapsedTimer clock;
     clock.start();
-    qint64 nextSample = 0;
+    qint64 nextReading = 0;
+    long largest = 0;  // of the readings since the last line
+    int readings = 0;
     while (clock.elapsed() < seconds * 1000) {
-      if (clock.elapsed() >= nextSample) {
-        Print(QString("rss %1 %2").arg(clock.elapsed() / 1000).arg(ResidentKb()));
-        nextSample += 10000;
+      if (clock.elapsed() >= nextReading) {
+        largest = std::max(largest, ResidentKb());
+        nextReading += 1000;
+        if (++readings % 10 == 1) {  // the first reading, then every tenth
+          Print(QString("rss %1 %2").arg(clock.elapsed() / 1000).arg(largest));
+          largest = 0;
+        }
       }
       const QStringList problems = monkey.Step();
       if (!problems.isEmpty()) {
@@ -79,7 +88,7 @@ int main(int argc, char* argv[]) {
         break;
       }
     }
-    Print(QString("rss %1 %2").arg(clock.elapsed() / 1000).arg(ResidentKb()));
+    Print(QString("rss %1 %2").arg(clock.elapsed() / 1000).arg(std::max(largest, ResidentKb())));
     Print(monkey.Summary(clock.elapsed() / 1000.0));
   }
   return status;
