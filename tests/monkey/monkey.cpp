@@ -93,6 +93,9 @@ void Monkey::Start() {
   window_.reset();
   window_ = std::make_unique<MainWindow>(MainWindow::Devices{ticks_, random_, sound_, highscores_});
   highscores_.SetDialogParent(window_.get());
+  auto* field = window_->findChild<PlayField*>("playField");
+  QObject::connect(field, &PlayField::explosionReachedLid, window_.get(), [this] { ++lidsReachedByExplosion_; });
+  QObject::connect(field, &PlayField::frameAdvanced, window_.get(), [this] { ++frames_; });
   window_->StartUp(QSize(800, 600));
   window_->ShowCentred();
   if (!QTest::qWaitForWindowActive(window_.get(), 1000)) boxProblems_ << "the window is not active after start-up";
@@ -139,6 +142,7 @@ QStringList Monkey::Step() {
   Pause();
   RestartIfQuit();
   ++phases_[window_->game().state().phase];
+  fullScreenEvents_ += window_->FullScreen() ? 1 : 0;
   Remember(QString("#%1 %2: %3").arg(events_).arg(kKinds[static_cast<int>(kind)].name, what));
   QStringList problems = boxProblems_ + boxes_.failures;
   boxProblems_.clear();
@@ -324,6 +328,10 @@ QString Monkey::Summary(double seconds) const {
   lines << "phases after events: " + phases.join(", ");
   QStringList boxes;
   for (const auto& [title, count] : boxesByTitle_) boxes << QString("%1 %2").arg(title).arg(count);
+  lines << QString("events ending in full screen: %1; animation frames: %2; lids reached by the explosion: %3")
+               .arg(fullScreenEvents_)
+               .arg(frames_)
+               .arg(lidsReachedByExplosion_);
   lines << QString("boxes answered: %1 (%2); clock seconds under a box: %3; restarts after quit: %4")
                .arg(boxes_.answeredAfterScript)
                .arg(boxes.join(", "))

@@ -101,6 +101,9 @@ class Monkey {
   bool skilled_ = false;
   long skilledEvents_ = 0;
   long restarts_ = 0;
+  long fullScreenEvents_ = 0;       // events that ended in full screen
+  long lidsReachedByExplosion_ = 0;
+  long frames_ = 0;  // of the play field's animation
   long clockUnderBox_ = 0;
   std::deque<QString> history_;
 };
