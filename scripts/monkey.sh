@@ -49,23 +49,28 @@ if grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' "$log"; the
   exit 1
 fi
 
-# The samples, and the largest of the first and the last third of the run.
+# The samples, and the largest of the first and the last third of the run,
+# of the resident memory and of the live heap.
 awk -v bound="$bound_mb" '
-  BEGIN { n = 0; first = 0; late = 0 }
-  /^rss / { t[n] = $2; kb[n] = $3; n++ }
+  BEGIN { n = 0 }
+  /^rss / { t[n] = $2; rss[n] = $3; heap[n] = $4; n++ }
+  function growth(what, values,    i, first, late) {
+    first = 0; late = 0
+    for (i = 0; i < n; i++) {
+      if (t[i] <= t[n - 1] / 3 && values[i] > first) first = values[i]
+      if (t[i] >= 2 * t[n - 1] / 3 && values[i] > late) late = values[i]
+    }
+    printf "%s: first third max %.1f MB, last third max %.1f MB, growth %.1f MB (bound %d MB)\n",
+      what, first / 1024, late / 1024, (late - first) / 1024, bound
+    return (late - first) / 1024
+  }
   END {
     if (n < 3) { print "monkey: too few memory samples"; exit 1 }
-    line = "resident memory (MB) at"
-    for (i = 0; i < n; i++) line = line sprintf(" %ds %.1f", t[i], kb[i] / 1024)
+    line = "resident / live heap (MB) at"
+    for (i = 0; i < n; i++) line = line sprintf(" %ds %.0f/%.0f", t[i], rss[i] / 1024, heap[i] / 1024)
     print line
-    last = t[n - 1]
-    for (i = 0; i < n; i++) {
-      if (t[i] <= last / 3 && kb[i] > first) first = kb[i]
-      if (t[i] >= 2 * last / 3 && kb[i] > late) late = kb[i]
-    }
-    growth = (late - first) / 1024
-    printf "resident memory: first third max %.1f MB, last third max %.1f MB, growth %.1f MB (bound %d MB)\n",
-      first / 1024, late / 1024, growth, bound
-    if (growth > bound) { print "monkey: resident memory grows"; exit 1 }
+    failed = growth("resident memory", rss) > bound
+    failed = growth("live heap", heap) > bound || failed
+    if (failed) { print "monkey: memory grows"; exit 1 }
   }' "$log"
 echo "monkey: no mismatch, no sanitizer report, no leak (seed $seed, $seconds s)"

@@ -1,8 +1,8 @@
 // The monkey's run: a seeded, time-bounded stream of random events into the
 // real window, on the offscreen platform with no sound. Reads the resident
-// memory every second and prints the largest reading of each 10 seconds
-// ("rss <seconds> <kB>"; single readings swing with the window's buffers),
-// and a summary at the end;
+// memory and the live heap every second and prints the largest readings of
+// each 10 seconds ("rss <seconds> <resident kB> <heap kB>"; single readings
+// swing with the window's buffers), and a summary at the end;
 // exits 1 with the last events at the first mismatch.
 //   monkey [--seed N] [--seconds S]
 #include <QApplication>
@@ -16,7 +16,26 @@
 
 #include "monkey.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#elif defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
+
+// The program's own live heap in kB: what it has allocated and not freed,
+// without the allocator's (or the sanitizer's) bookkeeping and caches.
+long HeapKb() {
+#if defined(__SANITIZE_ADDRESS__)
+  return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#elif defined(__GLIBC__)
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
+#else
+  return -1;
+#endif
+}
 
 // The process's resident memory in kB, from /proc.
 long ResidentKb() {
@@ -67,16 +86,22 @@ int main(int argc, char* argv[]) {
     QElapsedTimer clock;
     clock.start();
     qint64 nextReading = 0;
-    long largest = 0;  // of the readings since the last line
+    long largestResident = 0;  // of the readings since the last line
+    long largestHeap = 0;
     int readings = 0;
+    auto read = [&] {
+      largestResident = std::max(largestResident, ResidentKb());
+      largestHeap = std::max(largestHeap, HeapKb());
+    };
+    auto print = [&] {
+      Print(QString("rss %1 %2 %3").arg(clock.elapsed() / 1000).arg(largestResident).arg(largestHeap));
+      largestResident = largestHeap = 0;
+    };
     while (clock.elapsed() < seconds * 1000) {
       if (clock.elapsed() >= nextReading) {
-        largest = std::max(largest, ResidentKb());
+        read();
         nextReading += 1000;
-        if (++readings % 10 == 1) {  // the first reading, then every tenth
-          Print(QString("rss %1 %2").arg(clock.elapsed() / 1000).arg(largest));
-          largest = 0;
-        }
+        if (++readings % 10 == 1) print();  // the first reading, then every tenth
       }
       const QStringList problems = monkey.Step();
       if (!problems.isEmpty()) {
@@ -88,7 +113,8 @@ int main(int argc, char* argv[]) {
         break;
       }
     }
-    Print(QString("rss %1 %2").arg(clock.elapsed() / 1000).arg(std::max(largest, ResidentKb())));
+    read();
+    print();
     Print(monkey.Summary(clock.elapsed() / 1000.0));
   }
   return status;

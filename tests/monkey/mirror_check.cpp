@@ -112,9 +112,13 @@ void CheckInvariants(Checks& check, const Game& game, Moment moment) {
   if (moment == Moment::BetweenEvents) check.Holds(!game.question(), "no question waits once an event is handled");
   check.Holds(s.lives >= 0 && s.lives <= kLives, "lives in 0..6");
   check.Holds(s.errors >= 0 && s.errors <= 5, "errors in 0..5");
-  check.Holds(s.found >= 0 && s.found <= FiguresToFind(s.options.sets), "found in 0..figures to find");
   check.Holds((s.phase == Phase::GameOver) == (s.lives == 0), "game over exactly when no life is left");
-  check.Holds(s.secondsLeft >= 0 && s.secondsLeft <= RoundSeconds(RoundDuration::Normal), "seconds left in 0..300");
+  // With no game in progress an option changes at once, and the counters
+  // still show the last round, which may have been played with others.
+  const bool inGame = s.phase != Phase::NoGame && s.phase != Phase::GameOver;
+  const Options limits = inGame ? s.options : Options{RoundDuration::Normal, FigureSets::Two};
+  check.Holds(s.found >= 0 && s.found <= FiguresToFind(limits.sets), "found in 0..figures to find");
+  check.Holds(s.secondsLeft >= 0 && s.secondsLeft <= RoundSeconds(limits.duration), "seconds left in 0..round's length");
   check.Holds(OnBoard(s.queen), "the queen on the board");
   if (s.phase == Phase::Running || s.phase == Phase::Paused) {
     check.Holds(s.secondsLeft > 0, "a running round has time left");
