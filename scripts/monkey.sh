@@ -4,7 +4,7 @@
 # seconds (default 180), the window checked against the rules after every
 # event. Builds the sanitizer tree as `scripts/test.sh --sanitize` does
 # (build-asan/, or the build folder given). Any sanitizer report, leak or
-# mismatch fails the run, and so does resident memory that grows.
+# mismatch fails the run, and so does memory that grows.
 #   scripts/monkey.sh [seconds] [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,16 +12,21 @@ seconds=${1:-180}
 build=${2:-build-asan}
 seed=${MONKEY_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
 
-# Resident memory (the monkey prints the largest of each 10 seconds' readings)
-# is flat when the largest sample of the run's last third lies within this
-# many MB of the largest of its first third. It swings by some 20 MB with
-# the window's buffers (full screen, a larger window, a restart after quit),
-# and Qt's caches (glyphs, the pictures' scaled copies, the help text) and
-# ASan's quarantine of freed blocks (held to a fixed size below) fill up in
-# the first third and then stay; a leak or a record that grows with every
-# event does not. At about 45 events/s, 20 MB between the thirds is about
-# 3.5 KB per event in a 3-minute run, 0.2 KB per event in a 60-minute one.
+# Memory is flat when the largest sample of the run's last third lies within
+# a bound of the largest of its first third (the monkey prints the largest
+# of each 10 seconds' readings). The live heap, the program's own memory as
+# the allocator counts it, swings by some 15 MB with the window's buffers
+# (full screen, a larger window, a restart after quit) and Qt's caches fill
+# in the first minutes; a leak or a record that grows with every event
+# keeps growing. At about 50 events/s, 20 MB between the thirds is about
+# 3 KB per event in a 3-minute run, 0.1 KB per event in a 60-minute one.
+# Resident memory under ASan also holds the sanitizer's own records (shadow
+# memory for every address the heap has touched, a stack record for every
+# new allocation site), which grew by 25 MB in 8 minutes while the live
+# heap grew by 2.5 MB, and by 65 MB over the first 17 minutes of a longer
+# run before levelling off: its bound is wider.
 bound_mb=20
+resident_bound_mb=40
 
 cmake -S . -B "$build" -G Ninja -DQUADRILLA_SANITIZE=ON -DQUADRILLA_BUILD_BENCHMARKS=OFF \
   -DCMAKE_BUILD_TYPE=Debug >/dev/null
@@ -51,10 +56,10 @@ fi
 
 # The samples, and the largest of the first and the last third of the run,
 # of the resident memory and of the live heap.
-awk -v bound="$bound_mb" '
+awk -v bound="$bound_mb" -v resident_bound="$resident_bound_mb" '
   BEGIN { n = 0 }
   /^rss / { t[n] = $2; rss[n] = $3; heap[n] = $4; n++ }
-  function growth(what, values,    i, first, late) {
+  function growth(what, values, bound,    i, first, late) {
     first = 0; late = 0
     for (i = 0; i < n; i++) {
       if (t[i] <= t[n - 1] / 3 && values[i] > first) first = values[i]
@@ -69,8 +74,8 @@ awk -v bound="$bound_mb" '
     line = "resident / live heap (MB) at"
     for (i = 0; i < n; i++) line = line sprintf(" %ds %.0f/%.0f", t[i], rss[i] / 1024, heap[i] / 1024)
     print line
-    failed = growth("resident memory", rss) > bound
-    failed = growth("live heap", heap) > bound || failed
+    failed = growth("resident memory", rss, resident_bound) > resident_bound
+    failed = growth("live heap", heap, bound) > bound || failed
     if (failed) { print "monkey: memory grows"; exit 1 }
   }' "$log"
 echo "monkey: no mismatch, no sanitizer report, no leak (seed $seed, $seconds s)"
