@@ -12,8 +12,7 @@ RoundController::RoundController(Devices devices, QWidget* boxParent)
     : game_(Game::Devices{devices.field, devices.sound, devices.random}),
       ticks_(devices.ticks),
       highscores_(devices.highscores),
-      boxParent_(boxParent),
-      clock_(this) {
+      boxParent_(boxParent) {
   // One precise shot at a time, armed for the tick the rules ask for: the
   // process wakes once a second while a round runs, and not at all otherwise.
   clock_.setObjectName("roundClock");

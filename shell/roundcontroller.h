@@ -76,7 +76,7 @@ class RoundController : public QObject {
   TickCounter& ticks_;
   HighscoreStore& highscores_;
   QWidget* boxParent_;
-  QTimer clock_;  // a child, so that tools find it by its name
+  QTimer clock_;
   bool asking_ = false;
 };
 
