@@ -121,14 +121,6 @@ class BoxScript : public QObject {
     };
   }
 
-  // Any modal widget: records it and leaves it to `act`.
-  static Step Custom(std::function<bool(QWidget*)> act) {
-    return [act](QWidget* box, SeenBox& seen) {
-      seen.kind = box->objectName();
-      return act(box);
-    };
-  }
-
   // Any box answered at random, as a monkey would: one of its buttons, and
   // in the input box `typed()` typed first. `below(n)` draws from 0..n-1.
   static Step AnyButton(std::function<int(int)> below, std::function<QString()> typed) {
@@ -148,6 +140,14 @@ class BoxScript : public QObject {
       }
       buttons[below(static_cast<int>(buttons.size()))]->click();
       return true;
+    };
+  }
+
+  // Any modal widget: records it and leaves it to `act`.
+  static Step Custom(std::function<bool(QWidget*)> act) {
+    return [act](QWidget* box, SeenBox& seen) {
+      seen.kind = box->objectName();
+      return act(box);
     };
   }
 
