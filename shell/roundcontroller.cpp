@@ -15,6 +15,8 @@ RoundController::RoundController(Devices devices, QWidget* boxParent)
       boxParent_(boxParent) {
   // One precise shot at a time, armed for the tick the rules ask for: the
   // process wakes once a second while a round runs, and not at all otherwise.
+  // A child, so that it is found by its name under the window.
+  clock_.setParent(this);
   clock_.setObjectName("roundClock");
   clock_.setSingleShot(true);
   clock_.setTimerType(Qt::PreciseTimer);
