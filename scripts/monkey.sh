@@ -22,11 +22,12 @@ seed=${MONKEY_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
 # 3 KB per event in a 3-minute run, 0.1 KB per event in a 60-minute one.
 # Resident memory under ASan also holds the sanitizer's own records (shadow
 # memory for every address the heap has touched, a stack record for every
-# new allocation site), which grew by 25 MB in 8 minutes while the live
-# heap grew by 2.5 MB, and by 65 MB over the first 17 minutes of a longer
-# run before levelling off: its bound is wider.
+# new allocation site), which grew by 33 MB in a 3-minute run while the
+# live heap grew by 2.2 MB, and by 65 MB over the first 17 minutes of a
+# longer run before levelling off: its bound is wider and catches only a
+# gross growth.
 bound_mb=20
-resident_bound_mb=40
+resident_bound_mb=60
 
 cmake -S . -B "$build" -G Ninja -DQUADRILLA_SANITIZE=ON -DQUADRILLA_BUILD_BENCHMARKS=OFF \
   -DCMAKE_BUILD_TYPE=Debug >/dev/null
