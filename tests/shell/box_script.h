@@ -123,6 +123,28 @@ class BoxScript : public QObject {
     };
   }
 
+  // Any box answered at random, as a monkey would: one of its buttons, and
+  // in the input box `typed()` typed first. `below(n)` draws from 0..n-1.
+  static Step AnyButton(std::function<int(int)> below, std::function<QString()> typed) {
+    return [below, typed](QWidget* box, SeenBox& seen) {
+      QList<QAbstractButton*> buttons;
+      for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
+        if (button->isVisible() && button->isEnabled()) buttons << button;
+      if (buttons.isEmpty()) return false;
+      auto* edit = box->findChild<QLineEdit*>();
+      seen.kind = edit != nullptr ? QStringLiteral("input") : qobject_cast<QMessageBox*>(box) != nullptr
+                                                                   ? QStringLiteral("message")
+                                                                   : box->objectName();
+      seen.text = BoxText(box);
+      if (edit != nullptr) {
+        edit->setFocus();
+        TypeText(edit, typed());
+      }
+      buttons[below(static_cast<int>(buttons.size()))]->click();
+      return true;
+    };
+  }
+
   // Any modal widget: records it and leaves it to `act`.
   static Step Custom(std::function<bool(QWidget*)> act) {
     return [act](QWidget* box, SeenBox& seen) {
@@ -139,6 +161,11 @@ class BoxScript : public QObject {
 
   // One more step at the end of the script.
   void Expect(Step step) { steps_ << std::move(step); }
+  // Every box after the last step goes to `step` instead of counting as
+  // unexpected. Such boxes are only counted (answeredAfterScript), not kept
+  // in `seen`, so an endless run keeps no growing record.
+  void AnswerTheRestWith(Step step) { rest_ = std::move(step); }
+  int answeredAfterScript = 0;
 
   QList<SeenBox> seen;    // every box that came, in order
   QStringList failures;   // boxes no step expected, steps that did not match, boxes left waiting
@@ -173,6 +200,12 @@ class BoxScript : public QObject {
     record.title = box->windowTitle();
     record.buttons = ButtonTexts(box);
     record.frame = box->frameGeometry();
+    if (next_ == steps_.size() && rest_) {
+      box->setProperty("answeredByTest", true);
+      ++answeredAfterScript;
+      if (!rest_(box, record)) Dismiss(box, QStringLiteral("no answer for box \"%1\"").arg(record.title));
+      return;
+    }
     if (next_ == steps_.size()) {
       record.kind = QStringLiteral("unexpected");
       record.text = BoxText(box);
@@ -198,6 +231,7 @@ class BoxScript : public QObject {
   }
 
   QList<Step> steps_;
+  Step rest_;
   int patienceMs_;
   qsizetype next_ = 0;
   QTimer timer_;

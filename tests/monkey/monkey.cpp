@@ -1,0 +1,343 @@
+#include "monkey.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "mirror_check.h"
+#include "shell/messageboxes.h"
+
+namespace quadrilla::testing {
+namespace {
+
+struct KindSpec {
+  EventKind kind;
+  const char* name;
+  int weight;  // its share of the draws
+};
+constexpr KindSpec kKinds[kEventKindCount] = {
+    {EventKind::ArrowKey, "arrow key", 8},       {EventKind::CarefulMove, "careful move", 8},
+    {EventKind::ContinueKey, "W key", 5},
+    {EventKind::CursorKey, "cursor key", 6},     {EventKind::MarkKey, "mark key", 5},
+    {EventKind::ShortcutKey, "shortcut key", 3}, {EventKind::FieldClick, "field click", 12},
+    {EventKind::InformedMark, "informed mark", 12}, {EventKind::ButtonClick, "button click", 10},
+    {EventKind::MenuCommand, "menu command", 8}, {EventKind::ClockSecond, "clock second", 22},
+    {EventKind::TimePasses, "time passes", 3},   {EventKind::Resize, "resize", 1},
+    {EventKind::Refocus, "refocus", 3},
+};
+
+constexpr bool KindsInOrder() {
+  for (int i = 0; i < kEventKindCount; ++i)
+    if (static_cast<int>(kKinds[i].kind) != i) return false;
+  return true;
+}
+static_assert(KindsInOrder(), "kKinds must follow the order of EventKind");
+
+// The menu's actions by object name, with their shares: quitting restarts
+// the program, and help opens a window of its own, so they come rarely; a
+// new game and the options (which restart it) rarely enough that games
+// are lost too.
+struct MenuShare {
+  const char* action;
+  int weight;
+};
+constexpr MenuShare kMenuShares[] = {
+    {"newGameAction", 4},         {"newPuzzleAction", 6},       {"pauseAction", 8},
+    {"resumeAction", 8},          {"fullScreenAction", 4},      {"leaveFullScreenAction", 3},
+    {"oneSetAction", 1},          {"twoSetsAction", 1},         {"protectedAreaAction", 1},
+    {"soundEffectsAction", 3},    {"normalDurationAction", 1},  {"advancedDurationAction", 1},
+    {"geniusDurationAction", 2},  {"showHighscoresAction", 2},  {"helpAction", 1},
+    {"programInfoAction", 1},     {"quitAction", 1},
+};
+
+struct KeyChoice {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+};
+
+const char* const kButtons[] = {"upButton", "downButton", "leftButton", "rightButton", "continueButton"};
+
+// Names for the high-score list: empty, umlauts, one too many for the field.
+const QString kNames[] = {"", "Affe", "Jürgen Ölmüller", "x", QString(kInputBoxMaxLength + 1, 'M'), "😀 Äffchen"};
+
+QString KeyName(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  return QKeySequence(key | modifiers).toString();
+}
+
+std::int64_t Weights(const auto& table) {
+  std::int64_t sum = 0;
+  for (const auto& entry : table) sum += entry.weight;
+  return sum;
+}
+
+}  // namespace
+
+Monkey::Monkey(std::uint64_t seed, const QString& highscorePath)
+    : rng_(seed ^ 0x6d6f6e6b6579ull), random_(seed), highscores_(nullptr, highscorePath) {
+  boxes_.AnswerTheRestWith([this](QWidget* box, SeenBox& seen) {
+    UnderBox(box);
+    ++boxesByTitle_[box->windowTitle()];
+    return BoxScript::AnyButton([this](int n) { return Below(n); }, [this] { return RandomName(); })(box, seen);
+  });
+}
+
+Monkey::~Monkey() {
+  highscores_.SetDialogParent(nullptr);
+  window_.reset();
+}
+
+void Monkey::Start() {
+  highscores_.SetDialogParent(nullptr);
+  window_.reset();
+  window_ = std::make_unique<MainWindow>(MainWindow::Devices{ticks_, random_, sound_, highscores_});
+  highscores_.SetDialogParent(window_.get());
+  auto* field = window_->findChild<PlayField*>("playField");
+  QObject::connect(field, &PlayField::explosionReachedLid, window_.get(), [this] { ++lidsReachedByExplosion_; });
+  QObject::connect(field, &PlayField::frameAdvanced, window_.get(), [this] { ++frames_; });
+  window_->StartUp(QSize(800, 600));
+  window_->ShowCentred();
+  if (!QTest::qWaitForWindowActive(window_.get(), 1000)) boxProblems_ << "the window is not active after start-up";
+  Remember("start-up");
+}
+
+// Behind every box the window shows the game as it is, and the round clock
+// runs on under it: sometimes a second passes before the answer.
+void Monkey::UnderBox(QWidget* box) {
+  const QStringList problems = MirrorProblems(*window_, Moment::UnderBox);
+  for (const QString& problem : problems) boxProblems_ << "under box \"" + box->windowTitle() + "\": " + problem;
+  if (Below(4) == 0) {
+    ++clockUnderBox_;
+    ClockSecond();
+  }
+}
+
+EventKind Monkey::DrawKind() {
+  if (Below(300) == 0) skilled_ = !skilled_;
+  skilledEvents_ += skilled_ ? 1 : 0;
+  std::int64_t draw = Below(static_cast<int>(Weights(kKinds)));
+  EventKind kind = EventKind::ClockSecond;
+  for (const KindSpec& spec : kKinds) {
+    if (draw < spec.weight) {
+      kind = spec.kind;
+      break;
+    }
+    draw -= spec.weight;
+  }
+  if (!skilled_) return kind;
+  switch (kind) {
+    case EventKind::ArrowKey: return EventKind::CarefulMove;
+    case EventKind::FieldClick:
+    case EventKind::MarkKey: return EventKind::InformedMark;
+    default: return kind;
+  }
+}
+
+QStringList Monkey::Step() {
+  const EventKind kind = DrawKind();
+  ++byKind_[static_cast<int>(kind)];
+  ++events_;
+  const QString what = Do(kind);
+  Pause();
+  RestartIfQuit();
+  ++phases_[window_->game().state().phase];
+  fullScreenEvents_ += window_->FullScreen() ? 1 : 0;
+  Remember(QString("#%1 %2: %3").arg(events_).arg(kKinds[static_cast<int>(kind)].name, what));
+  QStringList problems = boxProblems_ + boxes_.failures;
+  boxProblems_.clear();
+  boxes_.failures.clear();
+  return problems + MirrorProblems(*window_, Moment::BetweenEvents);
+}
+
+QString Monkey::Do(EventKind kind) {
+  static const Qt::Key kArrows[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
+  static const Qt::Key kCursor[] = {Qt::Key_I, Qt::Key_J, Qt::Key_K, Qt::Key_L};
+  static const Qt::Key kMarks[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
+  static const KeyChoice kShortcuts[] = {{Qt::Key_P, Qt::ControlModifier}, {Qt::Key_W, Qt::ControlModifier},
+                                         {Qt::Key_F4, Qt::NoModifier},     {Qt::Key_Escape, Qt::NoModifier},
+                                         {Qt::Key_F1, Qt::NoModifier},     {Qt::Key_F2, Qt::NoModifier}};
+  switch (kind) {
+    case EventKind::ArrowKey: return Key(kArrows[Below(4)]);
+    case EventKind::CarefulMove: return MoveCarefully();
+    case EventKind::ContinueKey: return Key(Qt::Key_W);
+    case EventKind::CursorKey: return Key(kCursor[Below(4)]);
+    case EventKind::MarkKey: return Key(kMarks[Below(3)]);
+    case EventKind::ShortcutKey: {
+      // F1 opens the help window, which takes the keyboard: rarer than the rest.
+      const KeyChoice& choice = kShortcuts[Below(6)];
+      if (choice.key == Qt::Key_F1 && Below(3) != 0) return Key(Qt::Key_Escape);
+      return Key(choice.key, choice.modifiers);
+    }
+    case EventKind::FieldClick: return ClickField();
+    case EventKind::InformedMark: return MarkFigure();
+    case EventKind::ButtonClick: return ClickButton();
+    case EventKind::MenuCommand: return ChooseMenuItem();
+    case EventKind::ClockSecond: return ClockSecond();
+    case EventKind::TimePasses: {
+      const int ms = Below(5000);
+      ticks_.Advance(ms);
+      return QString("+%1 ms").arg(ms);
+    }
+    case EventKind::Resize: return Resize();
+    case EventKind::Refocus: return Refocus();
+  }
+  return QString();
+}
+
+QString Monkey::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(window_->windowHandle(), key, modifiers);
+  return KeyName(key, modifiers);
+}
+
+// A press through the window, as the platform sends it: whatever lies at
+// that place gets it (the pause picture while the field hides).
+QString Monkey::ClickAt(QWidget* target, QPoint pixel, Qt::MouseButton button) {
+  const QPoint at = target->mapTo(window_.get(), pixel);
+  QTest::mouseClick(window_->windowHandle(), button, Qt::NoModifier, at);
+  return QString("%1 %2,%3%4")
+      .arg(target->objectName())
+      .arg(pixel.x())
+      .arg(pixel.y())
+      .arg(button == Qt::LeftButton ? "" : " right");
+}
+
+QString Monkey::ClickField() {
+  auto* field = window_->findChild<QWidget*>("playField");
+  const QPoint pixel(Below(field->width()), Below(field->height()));
+  return ClickAt(field, pixel, Below(6) == 0 ? Qt::RightButton : Qt::LeftButton);
+}
+
+// A square whose closed lid hides a figure, clicked in its middle; a
+// random square when there is none.
+QString Monkey::MarkFigure() {
+  const GameState& s = window_->game().state();
+  std::vector<Square> figures;
+  for (int col = 1; col <= kBoardSize; ++col)
+    for (int row = 1; row <= kBoardSize; ++row)
+      if (s.board(col, row) != kNoFigure && s.closedLids(col, row)) figures.push_back({col, row});
+  if (figures.empty()) return ClickField();
+  const Square square = figures[Below(static_cast<int>(figures.size()))];
+  auto* field = window_->findChild<QWidget*>("playField");
+  const int side = field->width() / kBoardSize;  // the field is enlarged with the window
+  const QPoint centre((square.col - 1) * side + side / 2, (square.row - 1) * side + side / 2);
+  return ClickAt(field, centre, Qt::LeftButton);
+}
+
+// A player who knows where the figures are moves where none is, so that
+// rounds last until they are won or run out of time.
+QString Monkey::MoveCarefully() {
+  static const std::pair<Qt::Key, Direction> kMoves[] = {{Qt::Key_Up, Direction::Up}, {Qt::Key_Down, Direction::Down},
+                                                         {Qt::Key_Left, Direction::Left}, {Qt::Key_Right, Direction::Right}};
+  const GameState& s = window_->game().state();
+  std::vector<Qt::Key> safe;
+  for (const auto& [key, direction] : kMoves) {
+    const Square target = Neighbour(s.queen, direction);
+    if (OnBoard(target) && s.board(target) == kNoFigure) safe.push_back(key);
+  }
+  if (safe.empty()) return Key(kMoves[Below(4)].first);
+  return Key(safe[Below(static_cast<int>(safe.size()))]);
+}
+
+QString Monkey::ClickButton() {
+  auto* button = window_->findChild<QWidget*>(kButtons[Below(5)]);
+  return ClickAt(button, button->rect().center(), Qt::LeftButton);
+}
+
+QString Monkey::ChooseMenuItem() {
+  std::int64_t draw = Below(static_cast<int>(Weights(kMenuShares)));
+  const char* name = kMenuShares[0].action;
+  for (const MenuShare& share : kMenuShares) {
+    if (draw < share.weight) {
+      name = share.action;
+      break;
+    }
+    draw -= share.weight;
+  }
+  // A disabled action ignores trigger(), as its menu entry ignores clicks.
+  window_->findChild<QAction*>(name)->trigger();
+  return name;
+}
+
+// The ticks move on by up to two seconds and the round clock's timer fires,
+// as its single shot does when due.
+QString Monkey::ClockSecond() {
+  const int ms = Below(4) == 0 ? Below(1000) : 1000 + Below(1000);
+  ticks_.Advance(ms);
+  auto* clock = window_->round().findChild<QTimer*>("roundClock");
+  if (clock == nullptr || !clock->isActive()) return QString("+%1 ms, clock stands").arg(ms);
+  clock->stop();
+  QMetaObject::invokeMethod(clock, "timeout");
+  return QString("+%1 ms, clock fired").arg(ms);
+}
+
+QString Monkey::Resize() {
+  if (window_->FullScreen()) return "none in full screen";
+  const QSize size(600 + Below(1400), 450 + Below(1000));
+  window_->resize(size);
+  return QString("%1x%2").arg(size.width()).arg(size.height());
+}
+
+QString Monkey::Refocus() {
+  HelpWindow* help = window_->helpWindow();
+  const bool closeHelp = help != nullptr && help->isVisible() && Below(2) == 0;
+  if (closeHelp) help->close();
+  window_->activateWindow();
+  static_cast<void>(QTest::qWaitForWindowActive(window_.get(), 200));  // the next keys show whether it is
+  return closeHelp ? "help closed" : "window activated";
+}
+
+// Mostly just the events already queued; now and then long enough for a
+// lid to open or the explosion to reach its lid.
+void Monkey::Pause() {
+  const int draw = Below(100);
+  if (draw < 60) {
+    QCoreApplication::processEvents();
+  } else if (draw < 97) {
+    QTest::qWait(1 + Below(20));
+  } else {
+    QTest::qWait(100 + Below(300));
+  }
+}
+
+QString Monkey::RandomName() { return kNames[Below(static_cast<int>(std::size(kNames)))]; }
+
+// "Programm beenden?" answered Ja closes the window: the program ends, and
+// the monkey starts it again.
+void Monkey::RestartIfQuit() {
+  if (window_->isVisible()) return;
+  ++restarts_;
+  Start();
+}
+
+void Monkey::Remember(const QString& line) {
+  history_.push_back(line + "  ->  " + StateLine(*window_));
+  while (history_.size() > 30) history_.pop_front();
+}
+
+QStringList Monkey::History() const { return QStringList(history_.begin(), history_.end()); }
+
+QString Monkey::Summary(double seconds) const {
+  QStringList lines;
+  lines << QString("events: %1 in %2 s, %3 events/s").arg(events_).arg(seconds, 0, 'f', 1).arg(events_ / seconds, 0, 'f', 1);
+  QStringList kinds;
+  for (const KindSpec& spec : kKinds) kinds << QString("%1 %2").arg(spec.name).arg(byKind_[static_cast<int>(spec.kind)]);
+  lines << "by kind: " + kinds.join(", ") + QString(" (%1 of them played as one who knows)").arg(skilledEvents_);
+  QStringList phases;
+  for (const auto& [phase, count] : phases_) phases << QString("%1 %2").arg(PhaseName(phase)).arg(count);
+  lines << "phases after events: " + phases.join(", ");
+  QStringList boxes;
+  for (const auto& [title, count] : boxesByTitle_) boxes << QString("%1 %2").arg(title).arg(count);
+  lines << QString("events ending in full screen: %1; animation frames: %2; lids reached by the explosion: %3")
+               .arg(fullScreenEvents_)
+               .arg(frames_)
+               .arg(lidsReachedByExplosion_);
+  lines << QString("boxes answered: %1 (%2); clock seconds under a box: %3; restarts after quit: %4")
+               .arg(boxes_.answeredAfterScript)
+               .arg(boxes.join(", "))
+               .arg(clockUnderBox_)
+               .arg(restarts_);
+  return lines.join('\n');
+}
+
+}  // namespace quadrilla::testing
