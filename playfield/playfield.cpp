@@ -21,6 +21,9 @@ constexpr int kCursorBand = 2;
 constexpr int kCursorLine = 1;
 const QColor kCursorBandColour(255, 230, 0);
 const QColor kCursorLineColour(0, 0, 0);
+const QColor kHintStepColour(80, 200, 255);
+const QColor kHintFigureColour(255, 40, 220);
+constexpr int kHintLine = 3;
 
 // Fills a frame of the given width just inside rect.
 void FillFrame(QPainter& painter, const QRect& rect, int width, const QColor& colour) {
@@ -139,6 +142,12 @@ void PlayField::paintEvent(QPaintEvent* event) {
   if (!qFuzzyCompare(image.devicePixelRatio(), devicePixelRatioF()))
     painter.setRenderHint(QPainter::SmoothPixmapTransform);  // a fractional screen scale
   painter.drawImage(field.topLeft(), image);
+  if (hint_) {
+    QPen pen(hintFigure_ ? kHintFigureColour : kHintStepColour, kHintLine * Zoom(), Qt::DashLine);
+    painter.setPen(pen);
+    const int inset = 2 * Zoom() + pen.width() / 2;
+    painter.drawRect(SquareFrame(*hint_).adjusted(inset, inset, -inset - 1, -inset - 1));
+  }
   if (cursorShown_) {
     const QRect frame = MarkCursorFrame();
     const int band = kCursorBand * Zoom();
@@ -236,8 +245,17 @@ void PlayField::ExplodeQueen() {
   Changed();
 }
 
-QRect PlayField::MarkCursorFrame() const {
-  const Square square = MarkCursorSquare();
+QRect PlayField::MarkCursorFrame() const { return SquareFrame(MarkCursorSquare()); }
+
+void PlayField::ShowHint(std::optional<Square> square, bool figure) {
+  if (hint_ == square && hintFigure_ == figure) return;
+  if (hint_) update(SquareFrame(*hint_));
+  hint_ = square;
+  hintFigure_ = figure;
+  if (hint_) update(SquareFrame(*hint_));
+}
+
+QRect PlayField::SquareFrame(Square square) const {
   const QRect field = FieldArea();
   return QRect(field.topLeft() + QPoint(SquareCorner(square.col), SquareCorner(square.row)) * Zoom(),
                QSize(kSquarePixels, kSquarePixels) * Zoom());

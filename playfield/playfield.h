@@ -68,6 +68,12 @@ class PlayField : public QWidget, public PlayFieldView {
   void MoveMarkCursor(int columns, int rows);
   void HideMarkCursor();
   bool MarkCursorShown() const { return cursorShown_; }
+
+  // The hint's frame on a square the clues prove, or none: dashed, in
+  // light blue for a safe step and in magenta for a figure to mark, so it
+  // is told from the mark cursor's yellow band at a glance.
+  void ShowHint(std::optional<Square> square, bool figure);
+  std::optional<Square> HintSquare() const { return hint_; }
   // Its square: where it was last in this round, else the queen's square.
   Square MarkCursorSquare() const;
 
@@ -116,6 +122,7 @@ class PlayField : public QWidget, public PlayFieldView {
   // frame loop if it set an animation going.
   void Changed();
   QRect MarkCursorFrame() const;  // the cursor's square in the widget
+  QRect SquareFrame(Square square) const;
   void UpdateMarkCursor();
   void UpdateTimer();
   // Brings the back surface up to date; the field area drawn anew, if any.
@@ -133,6 +140,8 @@ class PlayField : public QWidget, public PlayFieldView {
   int framesDrawn_ = 0;
   bool cursorShown_ = false;
   std::optional<Square> cursorSquare_;  // none: the queen's square
+  std::optional<Square> hint_;
+  bool hintFigure_ = false;
   std::optional<QPointF> lastMouse_;    // to tell a real move from a repeated one
 };
 

@@ -13,6 +13,7 @@ namespace quadrilla {
 enum class MenuItem {
   NewGame,
   NewPuzzle,
+  Hint,
   ShowHighscores,
   Pause,
   Resume,
@@ -23,13 +24,14 @@ enum class MenuItem {
   OneSet,
   TwoSets,
   ProtectedArea,
+  NoGuessing,
   SoundEffects,
   FullScreen,
   LeaveFullScreen,  // Esc; in no menu
   Help,
   ProgramInfo,
 };
-constexpr int kMenuItemCount = 17;
+constexpr int kMenuItemCount = 19;
 
 class GameMenu : public QObject {
   Q_OBJECT

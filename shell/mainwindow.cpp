@@ -223,6 +223,7 @@ void MainWindow::Choose(MenuItem item) {
   switch (item) {
     case MenuItem::NewGame: round_.NewGame(); break;
     case MenuItem::NewPuzzle: round_.NewPuzzle(); break;
+    case MenuItem::Hint: round_.Hint(); break;
     case MenuItem::ShowHighscores: ShowHighscoreDialog(this, highscores_); break;
     case MenuItem::Pause: round_.Pause(); break;
     case MenuItem::Resume: round_.Resume(); break;
@@ -233,6 +234,7 @@ void MainWindow::Choose(MenuItem item) {
     case MenuItem::OneSet: round_.SetFigureSets(FigureSets::One); break;
     case MenuItem::TwoSets: round_.SetFigureSets(FigureSets::Two); break;
     case MenuItem::ProtectedArea: round_.SetProtectedArea(!options.protectedArea); break;
+    case MenuItem::NoGuessing: round_.SetNoGuessing(!options.noGuessing); break;
     case MenuItem::SoundEffects: round_.ToggleSound(); break;
     case MenuItem::FullScreen:
     case MenuItem::LeaveFullScreen: ToggleFullScreen(); break;
@@ -351,6 +353,7 @@ void MainWindow::MirrorState() {
     // Lives go from the top of the column: the icons left are the bottom ones.
     for (int i = 0; i < kLives; ++i) lifeIcons_[i]->setVisible(i >= kLives - s.lives);
     ShowCounters(s);
+    field_.ShowHint(s.hint ? std::optional(s.hint->square) : std::nullopt, s.hint && s.hint->figure);
     if (!mirrored_ || !(mirrored_->ThreatsShown() == s.ThreatsShown())) ShowThreats(s.ThreatsShown());
     mirrored_ = s;
     screenReader_->Follow(s);
@@ -360,6 +363,7 @@ void MainWindow::MirrorState() {
 
 void MainWindow::MirrorControls(const Controls& c) {
   (*menu_)[MenuItem::NewPuzzle].setEnabled(c.newPuzzle);
+  (*menu_)[MenuItem::Hint].setEnabled(c.marks);
   (*menu_)[MenuItem::Pause].setEnabled(c.pause);
   (*menu_)[MenuItem::Resume].setEnabled(c.resume);
   for (const ArrowButton& arrow : kArrows) Widget(arrow.control)->setEnabled(c.arrows);
@@ -378,6 +382,7 @@ void MainWindow::MirrorOptions() {
   m[MenuItem::OneSet].setChecked(o.sets == FigureSets::One);
   m[MenuItem::TwoSets].setChecked(o.sets == FigureSets::Two);
   m[MenuItem::ProtectedArea].setChecked(o.protectedArea);
+  m[MenuItem::NoGuessing].setChecked(o.noGuessing);
   m[MenuItem::SoundEffects].setChecked(o.soundEffects);
   m[MenuItem::FullScreen].setChecked(fullScreen_);
   m[MenuItem::LeaveFullScreen].setEnabled(fullScreen_);

@@ -2,7 +2,7 @@
 
 namespace quadrilla {
 
-QuestionBox BoxFor(Question question) {
+QuestionBox BoxFor(Question question, bool hintUsed) {
   switch (question) {
     case Question::AbandonGame:
       return {MessageType::Confirmation, QStringLiteral("Soll das aktuelle Spiel wirklich abgebrochen werden?")};
@@ -13,10 +13,16 @@ QuestionBox BoxFor(Question question) {
               QStringLiteral("Mit dem Ändern der Spielmodi wird ein neues Spiel begonnen und ein eventuell "
                              "laufendes Spiel wird beendet. Weiter?")};
     case Question::GameLost:
+      if (hintUsed)
+        return {MessageType::Information,
+                QStringLiteral("Leider haben Sie dieses Spiel verloren. Da Sie einen Tipp genutzt haben, "
+                               "kommt es nicht in die Highscoreliste. Möchten Sie ein neues beginnen?")};
       return {MessageType::Information,
               QStringLiteral("Leider haben Sie dieses Spiel verloren. Möchten Sie ein neues beginnen?")};
   }
   return {MessageType::Confirmation, QString()};
 }
+
+QString NothingProvenText() { return QStringLiteral("Kein Feld ist bewiesen: jetzt hilft nur Raten."); }
 
 }  // namespace quadrilla

@@ -14,6 +14,11 @@ struct QuestionBox {
   QString text;
 };
 
-QuestionBox BoxFor(Question question);
+// A lost game that showed a hint says in the question that its score is
+// not listed.
+QuestionBox BoxFor(Question question, bool hintUsed = false);
+
+// Said when a hint is asked for and the clues prove no square.
+QString NothingProvenText();
 
 }  // namespace quadrilla

@@ -35,6 +35,12 @@ void RoundController::SetFigureSets(FigureSets sets) { Run([&] { game_.SetFigure
 void RoundController::SetRoundDuration(RoundDuration duration) {
   Run([&] { game_.SetRoundDuration(duration); });
 }
+void RoundController::SetNoGuessing(bool on) { Run([&] { game_.SetNoGuessing(on); }); }
+void RoundController::Hint() {
+  if (!game_.controls().marks) return;
+  Run([this] { game_.ShowHint(); });
+  if (!game_.state().hint) ShowMessage(boxParent_, MessageType::Information, NothingProvenText());
+}
 void RoundController::ToggleSound() { Run([this] { game_.ToggleSound(); }); }
 void RoundController::ExplosionReachedLid(Square square) {
   Run([&] { game_.ExplosionReachedLid(square); });
@@ -65,16 +71,18 @@ void RoundController::Changed() {
 
 // Each question in its box, the window already showing what led to it. The
 // clock runs on under the box; the answer acts on the state as it is then,
-// and may lead to the next question. A lost game's score is offered first;
-// when the high-score file fails there, the error box ends the command and
-// the game stays over.
+// and may lead to the next question. A lost game's score is offered first,
+// unless the game showed a hint; when the high-score file fails there, the
+// error box ends the command and the game stays over.
 void RoundController::AskQuestions() {
   if (asking_) return;  // a clock tick under an open box asks nothing more
   asking_ = true;
   while (const std::optional<Question> question = game_.question()) {
     bool yes = false;
-    if (*question != Question::GameLost || Guarded([this] { highscores_.OfferScore(game_.state().score); })) {
-      const QuestionBox box = BoxFor(*question);
+    const bool hintUsed = game_.state().hintUsed;
+    const bool offer = *question == Question::GameLost && !hintUsed;
+    if (!offer || Guarded([this] { highscores_.OfferScore(game_.state().score); })) {
+      const QuestionBox box = BoxFor(*question, hintUsed);
       yes = AskYesNo(boxParent_, box.type, box.text);
     }
     game_.Answer(yes, ticks_.Now());

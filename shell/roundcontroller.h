@@ -45,10 +45,13 @@ class RoundController : public QObject {
   void Pause();
   void Resume();
   void Move(Direction direction);
+  // Frames a square the clues prove; says so when there is none.
+  void Hint();
   void Mark(Square square);
   void SetProtectedArea(bool on);
   void SetFigureSets(FigureSets sets);
   void SetRoundDuration(RoundDuration duration);
+  void SetNoGuessing(bool on);
   void ToggleSound();
   // The play field's report that the explosion reached a lid.
   void ExplosionReachedLid(Square square);

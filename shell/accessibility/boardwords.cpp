@@ -76,8 +76,16 @@ QString SquareName(Square square) {
 
 QString KindName(Kind kind) { return QString::fromUtf8(WordsOf(kind).name); }
 
+// What the hint proves of its square, as the player is to act on it.
+QString HintWords(const ShownHint& hint) {
+  return hint.figure ? QStringLiteral("Tipp: hier liegt bewiesen eine Figur, markieren")
+                     : QStringLiteral("Tipp: bewiesen frei, hierhin ziehen");
+}
+
 QString CellName(const GameState& state, const BoardMemory& memory, Square square) {
-  return SquareName(square) + QStringLiteral(": ") + StateWords(state, memory, square);
+  QString name = SquareName(square) + QStringLiteral(": ") + StateWords(state, memory, square);
+  if (state.hint && state.hint->square == square) name += QStringLiteral(", ") + HintWords(*state.hint);
+  return name;
 }
 
 QString ThreatColumnName(const GameState& state) {
@@ -100,6 +108,8 @@ QString CounterName(const GameState& state, Counter counter) {
 }
 
 std::optional<QString> Announcement(const GameState& before, const GameState& after) {
+  if (after.hint && !(after.hint == before.hint))
+    return SquareName(after.hint->square) + QStringLiteral(": ") + HintWords(*after.hint) + QLatin1Char('.');
   if (after.phase != before.phase) {
     switch (after.phase) {
       case Phase::Exploded: return ExplosionSentence(before, after);

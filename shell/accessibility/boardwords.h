@@ -21,7 +21,7 @@ QString KindName(Kind kind);
 
 // The cell as read aloud: "a8: verdeckt", "g1: frei", "h1: weiße Dame,
 // bedroht von Bauer und Turm", "c5: Turm gefunden", "d4: Läufer" (shown by
-// the reveal), "e2: Explosion".
+// the reveal), "e2: Explosion"; a hint's square says what the hint proves.
 QString CellName(const GameState& state, const BoardMemory& memory, Square square);
 
 // "Bedroht: Bauer, Turm" or "Bedroht: nichts".

@@ -75,11 +75,12 @@ class TestGameMenu : public QObject {
       for (QAction* a : menu->actions()) list << (a->isSeparator() ? "-" : a->objectName());
       return list;
     };
-    QCOMPARE(names(menus[0]->menu()), (QStringList{"newGameAction", "newPuzzleAction", "showHighscoresAction", "-",
+    QCOMPARE(names(menus[0]->menu()), (QStringList{"newGameAction", "newPuzzleAction", "hintAction",
+                                                   "showHighscoresAction", "-",
                                                    "pauseAction", "resumeAction", "-", "quitAction"}));
     QCOMPARE(names(menus[1]->menu()),
-             (QStringList{"roundDurationMenu", "-", "oneSetAction", "twoSetsAction", "-", "protectedAreaAction", "-",
-                          "soundEffectsAction", "fullScreenAction"}));
+             (QStringList{"roundDurationMenu", "-", "oneSetAction", "twoSetsAction", "-", "protectedAreaAction",
+                          "noGuessingAction", "-", "soundEffectsAction", "fullScreenAction"}));
     QCOMPARE(names(menus[2]->menu()), (QStringList{"helpAction", "-", "programInfoAction"}));
     QCOMPARE(names(menus[1]->menu()->actions()[0]->menu()),
              (QStringList{"normalDurationAction", "advancedDurationAction", "geniusDurationAction"}));
@@ -88,6 +89,7 @@ class TestGameMenu : public QObject {
     const QList<Item> items = {
         {"newGameAction", "&Neu", {}, true, false, false, nullptr},
         {"newPuzzleAction", "Neues &Rätsel", {}, false, false, false, nullptr},
+        {"hintAction", "&Tipp", QKeySequence("H"), false, false, false, nullptr},
         {"showHighscoresAction", "&Highscore anzeigen", {}, true, false, false, nullptr},
         {"pauseAction", "&Pause", QKeySequence("Ctrl+P"), false, false, false, nullptr},
         {"resumeAction", "&Weiter", QKeySequence("Ctrl+W"), false, false, false, nullptr},
@@ -98,6 +100,7 @@ class TestGameMenu : public QObject {
         {"oneSetAction", "&Normal (1 Figurensatz wird versteckt)", {}, true, true, true, sets},
         {"twoSetsAction", "&Doppelte Dröhnung (2 Figurensätze werden versteckt)", {}, true, true, false, sets},
         {"protectedAreaAction", "&Geschützter Bereich", {}, true, true, true, nullptr},
+        {"noGuessingAction", "&Ohne Raten", {}, true, true, false, nullptr},
         {"soundEffectsAction", "&Soundeffekte", {}, true, true, true, nullptr},
         {"fullScreenAction", "&Vollbild", QKeySequence("F4"), true, true, false, nullptr},
         {"helpAction", "&Hilfe", QKeySequence("F1"), true, false, false, nullptr},
