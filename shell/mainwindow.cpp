@@ -1,7 +1,6 @@
 #include "shell/mainwindow.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QToolButton>
@@ -13,8 +12,6 @@
 #include "shell/highscore/store.h"
 #include "shell/keyboard.h"
 #include "shell/messageboxes.h"
-#include "shell/panels.h"
-#include "shell/pictures.h"
 #include "shell/programinfo.h"
 #include "shell/version.h"
 #include "shell/windowplacement.h"
@@ -26,42 +23,7 @@ const QString kScreenTooSmall =
     "Dieses Programm benötigt zur Ausführung eine Bildschirmauflösung von mindestens 800 x 600 "
     "Pixel. Bitte ändern Sie zuvor die entsprechenden Optionen in der Systemsteuerung.";
 
-QColor TimeColourOf(TimeColour colour) {
-  switch (colour) {
-    case TimeColour::Lime: return QColor(0, 255, 0);
-    case TimeColour::Yellow: return QColor(255, 255, 0);
-    case TimeColour::Red: return QColor(255, 0, 0);
-  }
-  return QColor(0, 255, 0);
-}
-
-// The picture a control shows, if it is a picture.
-std::optional<WindowPicture> PictureOf(Control control) {
-  switch (control) {
-    case Control::PausePicture: return WindowPicture::Pause;
-    case Control::TitleLogo: return WindowPicture::Title;
-    default: return std::nullopt;
-  }
-}
-
-// The labels are as wide as their text in MS Sans Serif; DejaVu Sans is
-// wider, so the font is narrowed until the text fits (measured at each
-// size: glyph widths round differently at every pixel height).
-void NarrowToFit(QFont& font, const QString& text, int width) {
-  for (int stretch = 99; stretch >= 50 && QFontMetrics(font).horizontalAdvance(text) > width; --stretch)
-    font.setStretch(stretch);
-}
-
 constexpr QSize kGlyphSize{18, 18};  // the arrows' hands
-
-struct ArrowButton {
-  Control control;
-  Direction direction;
-};
-constexpr ArrowButton kArrows[] = {{Control::UpButton, Direction::Up},
-                                   {Control::DownButton, Direction::Down},
-                                   {Control::RightButton, Direction::Right},
-                                   {Control::LeftButton, Direction::Left}};
 
 struct Caption {
   Control control;
@@ -117,7 +79,9 @@ MainWindow::MainWindow(Devices devices, QWidget* parent)
   client->setFocusPolicy(Qt::NoFocus);
   setCentralWidget(client);
 
-  CreateControls(client);
+  controls_.emplace(client, field_);
+  // A larger client area (full screen, maximised, dragged larger) lays the controls out anew.
+  new EventWatcher(client, QEvent::Resize, [this] { LayOutControls(); });
   SpeakToScreenReaders(client);
   menu_ = new GameMenu(*this);
   WireControls();
@@ -126,82 +90,25 @@ MainWindow::MainWindow(Devices devices, QWidget* parent)
 
 MainWindow::~MainWindow() { delete help_; }
 
-void MainWindow::CreateControls(QWidget* client) {
-  auto add = [&](Control control, QWidget* widget) {
-    widget->setObjectName(PlaceOf(control).name);
-    widget->setFocusPolicy(Qt::NoFocus);
-    controls_[static_cast<int>(control)] = widget;
-  };
-  // The pause picture lies under the play field and shows while the field hides.
-  add(Control::PausePicture, new QLabel(client));
-  field_.setParent(client);
-  add(Control::PlayField, &field_);
-  field_.show();  // a new parent hides a widget
-  add(Control::TitleLogo, new QLabel(client));
-
-  for (const ArrowButton& arrow : kArrows) add(arrow.control, new QToolButton(client));
-  add(Control::ContinueButton, new QToolButton(client));
-  As<QToolButton>(Control::ContinueButton)->setText("W");
-  for (Control c : {Control::UpButton, Control::DownButton, Control::RightButton, Control::LeftButton,
-                    Control::ContinueButton}) {
-    // A light button face on the black window; the W in red while enabled.
-    QPalette pal = QGuiApplication::palette();
-    pal.setColor(QPalette::Button, QColor(192, 192, 192));
-    if (c == Control::ContinueButton) {
-      pal.setColor(QPalette::Active, QPalette::ButtonText, Qt::red);
-      pal.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::red);
-    }
-    Widget(c)->setPalette(pal);
-    Widget(c)->setEnabled(false);
-  }
-
-  for (const Caption& caption : kCaptions) add(caption.control, new QLabel(caption.text, client));
-  for (Control column : {Control::LivesPanel, Control::ThreatsPanel}) {
-    auto* panel = new BevelPanel(client);
-    panel->setColor(Qt::black);
-    add(column, panel);
-  }
-  for (int i = 0; i < kLives; ++i) {
-    lifeIcons_[i] = new QLabel(Widget(Control::LivesPanel));
-    lifeIcons_[i]->setObjectName(QString("lifeIcon%1").arg(i + 1));
-  }
-  for (int i = 0; i < kKindCount; ++i) {
-    threatIcons_[i] = new QLabel(Widget(Control::ThreatsPanel));
-    threatIcons_[i]->setObjectName(QString("threatIcon%1").arg(i + 1));
-  }
-  for (Control counter : kCounters) {
-    auto* panel = new BevelPanel(client);
-    panel->setColor(QColor(0, 64, 0));
-    panel->setTextColor(QColor(0, 255, 0));
-    panel->setCaption("0");
-    add(counter, panel);
-  }
-  field_.raise();
-
-  PlaceControls(1, QPoint(0, 0));
-  // A larger client area (full screen, maximised, dragged larger) lays the controls out anew.
-  new EventWatcher(client, QEvent::Resize, [this] { LayOutControls(); });
-}
-
 void MainWindow::SpeakToScreenReaders(QWidget* client) {
   screenReader_.emplace(
       a11y::ScreenReader::Controls{
-          &field_, Widget(Control::ThreatsPanel),
-          {Widget(Control::TimeCounter), Widget(Control::FoundCounter), Widget(Control::ErrorCounter),
-           Widget(Control::ScoreCounter), Widget(Control::LivesPanel)},
-          Widget(Control::UpButton), Widget(Control::DownButton), Widget(Control::RightButton),
-          Widget(Control::LeftButton), Widget(Control::ContinueButton), Widget(Control::TitleLogo),
-          Widget(Control::PausePicture), client},
+          &field_, (*controls_)[Control::ThreatsPanel],
+          {(*controls_)[Control::TimeCounter], (*controls_)[Control::FoundCounter], (*controls_)[Control::ErrorCounter],
+           (*controls_)[Control::ScoreCounter], (*controls_)[Control::LivesPanel]},
+          (*controls_)[Control::UpButton], (*controls_)[Control::DownButton], (*controls_)[Control::RightButton],
+          (*controls_)[Control::LeftButton], (*controls_)[Control::ContinueButton], (*controls_)[Control::TitleLogo],
+          (*controls_)[Control::PausePicture], client},
       game().state());
 }
 
 void MainWindow::WireControls() {
   connect(&round_, &RoundController::stateChanged, this, &MainWindow::MirrorState);
-  for (const ArrowButton& arrow : kArrows) {
+  for (const ArrowButton& arrow : kArrowButtons) {
     const Direction direction = arrow.direction;
-    connect(As<QToolButton>(arrow.control), &QToolButton::clicked, this, [this, direction] { round_.Move(direction); });
+    connect(controls_->As<QToolButton>(arrow.control), &QToolButton::clicked, this, [this, direction] { round_.Move(direction); });
   }
-  connect(As<QToolButton>(Control::ContinueButton), &QToolButton::clicked, &round_, &RoundController::Continue);
+  connect(controls_->As<QToolButton>(Control::ContinueButton), &QToolButton::clicked, &round_, &RoundController::Continue);
   connect(&field_, &PlayField::squarePressed, this, [this](Qt::MouseButton button, Square square) {
     if (button == Qt::LeftButton) round_.Mark(square);
   });
@@ -245,74 +152,16 @@ void MainWindow::Choose(MenuItem item) {
   MirrorOptions();
 }
 
-void MainWindow::PlaceControls(int scale, QPoint origin) {
-  for (int i = 0; i < kControlCount; ++i) {
-    const auto control = static_cast<Control>(i);
-    QWidget* w = Widget(control);
-    const QRect rect = ScaledRect(control, scale, origin);
-    w->setGeometry(rect);
-    if (auto* button = qobject_cast<QToolButton*>(w)) button->setIconSize(kGlyphSize * scale);
-    if (auto* panel = qobject_cast<BevelPanel*>(w)) panel->setScale(scale);
-    if (!dressed_) continue;
-    if (const int pixels = PlaceOf(control).fontPixels; pixels > 0) {
-      QFont font = BoldFont(pixels * scale);
-      if (auto* label = qobject_cast<QLabel*>(w)) NarrowToFit(font, label->text(), rect.width());
-      w->setFont(font);
-    }
-    if (const auto picture = PictureOf(control)) static_cast<QLabel*>(w)->setPixmap(LoadPicture(*picture, scale));
-  }
-  field_.SetZoom(scale);
-  for (int i = 0; i < kLives; ++i) {
-    const QRect slot = SlotRect(i);
-    lifeIcons_[i]->setGeometry(QRect(slot.topLeft() * scale, slot.size() * scale));
-    if (i < kKindCount) threatIcons_[i]->setGeometry(lifeIcons_[i]->geometry());
-  }
-  scale_ = scale;
-  origin_ = origin;
-  if (!dressed_) return;
-  const QPixmap life = LoadPicture(WindowPicture::Life, scale);
-  for (QLabel* icon : lifeIcons_) icon->setPixmap(life);
-  for (Kind kind : kKindsInDisplayOrder)
-    threatPictures_[static_cast<int>(kind)] = LoadPicture(PictureOfThreat(kind), scale);
-  ShowThreats(game().state().ThreatsShown());
-}
-
-void MainWindow::DressControls() {
-  if (dressed_) return;
-  dressed_ = true;
-  for (const ArrowButton& arrow : kArrows) As<QToolButton>(arrow.control)->setIcon(ArrowIcon(arrow.direction));
-  PlaceControls(scale_, origin_);
-}
-
 void MainWindow::showEvent(QShowEvent* event) {
-  DressControls();
+  controls_->Dress();
   QMainWindow::showEvent(event);
 }
 
 void MainWindow::LayOutControls() {
   const QRect placement = PlacementIn(centralWidget()->size());
   const int scale = ScaleFor(centralWidget()->size());
-  if (scale != scale_ || placement.topLeft() != origin_) PlaceControls(scale, placement.topLeft());
-}
-
-// The icons of the threatening kinds from the top, without gaps; the slots
-// below them blank.
-void MainWindow::ShowThreats(const KindList& threats) {
-  for (int i = 0; i < kKindCount; ++i) {
-    if (i < threats.count)
-      threatIcons_[i]->setPixmap(threatPictures_[static_cast<int>(threats.kinds[i])]);
-    else
-      threatIcons_[i]->clear();
-  }
-}
-
-void MainWindow::ShowCounters(const GameState& s) {
-  auto* time = As<BevelPanel>(Control::TimeCounter);
-  time->setCaption(QString::number(s.secondsLeft));
-  time->setTextColor(TimeColourOf(s.TimeColourShown()));
-  As<BevelPanel>(Control::FoundCounter)->setCaption(QString::number(s.found));
-  As<BevelPanel>(Control::ErrorCounter)->setCaption(QString::number(s.errors));
-  As<BevelPanel>(Control::ScoreCounter)->setCaption(QString::number(s.score));
+  if (scale != controls_->Scale() || placement.topLeft() != controls_->Origin())
+    controls_->Place(scale, placement.topLeft());
 }
 
 bool MainWindow::StartUp(QSize screen) {
@@ -329,7 +178,7 @@ bool MainWindow::StartUp(QSize screen) {
     return true;
   }
   // While the player reads it, the window gets ready to be shown.
-  ShowProgramInfoDialog(this, [this] { DressControls(); });
+  ShowProgramInfoDialog(this, [this] { controls_->Dress(); });
   return true;
 }
 
@@ -351,10 +200,10 @@ void MainWindow::MirrorState() {
   if (!mirrored_ || !(*mirrored_ == s)) {
     MirrorControls(game().controls());
     // Lives go from the top of the column: the icons left are the bottom ones.
-    for (int i = 0; i < kLives; ++i) lifeIcons_[i]->setVisible(i >= kLives - s.lives);
-    ShowCounters(s);
+    for (int i = 0; i < kLives; ++i) controls_->LifeIcon(i)->setVisible(i >= kLives - s.lives);
+    controls_->ShowCounters(s);
     field_.ShowHint(s.hint ? std::optional(s.hint->square) : std::nullopt, s.hint && s.hint->figure);
-    if (!mirrored_ || !(mirrored_->ThreatsShown() == s.ThreatsShown())) ShowThreats(s.ThreatsShown());
+    if (!mirrored_ || !(mirrored_->ThreatsShown() == s.ThreatsShown())) controls_->ShowThreats(s.ThreatsShown());
     mirrored_ = s;
     screenReader_->Follow(s);
   }
@@ -366,8 +215,8 @@ void MainWindow::MirrorControls(const Controls& c) {
   (*menu_)[MenuItem::Hint].setEnabled(c.marks);
   (*menu_)[MenuItem::Pause].setEnabled(c.pause);
   (*menu_)[MenuItem::Resume].setEnabled(c.resume);
-  for (const ArrowButton& arrow : kArrows) Widget(arrow.control)->setEnabled(c.arrows);
-  Widget(Control::ContinueButton)->setEnabled(c.continueRound);
+  for (const ArrowButton& arrow : kArrowButtons) (*controls_)[arrow.control]->setEnabled(c.arrows);
+  (*controls_)[Control::ContinueButton]->setEnabled(c.continueRound);
   field_.setEnabled(c.marks);
   // While paused the field hides and the pause picture under it shows.
   field_.setVisible(!c.paused);

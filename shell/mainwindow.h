@@ -6,10 +6,8 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPixmap>
 #include <QPointer>
 #include <QSize>
-#include <array>
 #include <optional>
 
 #include "game/game.h"
@@ -19,8 +17,8 @@
 #include "shell/helpwindow.h"
 #include "shell/layout.h"
 #include "shell/roundcontroller.h"
+#include "shell/windowcontrols.h"
 
-class QLabel;
 
 namespace quadrilla {
 
@@ -58,23 +56,16 @@ class MainWindow : public QMainWindow {
   HelpWindow* helpWindow() const { return help_; }
   bool FullScreen() const { return fullScreen_; }
   // The factor the controls are laid out at now.
-  int LayoutScale() const { return scale_; }
+  int LayoutScale() const { return controls_->Scale(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
-  void CreateControls(QWidget* client);
   void WireControls();
   // Names every control for a screen reader and gives the board its cells.
   void SpeakToScreenReaders(QWidget* client);
-  // Gives the controls their fonts and pictures: left out of the start,
-  // which needs none of them, until the window is first shown or the
-  // program info has been painted.
-  void DressControls();
-  // Every control at its place, enlarged by `scale` from `origin` on.
-  void PlaceControls(int scale, QPoint origin);
   // The layout the client area's size asks for.
   void LayOutControls();
   void Choose(MenuItem item);
@@ -84,31 +75,20 @@ class MainWindow : public QMainWindow {
   // Copies the rules' state and options into the widgets.
   void MirrorState();
   void MirrorControls(const Controls& controls);
-  void ShowThreats(const KindList& threats);
-  void ShowCounters(const GameState& state);
   void MirrorOptions();
 
-  QWidget* Widget(Control control) const { return controls_[static_cast<int>(control)]; }
-  template <typename T>
-  T* As(Control control) const { return static_cast<T*>(Widget(control)); }
 
   HighscoreStore& highscores_;
   // The game tells the play field what happens, so the field is made first.
   PlayField field_;
   RoundController round_;
   GameMenu* menu_ = nullptr;
-  std::array<QWidget*, kControlCount> controls_{};
-  std::array<QLabel*, kLives> lifeIcons_{};        // top to bottom; the top one goes first
-  std::array<QLabel*, kKindCount> threatIcons_{};  // the threatening kinds from the top
-  std::array<QPixmap, kKindCount> threatPictures_;  // by kind
+  std::optional<WindowControls> controls_;
 
   std::optional<a11y::ScreenReader> screenReader_;
   QPointer<HelpWindow> help_;
   bool fullScreen_ = false;
   QByteArray windowGeometry_;  // the window's placement before full screen
-  bool dressed_ = false;       // fonts and pictures set
-  int scale_ = 0;              // the layout's factor and origin
-  QPoint origin_;
   std::optional<GameState> mirrored_;  // the state last copied into the widgets
 };
 
