@@ -23,18 +23,6 @@ const QString kScreenTooSmall =
     "Dieses Programm benötigt zur Ausführung eine Bildschirmauflösung von mindestens 800 x 600 "
     "Pixel. Bitte ändern Sie zuvor die entsprechenden Optionen in der Systemsteuerung.";
 
-constexpr QSize kGlyphSize{18, 18};  // the arrows' hands
-
-struct Caption {
-  Control control;
-  const char* text;
-};
-constexpr Caption kCaptions[] = {{Control::LivesLabel, "Leben:"},     {Control::TimeLabel, "Zeit:"},
-                                 {Control::FoundLabel, "Gefunden:"},  {Control::ErrorsLabel, "Fehler:"},
-                                 {Control::ScoreLabel, "Punkte:"},    {Control::ThreatsLabel, "Bedroht:"}};
-constexpr Control kCounters[] = {Control::TimeCounter, Control::FoundCounter, Control::ErrorCounter,
-                                 Control::ScoreCounter};
-
 // Calls `onEvent` whenever the object it watches receives an event of one
 // type (it lets the event through).
 class EventWatcher : public QObject {
