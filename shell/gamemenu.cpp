@@ -12,7 +12,7 @@ namespace {
 
 enum class Menu { Game, Options, RoundDuration, Help, None };
 
-struct ItemSpec {
+struct MenuEntry {
   MenuItem item;
   const char* name;
   const char* caption;
@@ -23,7 +23,7 @@ struct ItemSpec {
   int radioGroup;  // items of one group exclude each other; 0: none
 };
 
-constexpr ItemSpec kItems[kMenuItemCount] = {
+constexpr MenuEntry kItems[kMenuItemCount] = {
     {MenuItem::NewGame, "newGameAction", "&Neu", Menu::Game, 0, false, false, 0},
     {MenuItem::NewPuzzle, "newPuzzleAction", "Neues &Rätsel", Menu::Game, 0, false, false, 0},
     {MenuItem::Hint, "hintAction", "&Tipp", Menu::Game, Qt::Key_H, false, false, 0},
@@ -74,23 +74,23 @@ GameMenu::GameMenu(QMainWindow& window) : QObject(&window) {
       {Menu::Game, gameMenu}, {Menu::Options, optionsMenu}, {Menu::RoundDuration, durationMenu}, {Menu::Help, helpMenu}};
   std::map<int, QActionGroup*> groups;
 
-  for (const ItemSpec& spec : kItems) {
-    auto* action = new QAction(QString::fromUtf8(spec.caption), &window);
-    action->setObjectName(spec.name);
-    if (spec.shortcut != 0) action->setShortcut(QKeySequence(spec.shortcut));
-    action->setCheckable(spec.checkable);
-    if (spec.menu == Menu::None) {
+  for (const MenuEntry& entry : kItems) {
+    auto* action = new QAction(QString::fromUtf8(entry.caption), &window);
+    action->setObjectName(entry.name);
+    if (entry.shortcut != 0) action->setShortcut(QKeySequence(entry.shortcut));
+    action->setCheckable(entry.checkable);
+    if (entry.menu == Menu::None) {
       window.addAction(action);  // a shortcut of the window's own
     } else {
-      if (spec.separatorBefore) menus.at(spec.menu)->addSeparator();
-      menus.at(spec.menu)->addAction(action);
+      if (entry.separatorBefore) menus.at(entry.menu)->addSeparator();
+      menus.at(entry.menu)->addAction(action);
     }
-    if (spec.radioGroup != 0) {
-      QActionGroup*& group = groups[spec.radioGroup];
+    if (entry.radioGroup != 0) {
+      QActionGroup*& group = groups[entry.radioGroup];
       if (!group) group = new QActionGroup(this);
       group->addAction(action);
     }
-    const MenuItem item = spec.item;
+    const MenuItem item = entry.item;
     connect(action, &QAction::triggered, this, [this, item] { emit chosen(item); });
     actions_[static_cast<int>(item)] = action;
   }

@@ -12,12 +12,12 @@
 namespace quadrilla::testing {
 namespace {
 
-struct KindSpec {
+struct EventKindEntry {
   EventKind kind;
   const char* name;
   int weight;  // its share of the draws
 };
-constexpr KindSpec kKinds[kEventKindCount] = {
+constexpr EventKindEntry kKinds[kEventKindCount] = {
     {EventKind::ArrowKey, "arrow key", 8},       {EventKind::CarefulMove, "careful move", 8},
     {EventKind::ContinueKey, "W key", 5},
     {EventKind::CursorKey, "cursor key", 6},     {EventKind::MarkKey, "mark key", 5},
@@ -118,12 +118,12 @@ EventKind Monkey::DrawKind() {
   skilledEvents_ += skilled_ ? 1 : 0;
   std::int64_t draw = Below(static_cast<int>(Weights(kKinds)));
   EventKind kind = EventKind::ClockSecond;
-  for (const KindSpec& spec : kKinds) {
-    if (draw < spec.weight) {
-      kind = spec.kind;
+  for (const EventKindEntry& entry : kKinds) {
+    if (draw < entry.weight) {
+      kind = entry.kind;
       break;
     }
-    draw -= spec.weight;
+    draw -= entry.weight;
   }
   if (!skilled_) return kind;
   switch (kind) {
@@ -321,7 +321,7 @@ QString Monkey::Summary(double seconds) const {
   QStringList lines;
   lines << QString("events: %1 in %2 s, %3 events/s").arg(events_).arg(seconds, 0, 'f', 1).arg(events_ / seconds, 0, 'f', 1);
   QStringList kinds;
-  for (const KindSpec& spec : kKinds) kinds << QString("%1 %2").arg(spec.name).arg(byKind_[static_cast<int>(spec.kind)]);
+  for (const EventKindEntry& entry : kKinds) kinds << QString("%1 %2").arg(entry.name).arg(byKind_[static_cast<int>(entry.kind)]);
   lines << "by kind: " + kinds.join(", ") + QString(" (%1 of them played as one who knows)").arg(skilledEvents_);
   QStringList phases;
   for (const auto& [phase, count] : phases_) phases << QString("%1 %2").arg(PhaseName(phase)).arg(count);
