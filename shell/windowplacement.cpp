@@ -5,12 +5,22 @@
 #include <QWidget>
 
 namespace quadrilla {
+namespace {
+
+// QWidget::create() is protected; a member pointer taken through a subclass
+// reaches it on any widget. winId() would create the window too, but it
+// marks the window native, and a native top-level makes its controls native.
+struct WindowCreator : QWidget {
+  static void Create(QWidget& window) { (window.*(&WindowCreator::create))(0, true, true); }
+};
+
+}  // namespace
 
 void CentreOnScreen(QWidget& window, QWidget* parent) {
   QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   window.adjustSize();
-  window.winId();  // the native window knows its frame, so the frame is centred
+  WindowCreator::Create(window);  // the window system's window knows its frame, so the frame is centred
   QRect frame = window.frameGeometry();
   frame.moveCenter(screen->availableGeometry().center());
   window.move(frame.topLeft());

@@ -87,6 +87,10 @@ class TestWindow : public QObject {
     QCOMPARE(Panel(w, "timeCounter").textColor(), QColor(0, 255, 0));  // the start-up "0" in lime
     // The window is not maximizable.
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+    // No control has a window-system window of its own: on Wayland each
+    // would be a surface of its own that the window's repaints pass by.
+    for (const QWidget* child : w.findChildren<QWidget*>())
+      QVERIFY2(!child->internalWinId() || child->isWindow(), qPrintable(child->objectName()));
   }
 
   void anExistingHighscoreFileIsLeftAsItIs() {
