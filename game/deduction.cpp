@@ -13,19 +13,54 @@ bool FoundOn(const Observations& seen, Square square) {
                      [&](const FoundFigure& figure) { return figure.square == square; });
 }
 
+// Whether `deal`, a deal the deducer once found (it keeps the counts and
+// the deal's rules), fits what has been seen since: the empty squares, the
+// found figures and every clue. Clues with the same figures found before
+// them read one threat map.
+bool StillFits(const Board& deal, const Observations& seen) {
+  for (int col = 1; col <= kBoardSize; ++col) {
+    for (int row = 1; row <= kBoardSize; ++row) {
+      if (seen.knownEmpty()(col, row) && deal(col, row)) return false;
+    }
+  }
+  for (const FoundFigure& figure : seen.found()) {
+    if (deal(figure.square) != figure.kind) return false;
+  }
+  Board then = deal;
+  int removed = 0;
+  std::optional<ThreatMaps> threats;
+  for (const Clue& clue : seen.clues()) {
+    if (!threats || clue.foundBefore != removed) {
+      then = deal;
+      for (removed = 0; removed < clue.foundBefore; ++removed) {
+        then(seen.found()[static_cast<std::size_t>(removed)].square) = kNoFigure;
+      }
+      threats = ThreatsOf(then);
+    }
+    if (!(ThreatKindsAt(*threats, clue.at) == clue.shown)) return false;
+  }
+  return true;
+}
+
 // Settles the squares still open to doubt, one solver call each at most:
 // every deal found settles "either way" for many squares at once.
 class Settler {
  public:
   Settler(Deducer& deducer, Analysis& analysis) : deducer_(deducer), analysis_(analysis) {}
 
-  void Settle(const std::vector<Square>& doubtful) {
-    const std::optional<Board> first = deducer_.FindDeal();
-    if (!first) {
-      analysis_.consistent = false;
-      return;
+  void Settle(const std::vector<Square>& doubtful, const std::vector<Board>& earlierDeals,
+              const Observations& seen) {
+    for (const Board& deal : earlierDeals) {
+      if (StillFits(deal, seen)) Record(deal, doubtful);
     }
-    Record(*first, doubtful);
+    if (analysis_.deals.empty()) {
+      const std::optional<Board> first = deducer_.FindDeal();
+      if (!first) {
+        analysis_.consistent = false;
+        return;
+      }
+      Record(*first, doubtful);
+    }
     for (Square square : doubtful) {
       const bool seenWith = analysis_.withFigure(square) >= 0;
       const bool seenWithout = analysis_.withoutFigure(square) >= 0;
@@ -42,6 +77,11 @@ class Settler {
 
  private:
   void Record(const Board& deal, const std::vector<Square>& doubtful) {
+    // A deal that witnesses nothing new is not kept.
+    const bool useful = std::any_of(doubtful.begin(), doubtful.end(), [&](Square square) {
+      return (deal(square) ? analysis_.withFigure(square) : analysis_.withoutFigure(square)) < 0;
+    });
+    if (!useful && !analysis_.deals.empty()) return;
     const int index = static_cast<int>(analysis_.deals.size());
     analysis_.deals.push_back(deal);
     for (Square square : doubtful) {
@@ -73,7 +113,8 @@ Analysis Analyse(const Observations& seen) {
   return Analyse(deducer, seen, earlier);
 }
 
-Analysis Analyse(Deducer& deducer, const Observations& seen, const Grid<Certainty>& earlier) {
+Analysis Analyse(Deducer& deducer, const Observations& seen, const Grid<Certainty>& earlier,
+                 const std::vector<Board>& earlierDeals) {
   Analysis analysis;
   analysis.withFigure.Fill(-1);
   analysis.withoutFigure.Fill(-1);
@@ -94,7 +135,7 @@ Analysis Analyse(Deducer& deducer, const Observations& seen, const Grid<Certaint
       }
     }
   }
-  Settler(deducer, analysis).Settle(doubtful);
+  Settler(deducer, analysis).Settle(doubtful, earlierDeals, seen);
   return analysis;
 }
 

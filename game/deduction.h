@@ -40,8 +40,11 @@ Analysis Analyse(const Observations& seen);
 
 // The same with a deducer that has learned `seen` (it may be one that
 // follows the round), keeping the certain verdicts of `earlier`: a square
-// once proven stays proven as the record grows.
-Analysis Analyse(Deducer& deducer, const Observations& seen, const Grid<Certainty>& earlier);
+// once proven stays proven as the record grows. Witness deals of an earlier
+// analysis that still fit `seen` count again, which spares the solver most
+// of its calls when the record has grown by a step or two.
+Analysis Analyse(Deducer& deducer, const Observations& seen, const Grid<Certainty>& earlier,
+                 const std::vector<Board>& earlierDeals = {});
 
 // A proven square worth acting on. Empty: the queen can step there now, as
 // it borders the open squares she can reach. Figure: mark it.

@@ -15,6 +15,11 @@ namespace {
 // Fresh draws of the rules' generator before figures are moved instead:
 // few of its deals need no guessing (see bench/measure_fair_deals).
 constexpr int kDrawsBeforeMoving = 8;
+// Moves without progress before a deal is given up for a fresh draw: with
+// the protected area off, seeds left to wander took up to minutes, and 20
+// cut the slowest of 40 seeds with two sets to a few seconds
+// (bench/measure_fair_deals).
+constexpr int kMovesBeforeRedrawing = 20;
 
 // How far the no-guess player got with a deal.
 struct NoGuessPlay {
@@ -90,11 +95,12 @@ class NoGuessPlayer {
   NoGuessPlay Play(const Board& deal) {
     deducer_.Forget();
     PlayedRound round(deal, options_);
-    Grid<Certainty> verdict;
-    verdict.Fill(Certainty::Either);
+    Analysis analysis;
+    analysis.verdict.Fill(Certainty::Either);
     for (;;) {
       deducer_.Learn(round.seen());
-      verdict = Analyse(deducer_, round.seen(), verdict).verdict;
+      analysis = Analyse(deducer_, round.seen(), analysis.verdict, analysis.deals);
+      const Grid<Certainty>& verdict = analysis.verdict;
       bool moved = MarkProvenFigures(round, verdict);
       while (StepOntoProvenEmpty(round, verdict)) moved = true;
       if (!moved && !round.Won()) moved = ReadOpenSquaresAgain(round);
@@ -184,12 +190,21 @@ Board DealFairFigures(DealOptions options, RandomSource& random) {
     play = player.Play(deal);
   }
   // Moving figures: a change that lets the player get no less far stays.
+  // A deal that has got no further for a while is left for a fresh draw:
+  // the walk can wander a plateau for long, where a new deal soon does.
+  int movesSinceProgress = 0;
   while (!play.won) {
     const Board moved = ClearPatch(deal, play, options, random);
     NoGuessPlay next = player.Play(moved);
     if (next.settled >= play.settled) {
+      if (next.settled > play.settled) movesSinceProgress = 0;
       deal = moved;
       play = std::move(next);
+    }
+    if (++movesSinceProgress >= kMovesBeforeRedrawing) {
+      deal = Draw(options, random);
+      play = player.Play(deal);
+      movesSinceProgress = 0;
     }
   }
   return deal;

@@ -163,6 +163,41 @@ TEST(Deduction, CertificatesHoldOverRandomRounds) {
   EXPECT_GT(doubtful, kRounds);
 }
 
+// Witness deals of the round's start, offered to the analysis of the round
+// grown since: those that no longer fit must not count, the verdicts are the
+// ones a fresh analysis finds, and every certificate holds.
+TEST(Deduction, EarlierWitnessesCountOnlyWhileTheyFit) {
+  int reused = 0;
+  int misfits = 0;
+  for (int seed = 0; seed < kRounds / 20; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const DealOptions options{1 + seed % 2, (seed / 2) % 2 == 0};
+    SeededRandom random(static_cast<std::uint64_t>(seed) + 4242);
+    const Board deal = DealFigures(options.sets, options.protectedArea, random);
+    const Analysis atStart = Analyse(PlayedRound(deal, options).seen());
+    const PlayedRound round = PlayRandomly(deal, options, random);
+    Deducer deducer(options);
+    deducer.Learn(round.seen());
+    const Analysis later = Analyse(deducer, round.seen(), atStart.verdict, atStart.deals);
+    CheckCertificates(deal, round.seen(), later);
+    if (HasFatalFailure()) return;
+    const Analysis fresh = Analyse(round.seen());
+    ASSERT_TRUE(later.verdict == fresh.verdict);
+    for (const Board& earlier : atStart.deals) {
+      const bool fits = Misfit(earlier, round.seen()).empty();
+      const bool kept = std::find(later.deals.begin(), later.deals.end(), earlier) != later.deals.end();
+      if (!fits) {
+        ASSERT_FALSE(kept) << "a deal that no longer fits was kept";
+        ++misfits;
+      }
+      if (kept) ++reused;
+    }
+  }
+  // Both occur, so neither half of the check is idle.
+  EXPECT_GT(reused, 0);
+  EXPECT_GT(misfits, 0);
+}
+
 // The hint's square is proven: the true deal agrees, and a step lies
 // within the queen's reach.
 TEST(Deduction, HintsAreProvenAndWithinReach) {
