@@ -3,11 +3,11 @@
 // deal takes; then one worked example.
 // Usage: measure_fair_deals [deals per option set] [fair deals per option set]
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "bench/measuring.h"
 #include "game/deduction.h"
 #include "game/fairdeal.h"
 #include "game/playedround.h"
@@ -17,14 +17,6 @@
 namespace {
 
 using namespace quadrilla;
-using Clock = std::chrono::steady_clock;
-
-double Percentile(std::vector<double> values, double p) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-  return values[index];
-}
 
 // Squares that a deal may use and that the start clue alone settles.
 int ProvenAtStart(const Board& deal, DealOptions options) {
@@ -37,6 +29,16 @@ int ProvenAtStart(const Board& deal, DealOptions options) {
     }
   }
   return proven;
+}
+
+// Whether every figure of `deal` lies where `options` allow one.
+bool FitsOptions(const Board& deal, const DealOptions& options) {
+  for (int col = 1; col <= kBoardSize; ++col) {
+    for (int row = 1; row <= kBoardSize; ++row) {
+      if (deal(col, row) && !MayHoldFigure({col, row}, options)) return false;
+    }
+  }
+  return true;
 }
 
 const char* KindName(Kind kind) {
@@ -81,29 +83,41 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const int deals = argc > 1 ? std::atoi(argv[1]) : 10000;
   const int fairDeals = argc > 2 ? std::atoi(argv[2]) : deals / 10;
-  std::printf("%-5s %-9s %11s %8s %12s | fair deal ms over %d seeds: %7s %7s %7s %7s\n", "sets",
-              "protected", "fair", "share", "start proves", fairDeals, "p50", "p95", "p99", "max");
+  // "fair" plays each deal under the rules' options; "corner free" takes
+  // the deals whose figures leave the start's neighbours free and plays them
+  // under the options of a no-guess deal (the same with the protected area on).
+  std::printf("%-5s %-9s %11s %8s %12s %14s | fair deal CPU ms over %d seeds: %7s %7s %7s %7s\n",
+              "sets", "protected", "fair", "share", "start proves", "corner free", fairDeals, "p50",
+              "p95", "p99", "max");
   for (int sets = 1; sets <= 2; ++sets) {
     for (bool protectedArea : {true, false}) {
       const DealOptions options = NoGuessOptions(sets, protectedArea);
       SeededRandom random(12345);
       int fair = 0;
       int startProves = 0;
+      int cornerFree = 0;
+      int cornerFreeFair = 0;
       for (int i = 0; i < deals; ++i) {
         const Board deal = DealFigures(sets, protectedArea, random);
-        fair += SolvableWithoutGuessing(deal, {sets, protectedArea}) ? 1 : 0;
+        const bool fairHere = SolvableWithoutGuessing(deal, {sets, protectedArea});
+        fair += fairHere ? 1 : 0;
         startProves += ProvenAtStart(deal, {sets, protectedArea}) > 0 ? 1 : 0;
+        if (FitsOptions(deal, options)) {
+          ++cornerFree;
+          cornerFreeFair += options.startCornerFree ? SolvableWithoutGuessing(deal, options) : fairHere;
+        }
       }
       std::vector<double> ms;
       for (int seed = 0; seed < fairDeals; ++seed) {
         SeededRandom seeded(static_cast<std::uint64_t>(seed));
-        const auto start = Clock::now();
+        const double start = ThreadCpuMs();
         (void)DealFairFigures(options, seeded);
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        ms.push_back(ThreadCpuMs() - start);
       }
-      std::printf("%-5d %-9s %5d/%-5d %7.2f%% %11.2f%% | %*s %7.1f %7.1f %7.1f %7.1f\n", sets,
-                  protectedArea ? "on" : "off", fair, deals, 100.0 * fair / deals,
-                  100.0 * startProves / deals, 28, "",
+      std::printf("%-5d %-9s %5d/%-5d %7.2f%% %11.2f%% %6d %6.2f%% | %*s %7.1f %7.1f %7.1f %7.1f\n",
+                  sets, protectedArea ? "on" : "off", fair, deals, 100.0 * fair / deals,
+                  100.0 * startProves / deals, cornerFree, 100.0 * cornerFreeFair / std::max(cornerFree, 1),
+                  32, "",
                   Percentile(ms, 0.5), Percentile(ms, 0.95), Percentile(ms, 0.99),
                   Percentile(ms, 1.0));
     }
