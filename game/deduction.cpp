@@ -13,35 +13,6 @@ bool FoundOn(const Observations& seen, Square square) {
                      [&](const FoundFigure& figure) { return figure.square == square; });
 }
 
-// Whether `deal`, a deal the deducer once found (it keeps the counts and
-// the deal's rules), fits what has been seen since: the empty squares, the
-// found figures and every clue. Clues with the same figures found before
-// them read one threat map.
-bool StillFits(const Board& deal, const Observations& seen) {
-  for (int col = 1; col <= kBoardSize; ++col) {
-    for (int row = 1; row <= kBoardSize; ++row) {
-      if (seen.knownEmpty()(col, row) && deal(col, row)) return false;
-    }
-  }
-  for (const FoundFigure& figure : seen.found()) {
-    if (deal(figure.square) != figure.kind) return false;
-  }
-  Board then = deal;
-  int removed = 0;
-  std::optional<ThreatMaps> threats;
-  for (const Clue& clue : seen.clues()) {
-    if (!threats || clue.foundBefore != removed) {
-      then = deal;
-      for (removed = 0; removed < clue.foundBefore; ++removed) {
-        then(seen.found()[static_cast<std::size_t>(removed)].square) = kNoFigure;
-      }
-      threats = ThreatsOf(then);
-    }
-    if (!(ThreatKindsAt(*threats, clue.at) == clue.shown)) return false;
-  }
-  return true;
-}
-
 // Settles the squares still open to doubt, one solver call each at most:
 // every deal found settles "either way" for many squares at once.
 class Settler {
@@ -104,6 +75,32 @@ class Settler {
 };
 
 }  // namespace
+
+// Clues with the same figures found before them read one threat map.
+bool StillFits(const Board& deal, const Observations& seen) {
+  for (int col = 1; col <= kBoardSize; ++col) {
+    for (int row = 1; row <= kBoardSize; ++row) {
+      if (seen.knownEmpty()(col, row) && deal(col, row)) return false;
+    }
+  }
+  for (const FoundFigure& figure : seen.found()) {
+    if (deal(figure.square) != figure.kind) return false;
+  }
+  Board then = deal;
+  int removed = 0;
+  std::optional<ThreatMaps> threats;
+  for (const Clue& clue : seen.clues()) {
+    if (!threats || clue.foundBefore != removed) {
+      then = deal;
+      for (removed = 0; removed < clue.foundBefore; ++removed) {
+        then(seen.found()[static_cast<std::size_t>(removed)].square) = kNoFigure;
+      }
+      threats = ThreatsOf(then);
+    }
+    if (!(ThreatKindsAt(*threats, clue.at) == clue.shown)) return false;
+  }
+  return true;
+}
 
 Analysis Analyse(const Observations& seen) {
   Deducer deducer(seen.options());
@@ -188,10 +185,16 @@ std::optional<HintMove> Hint(const Observations& seen) {
   Deducer deducer(seen.options());
   deducer.Learn(seen);
   std::vector<Board> deals;
-  if (const auto deal = deducer.FindDeal()) {
-    deals.push_back(*deal);
-  } else {
-    return std::nullopt;
+  return Hint(deducer, seen, deals);
+}
+
+std::optional<HintMove> Hint(Deducer& deducer, const Observations& seen, std::vector<Board>& deals) {
+  if (deals.empty()) {
+    if (const auto deal = deducer.FindDeal()) {
+      deals.push_back(*deal);
+    } else {
+      return std::nullopt;
+    }
   }
   for (const Candidate& c : CoveredByDistance(seen, /*onlyReachable=*/true)) {
     if (Proven(deducer, deals, c.square, /*withFigure=*/false)) {

@@ -59,4 +59,14 @@ struct HintMove {
 // nothing fits the record.
 std::optional<HintMove> Hint(const Observations& seen);
 
+// The same with a deducer that has learned `seen`. `deals` holds deals that
+// fit `seen` (none at first) and gains those found on the way, so that a
+// player asking again and again spares the solver the questions they answer.
+std::optional<HintMove> Hint(Deducer& deducer, const Observations& seen, std::vector<Board>& deals);
+
+// Whether `deal`, a deal a deducer found (it keeps the counts and the
+// deal's rules), fits what has been seen since: the empty squares, the
+// found figures and every clue.
+bool StillFits(const Board& deal, const Observations& seen);
+
 }  // namespace quadrilla

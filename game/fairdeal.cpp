@@ -28,36 +28,6 @@ struct NoGuessPlay {
   std::vector<Square> frontier; // covered squares next to the queen's reach then
 };
 
-// Marks every proven figure still covered; true if there was one.
-bool MarkProvenFigures(PlayedRound& round, const Grid<Certainty>& verdict) {
-  bool marked = false;
-  for (int col = 1; col <= kBoardSize; ++col) {
-    for (int row = 1; row <= kBoardSize; ++row) {
-      const Square square{col, row};
-      if (round.seen().Covered(square) && verdict(square) == Certainty::Figure) {
-        round.Mark(square);
-        marked = true;
-      }
-    }
-  }
-  return marked;
-}
-
-// Steps onto one proven-empty square the queen can reach; true if there was one.
-bool StepOntoProvenEmpty(PlayedRound& round, const Grid<Certainty>& verdict) {
-  const Grid<int> steps = StepsFromQueen(round.seen());
-  for (int col = 1; col <= kBoardSize; ++col) {
-    for (int row = 1; row <= kBoardSize; ++row) {
-      const Square square{col, row};
-      if (steps(square) > 0 && round.seen().Covered(square) &&
-          verdict(square) == Certainty::Empty) {
-        return round.Step(square);
-      }
-    }
-  }
-  return false;
-}
-
 // Walks the open squares the queen can reach and reads each clue again:
 // a figure found since the last reading may have changed it. True if some
 // clue is new.
@@ -72,9 +42,9 @@ bool ReadOpenSquaresAgain(PlayedRound& round) {
   return round.seen().clues().size() > cluesBefore;
 }
 
+// Where a player who did not win stopped.
 NoGuessPlay Summary(const PlayedRound& round, const Grid<Certainty>& verdict) {
   NoGuessPlay play;
-  play.won = round.Won();
   const Grid<int> steps = StepsFromQueen(round.seen());
   for (int col = 1; col <= kBoardSize; ++col) {
     for (int row = 1; row <= kBoardSize; ++row) {
@@ -92,20 +62,32 @@ class NoGuessPlayer {
  public:
   explicit NoGuessPlayer(DealOptions options) : options_(options), deducer_(options) {}
 
+  // One proven move at a time, as the hint finds it: a proven move stays
+  // proven as the record grows, so the order of the moves does not decide
+  // whether the player wins, and asking for one move spares the solver the
+  // rest of the board. Where the player stops, the whole board is settled
+  // once, to say how far it got.
   NoGuessPlay Play(const Board& deal) {
     deducer_.Forget();
     PlayedRound round(deal, options_);
-    Analysis analysis;
-    analysis.verdict.Fill(Certainty::Either);
-    for (;;) {
+    std::vector<Board> deals;
+    while (!round.Won()) {
       deducer_.Learn(round.seen());
-      analysis = Analyse(deducer_, round.seen(), analysis.verdict, analysis.deals);
-      const Grid<Certainty>& verdict = analysis.verdict;
-      bool moved = MarkProvenFigures(round, verdict);
-      while (StepOntoProvenEmpty(round, verdict)) moved = true;
-      if (!moved && !round.Won()) moved = ReadOpenSquaresAgain(round);
-      if (round.Won() || !moved) return Summary(round, verdict);
+      std::erase_if(deals, [&](const Board& d) { return !StillFits(d, round.seen()); });
+      if (const std::optional<HintMove> move = Hint(deducer_, round.seen(), deals)) {
+        if (move->certainty == Certainty::Figure) {
+          round.Mark(move->square);
+        } else {
+          round.Step(move->square);
+        }
+      } else if (!ReadOpenSquaresAgain(round)) {
+        break;
+      }
     }
+    if (round.Won()) return {.won = true, .settled = kBoardSize * kBoardSize, .frontier = {}};
+    Grid<Certainty> nothingProven;
+    nothingProven.Fill(Certainty::Either);
+    return Summary(round, Analyse(deducer_, round.seen(), nothingProven, deals).verdict);
   }
 
  private:
