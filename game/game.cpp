@@ -146,6 +146,7 @@ void Game::StartRound(std::uint32_t now) {
   s.found = 0;
   s.secondsLeft = RoundSeconds(s.options.duration);
   s.lastTick = now;
+  roundJustDealt_ = true;
   const int sets = SetCount(s.options.sets);
   const DealOptions deal = s.options.noGuessing ? NoGuessOptions(sets, s.options.protectedArea)
                                                 : DealOptions{sets, s.options.protectedArea};
@@ -215,6 +216,7 @@ void Game::Explode() {
   GameState& s = state_;
   s.board(s.queen) = kNoFigure;  // the figure under the queen is gone, not found
   s.phase = Phase::Exploded;
+  s.hint.reset();  // the board is shown: nothing is left to prove
   // Every figure still hidden shows, column by column; these lids open silently.
   for (int col = 1; col <= kBoardSize; ++col) {
     for (int row = 1; row <= kBoardSize; ++row) {
@@ -288,6 +290,12 @@ void Game::Tick(std::uint32_t now) {
   s.lastTick = now;
   --s.secondsLeft;
   if (s.secondsLeft == 0) Explode();
+}
+
+void Game::RoundClockStartsAt(std::uint32_t now) {
+  if (!roundJustDealt_) return;
+  roundJustDealt_ = false;
+  state_.lastTick = now;
 }
 
 // ---------------------------------------------------------------------------

@@ -72,6 +72,10 @@ class Game {
   // The round clock: counts a second whenever 1000 ms have passed since the
   // last counted one.
   void Tick(std::uint32_t now);
+  // A round the last command dealt starts counting at `now`, read once the
+  // command returned: a deal that needs no guessing can take a moment, and
+  // the player does not pay for it. Without such a round, nothing happens.
+  void RoundClockStartsAt(std::uint32_t now);
   // The explosion's picture reached the closed lid of `square` (the square
   // right of the exploded queen): that lid opens too, with its sound.
   void ExplosionReachedLid(Square square);
@@ -108,6 +112,7 @@ class Game {
   GameState state_;
   std::optional<PendingQuestion> pending_;
   std::optional<Observations> seen_;  // this round as the player saw it
+  bool roundJustDealt_ = false;       // until RoundClockStartsAt
 };
 
 }  // namespace quadrilla

@@ -1,6 +1,7 @@
 #include "shell/roundcontroller.h"
 
 #include <exception>
+#include <optional>
 
 #include "shell/highscore/store.h"
 #include "shell/messageboxes.h"
@@ -49,22 +50,25 @@ void RoundController::ExplosionReachedLid(Square square) {
 void RoundController::ShowError(const QString& text) { ShowMessage(boxParent_, MessageType::Error, text); }
 
 void RoundController::Run(const std::function<void()>& command) {
-  Guarded(command);
+  const std::optional<QString> failure = Guarded(command);
   Changed();
+  if (failure) ShowError(*failure);
   AskQuestions();
 }
 
-bool RoundController::Guarded(const std::function<void()>& command) {
+std::optional<QString> RoundController::Guarded(const std::function<void()>& command) {
   try {
     command();
-    return true;
   } catch (const std::exception& e) {  // a failing high-score file among them
-    ShowError(QString::fromUtf8(e.what()));
+    return QString::fromUtf8(e.what());
   }
-  return false;
+  return std::nullopt;
 }
 
+// A round the command dealt counts from now: a deal that needs no guessing
+// may have taken a moment.
 void RoundController::Changed() {
+  game_.RoundClockStartsAt(ticks_.Now());
   emit stateChanged();
   ArmClock();
 }
@@ -81,12 +85,17 @@ void RoundController::AskQuestions() {
     bool yes = false;
     const bool hintUsed = game_.state().hintUsed;
     const bool offer = *question == Question::GameLost && !hintUsed;
-    if (!offer || Guarded([this] { highscores_.OfferScore(game_.state().score); })) {
+    std::optional<QString> failure;
+    if (offer) failure = Guarded([this] { highscores_.OfferScore(game_.state().score); });
+    if (failure) {
+      ShowError(*failure);
+    } else {
       const QuestionBox box = BoxFor(*question, hintUsed);
       yes = AskYesNo(boxParent_, box.type, box.text);
     }
-    game_.Answer(yes, ticks_.Now());
+    failure = Guarded([&] { game_.Answer(yes, ticks_.Now()); });
     Changed();
+    if (failure) ShowError(*failure);
   }
   asking_ = false;
 }
@@ -104,8 +113,9 @@ void RoundController::ArmClock() {
 }
 
 void RoundController::ClockDue() {
-  Guarded([this] { game_.Tick(ticks_.Now()); });
+  const std::optional<QString> failure = Guarded([this] { game_.Tick(ticks_.Now()); });
   Changed();  // the next second, or this one again if the timer fired early
+  if (failure) ShowError(*failure);
 }
 
 }  // namespace quadrilla

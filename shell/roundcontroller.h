@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "game/game.h"
 #include "playfield/ticks.h"
@@ -67,9 +68,11 @@ class RoundController : public QObject {
 
  private:
   // Runs one command of the rules under the error guard, tells the window,
-  // re-arms the clock and asks what the rules stopped at.
+  // re-arms the clock, shows a failure and asks what the rules stopped at.
   void Run(const std::function<void()>& command);
-  bool Guarded(const std::function<void()>& command);
+  // The failure's text, if the command threw; its box opens only once the
+  // window shows the state the command left.
+  std::optional<QString> Guarded(const std::function<void()>& command);
   void Changed();
   void AskQuestions();
   void ArmClock();

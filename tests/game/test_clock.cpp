@@ -50,6 +50,21 @@ TEST_F(Clock, NextSecondCountsFromTheTickThatCountedOne) {
   EXPECT_EQ(s.secondsLeft, 298);
 }
 
+// A deal that needs no guessing can take a moment: the round counts from
+// when it is dealt, once, and later readings leave the clock alone.
+TEST_F(Clock, ARoundCountsFromWhenItsDealWasDone) {
+  rig.now += 1500;
+  game.RoundClockStartsAt(rig.now);
+  EXPECT_EQ(game.NextTickAt(), rig.now + 1000);
+  Tick(999);
+  EXPECT_EQ(s.secondsLeft, 300) << "the deal's 1500 ms cost nothing";
+  Tick(1);
+  EXPECT_EQ(s.secondsLeft, 299);
+  const std::uint32_t counted = s.lastTick;
+  game.RoundClockStartsAt(rig.now + 500);
+  EXPECT_EQ(s.lastTick, counted) << "only the round just dealt";
+}
+
 TEST_F(Clock, SaysWhenItNextNeedsATickWhileItRuns) {
   EXPECT_EQ(game.NextTickAt(), s.lastTick + 1000);
   game.Pause();

@@ -28,6 +28,11 @@ TEST_F(Hints, AHintIsShownUntilTheNextMoveAndMarksTheGame) {
   game.ShowHint();
   Press(5, 5);
   EXPECT_FALSE(s.hint.has_value()) << "a mark clears the frame";
+  game.ShowHint();
+  ASSERT_TRUE(s.hint.has_value());
+  RunClockTo(0);
+  EXPECT_EQ(s.phase, Phase::Exploded);
+  EXPECT_FALSE(s.hint.has_value()) << "the time-out shows the board: nothing left to frame";
   game.NewGame(rig.now);
   Answer(Question::AbandonGame, true);
   EXPECT_FALSE(s.hintUsed) << "a new game starts unmarked";

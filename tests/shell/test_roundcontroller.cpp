@@ -123,6 +123,25 @@ class TestRoundController : public QObject {
     armed(1000);
   }
 
+  // A deal that needs no guessing can take a moment; the round's first
+  // second counts from when it is dealt, not from the menu command.
+  void aSlowDealCostsTheRoundNoTime() {
+    MainWindow& w = fx_.Started();
+    WindowRig& rig = fx_.Rig();
+    const auto draws = rig.random.refill;
+    rig.random.refill = [&rig, draws] {
+      rig.ticks.Advance(1500);
+      return draws();
+    };
+    StartGame(w);
+    QCOMPARE(RoundClock(w).interval(), 1000);
+    FireRoundClock(w);
+    QCOMPARE(Caption(w, "timeCounter"), QString("300"));
+    rig.ticks.Advance(1000);
+    FireRoundClock(w);
+    QCOMPARE(Caption(w, "timeCounter"), QString("299"));
+  }
+
   void newPuzzleAsksAndCostsALife() {
     MainWindow& w = fx_.Started();
     StartGame(w);
