@@ -138,8 +138,8 @@ Analysis Analyse(Deducer& deducer, const Observations& seen, const Grid<Certaint
 
 namespace {
 
-// Covered squares in the order the hint tries them, and whether each is
-// one the queen can step onto now.
+// A covered square and how far the hint looks before it: steps from the
+// queen for a square she can step onto, squares apart for a mark.
 struct Candidate {
   Square square;
   int distance;

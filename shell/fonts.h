@@ -6,7 +6,7 @@
 
 namespace quadrilla {
 
-// DejaVu Sans stands in for the designed MS Sans Serif.
+// The window's one typeface, bold at a given pixel size.
 inline QFont BoldFont(int pixelSize) {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPixelSize(pixelSize);

@@ -67,7 +67,7 @@ GameMenu::GameMenu(QMainWindow& window) : QObject(&window) {
   optionsMenu->setObjectName("optionsMenu");
   QMenu* durationMenu = optionsMenu->addMenu("&Rundendauer");
   durationMenu->setObjectName("roundDurationMenu");
-  durationMenu->menuAction()->setObjectName("roundDurationMenu");
+  durationMenu->menuAction()->setObjectName("roundDurationMenuAction");
   QMenu* helpMenu = bar->addMenu("&Hilfe");
   helpMenu->setObjectName("helpMenu");
   const std::map<Menu, QMenu*> menus = {

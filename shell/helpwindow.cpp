@@ -29,7 +29,7 @@ constexpr int kFieldFromRight = 631 - 360, kFieldFromBottom = 434 - 360;
 }  // namespace
 
 QRect HelpWindowPlace(const QRect& screen, const QRect& main) {
-  int height = std::min(std::max(kHeight, main.height()), screen.height());
+  const int height = std::min(std::max(kHeight, main.height()), screen.height());
   // Level with the main window, moved up as far as the screen's bottom needs.
   const int top = std::clamp(main.top(), screen.top(), screen.bottom() + 1 - height);
   const int freeRight = screen.right() - main.right() - kGap;

@@ -58,7 +58,7 @@ bool Keyboard::MarkCursorKey(const QKeyEvent& event) {
       if (field_.MarkCursorShown()) {
         emit mark(field_.MarkCursorSquare());
       } else {
-        field_.MoveMarkCursor(0, 0);
+        MoveMarkCursor(0, 0);  // a screen reader follows it there
       }
       return true;
     default: return false;

@@ -8,9 +8,6 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <array>
-
-class QWidget;
 
 namespace quadrilla {
 

@@ -1,7 +1,6 @@
 #include "shell/mainwindow.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QToolButton>
 #include <QWindow>

@@ -31,8 +31,8 @@ std::optional<WindowPicture> PictureOf(Control control) {
   }
 }
 
-// The labels are as wide as their text in MS Sans Serif; DejaVu Sans is
-// wider, so the font is narrowed until the text fits (measured at each
+// The labels' designed widths are narrow for DejaVu Sans, so the font is
+// narrowed until the text fits (measured at each
 // size: glyph widths round differently at every pixel height).
 void NarrowToFit(QFont& font, const QString& text, int width) {
   for (int stretch = 99; stretch >= 50 && QFontMetrics(font).horizontalAdvance(text) > width; --stretch)

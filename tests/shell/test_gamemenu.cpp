@@ -79,7 +79,7 @@ class TestGameMenu : public QObject {
                                                    "showHighscoresAction", "-",
                                                    "pauseAction", "resumeAction", "-", "quitAction"}));
     QCOMPARE(names(menus[1]->menu()),
-             (QStringList{"roundDurationMenu", "-", "oneSetAction", "twoSetsAction", "-", "protectedAreaAction",
+             (QStringList{"roundDurationMenuAction", "-", "oneSetAction", "twoSetsAction", "-", "protectedAreaAction",
                           "noGuessingAction", "-", "soundEffectsAction", "fullScreenAction"}));
     QCOMPARE(names(menus[2]->menu()), (QStringList{"helpAction", "-", "programInfoAction"}));
     QCOMPARE(names(menus[1]->menu()->actions()[0]->menu()),
