@@ -106,6 +106,26 @@ lid_closed() {  # shot col row
   [ "$(count_pixels "$1" "$x" "$y" 45 45 'r>g+0.12 && g>b+0.05')" -gt 1000 ]
 }
 configures() { grep -cE 'xdg_toplevel@[0-9]+\.configure\(' "$log" || true; }
+# Opens the Spiel menu with Alt+S and waits until weston shows it. On a busy
+# machine the popup may come after Alt is already up; weston then refuses
+# its grab (popup_done at once) and the menu closes: Alt+S again.
+popups_shown() { grep -cE 'xdg_popup@[0-9]+\.configure\(' "$log" || true; }
+popups_refused() { grep -cE 'xdg_popup@[0-9]+\.popup_done\(' "$log" || true; }
+open_game_menu() {
+  local attempt shown refused
+  for attempt in 1 2 3 4 5; do
+    shown=$(popups_shown) refused=$(popups_refused)
+    xdotool key alt+s
+    for _ in $(seq 100); do
+      [ "$(popups_shown)" -gt "$shown" ] || [ "$(popups_refused)" -gt "$refused" ] && break
+      sleep 0.05
+    done
+    sleep 0.3
+    [ "$(popups_shown)" -gt "$shown" ] && [ "$(popups_refused)" = "$refused" ] && return 0
+    echo "wayland: the Spiel menu did not stay open (attempt $attempt), again"
+  done
+  fail "the Spiel menu did not open"
+}
 
 wait_log 'set_title\("Programminfo"\)' "program info window"
 wait_log 'set_app_id\("io\.github\.quadrilla\.Quadrilla"\)' "app id of the desktop file"
@@ -116,8 +136,7 @@ shot x11-1-programminfo
 xdotool key Return
 wait_log "set_title\\(\"$title\"\\)" "main window after the program info"
 sleep 0.5
-xdotool key alt+s
-sleep 0.3
+open_game_menu
 xdotool key n
 sleep 0.8
 shot x11-2-newgame
@@ -164,8 +183,7 @@ queen_on x11-5-fullscreen-left "$col" 8 || fail "Esc: no queen on ($col, 8)"
 lid_closed x11-5-fullscreen-left 1 1 || fail "Esc: the lid on (1, 1) is not painted"
 echo "wayland: F4 showed the game in full screen, Esc brought the window back painted whole (at ($cx, $cy), before ($window_at))"
 
-xdotool key alt+s
-sleep 0.3
+open_game_menu
 xdotool key b
 wait_log 'set_title\("Best.tigung"\)' "question before quitting"
 sleep 0.3
