@@ -26,10 +26,7 @@ class TestGameMenu : public QObject {
   const GameState& State() const { return fx_.State(); }
 
  private slots:
-  void initTestCase() {
-    QApplication::setQuitOnLastWindowClosed(false);
-    QVERIFY(InstallGermanTranslation(*qApp));
-  }
+  void initTestCase() { WindowFixture::PrepareApplication(); }
   void init() { fx_.Init(); }
   void cleanup() { fx_.Cleanup(); }
 

@@ -34,10 +34,7 @@ class TestHint : public QObject {
   WindowFixture fx_;
 
  private slots:
-  void initTestCase() {
-    QApplication::setQuitOnLastWindowClosed(false);
-    QVERIFY(InstallGermanTranslation(*qApp));
-  }
+  void initTestCase() { WindowFixture::PrepareApplication(); }
   void init() { fx_.Init(); }
   void cleanup() { fx_.Cleanup(); }
 

@@ -82,10 +82,7 @@ class TestLayout : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QApplication::setQuitOnLastWindowClosed(false);
-    QVERIFY(InstallGermanTranslation(*qApp));
-  }
+  void initTestCase() { WindowFixture::PrepareApplication(); }
   void init() { fx_.Init(); }
   void cleanup() { fx_.Cleanup(); }
 

@@ -50,10 +50,7 @@ class TestRoundController : public QObject {
   const GameState& State() const { return fx_.State(); }
 
  private slots:
-  void initTestCase() {
-    QApplication::setQuitOnLastWindowClosed(false);
-    QVERIFY(InstallGermanTranslation(*qApp));
-  }
+  void initTestCase() { WindowFixture::PrepareApplication(); }
   void init() { fx_.Init(); }
   void cleanup() { fx_.Cleanup(); }
 

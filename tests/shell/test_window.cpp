@@ -40,10 +40,7 @@ class TestWindow : public QObject {
   const GameState& State() const { return fx_.State(); }
 
  private slots:
-  void initTestCase() {
-    QApplication::setQuitOnLastWindowClosed(false);
-    QVERIFY(InstallGermanTranslation(*qApp));
-  }
+  void initTestCase() { WindowFixture::PrepareApplication(); }
   void init() { fx_.Init(); }
   void cleanup() { fx_.Cleanup(); }
 

@@ -29,6 +29,7 @@
 #include "shell/highscore/store.h"
 #include "shell/mainwindow.h"
 #include "shell/panels.h"
+#include "shell/translation.h"
 
 namespace quadrilla::testing {
 
@@ -173,6 +174,12 @@ inline void Start(MainWindow& window) {
 // calls Init() and Cleanup() from its init() and cleanup().
 class WindowFixture {
  public:
+  // Once per test class: the windows the tests close do not end the
+  // application, and every text is German.
+  static void PrepareApplication() {
+    QApplication::setQuitOnLastWindowClosed(false);
+    QVERIFY(InstallGermanTranslation(*qApp));
+  }
   void Init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
