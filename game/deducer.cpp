@@ -28,6 +28,12 @@ class DealFormula {
     // Many small searches under assumptions: pre- and inprocessing cost
     // more than they save here (measured: about twice as slow).
     solver_.configure("plain");
+    // No deal is as plain as all squares empty or all full: looking for
+    // such "lucky" assignments before every search only costs time.
+    solver_.set("lucky", 0);
+    // Every search starts from the phases the formula and the analysis set,
+    // not from the last deal found, so that deals asked to differ soon do.
+    solver_.set("forcephase", 1);
     NumberVariables();
     for (int col = 1; col <= kBoardSize; ++col) {
       for (int row = 1; row <= kBoardSize; ++row) AddSquareClauses({col, row});
