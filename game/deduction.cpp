@@ -189,22 +189,22 @@ std::optional<HintMove> Hint(const Observations& seen) {
 }
 
 std::optional<HintMove> Hint(Deducer& deducer, const Observations& seen, std::vector<Board>& deals) {
-  if (deals.empty()) {
-    if (const auto deal = deducer.FindDeal()) {
+  // A square with no deal the other way is proven only if some deal fits
+  // at all. A candidate that is not proven shows that on the way, so the
+  // solver is asked only when the first candidate looks proven.
+  const auto proof = [&](Square square, Certainty certainty) -> std::optional<HintMove> {
+    if (deals.empty()) {
+      const std::optional<Board> deal = deducer.FindDeal();
+      if (!deal) return std::nullopt;
       deals.push_back(*deal);
-    } else {
-      return std::nullopt;
     }
-  }
+    return HintMove{square, certainty};
+  };
   for (const Candidate& c : CoveredByDistance(seen, /*onlyReachable=*/true)) {
-    if (Proven(deducer, deals, c.square, /*withFigure=*/false)) {
-      return HintMove{c.square, Certainty::Empty};
-    }
+    if (Proven(deducer, deals, c.square, /*withFigure=*/false)) return proof(c.square, Certainty::Empty);
   }
   for (const Candidate& c : CoveredByDistance(seen, /*onlyReachable=*/false)) {
-    if (Proven(deducer, deals, c.square, /*withFigure=*/true)) {
-      return HintMove{c.square, Certainty::Figure};
-    }
+    if (Proven(deducer, deals, c.square, /*withFigure=*/true)) return proof(c.square, Certainty::Figure);
   }
   return std::nullopt;
 }
