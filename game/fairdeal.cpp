@@ -1,99 +1,22 @@
 #include "game/fairdeal.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
 #include <vector>
 
-#include "game/deducer.h"
-#include "game/deduction.h"
-#include "game/playedround.h"
+#include "game/noguessplayer.h"
 #include "game/puzzle.h"
-#include "game/reach.h"
+#include "game/random.h"
 
 namespace quadrilla {
 namespace {
-
-// Fresh draws of the rules' generator before figures are moved instead:
-// few of its deals need no guessing (see bench/measure_fair_deals).
-constexpr int kDrawsBeforeMoving = 8;
-// Moves without progress before a deal is given up for a fresh draw: with
-// the protected area off, seeds left to wander took up to minutes, and 20
-// cut the slowest of 40 seeds with two sets to a few seconds
-// (bench/measure_fair_deals).
-constexpr int kMovesBeforeRedrawing = 20;
-
-// How far the no-guess player got with a deal.
-struct NoGuessPlay {
-  bool won = false;
-  int settled = 0;              // squares proven, either way, when it stopped
-  std::vector<Square> frontier; // covered squares next to the queen's reach then
-};
-
-// Walks the open squares the queen can reach and reads each clue again:
-// a figure found since the last reading may have changed it. True if some
-// clue is new.
-bool ReadOpenSquaresAgain(PlayedRound& round) {
-  const std::size_t cluesBefore = round.seen().clues().size();
-  const Grid<int> steps = StepsFromQueen(round.seen());
-  for (int col = 1; col <= kBoardSize; ++col) {
-    for (int row = 1; row <= kBoardSize; ++row) {
-      if (steps(col, row) >= 0 && !round.seen().Covered({col, row})) round.Step({col, row});
-    }
-  }
-  return round.seen().clues().size() > cluesBefore;
-}
-
-// Where a player who did not win stopped.
-NoGuessPlay Summary(const PlayedRound& round, const Grid<Certainty>& verdict) {
-  NoGuessPlay play;
-  const Grid<int> steps = StepsFromQueen(round.seen());
-  for (int col = 1; col <= kBoardSize; ++col) {
-    for (int row = 1; row <= kBoardSize; ++row) {
-      if (verdict(col, row) != Certainty::Either) ++play.settled;
-      if (steps(col, row) > 0 && round.seen().Covered({col, row})) {
-        play.frontier.push_back({col, row});
-      }
-    }
-  }
-  return play;
-}
-
-// The player, with one deducer for every deal it plays.
-class NoGuessPlayer {
- public:
-  explicit NoGuessPlayer(DealOptions options) : options_(options), deducer_(options) {}
-
-  // One proven move at a time, as the hint finds it: a proven move stays
-  // proven as the record grows, so the order of the moves does not decide
-  // whether the player wins, and asking for one move spares the solver the
-  // rest of the board. Where the player stops, the whole board is settled
-  // once, to say how far it got.
-  NoGuessPlay Play(const Board& deal) {
-    deducer_.Forget();
-    PlayedRound round(deal, options_);
-    std::vector<Board> deals;
-    while (!round.Won()) {
-      deducer_.Learn(round.seen());
-      std::erase_if(deals, [&](const Board& d) { return !StillFits(d, round.seen()); });
-      if (const std::optional<HintMove> move = Hint(deducer_, round.seen(), deals)) {
-        if (move->certainty == Certainty::Figure) {
-          round.Mark(move->square);
-        } else {
-          round.Step(move->square);
-        }
-      } else if (!ReadOpenSquaresAgain(round)) {
-        break;
-      }
-    }
-    if (round.Won()) return {.won = true, .settled = kBoardSize * kBoardSize, .frontier = {}};
-    Grid<Certainty> nothingProven;
-    nothingProven.Fill(Certainty::Either);
-    return Summary(round, Analyse(deducer_, round.seen(), nothingProven, deals).verdict);
-  }
-
- private:
-  DealOptions options_;
-  Deducer deducer_;
-};
 
 Square RandomOf(const std::vector<Square>& squares, RandomSource& random) {
   return squares[static_cast<std::size_t>(random.Below(static_cast<int>(squares.size())))];
@@ -133,9 +56,9 @@ Board ClearPatch(const Board& deal, const NoGuessPlay& play, DealOptions options
   return moved;
 }
 
-// A deal of the rules' generator; figures it put where `options` allow
-// none (beside the start) move to random free squares.
-Board Draw(DealOptions options, RandomSource& random) {
+}  // namespace
+
+Board DrawWithin(DealOptions options, RandomSource& random) {
   Board deal = DealFigures(options.sets, options.protectedArea, random);
   std::vector<Square> free;
   std::vector<Square> barred;
@@ -157,39 +80,106 @@ Board Draw(DealOptions options, RandomSource& random) {
   return deal;
 }
 
+
+namespace {
+
+// Moves without progress before a try is given up: a walk seldom gets off
+// a plateau, and short tries share out better among the threads.
+constexpr int kMovesWithoutProgress = 4;
+// Tries seldom last long: more threads than this gain little.
+constexpr int kMostThreads = 4;
+
+// The seed of try `number` of a deal (splitmix64): each try has a
+// generator of its own, so it deals the same on whichever thread it runs.
+std::uint64_t TrySeed(std::uint64_t dealSeed, int number) {
+  std::uint64_t z = dealSeed + (static_cast<std::uint64_t>(number) + 1) * 0x9E3779B97F4A7C15ULL;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return z ^ (z >> 31);
+}
+
+// One try: a fresh draw of the rules' generator, then figures moved where
+// the player stopped; a move that lets the player get no less far stays.
+// None once the walk has made no progress for a while, or as soon as the
+// try is no longer wanted.
+template <typename Wanted>
+std::optional<Board> Try(NoGuessPlayer& player, DealOptions options, std::uint64_t seed,
+                         const Wanted& wanted) {
+  SeededRandom random(seed);
+  Board deal = DrawWithin(options, random);
+  NoGuessPlay play = player.Play(deal);
+  int movesSinceProgress = 0;
+  while (!play.won) {
+    if (movesSinceProgress == kMovesWithoutProgress || !wanted()) return std::nullopt;
+    const Board moved = ClearPatch(deal, play, options, random);
+    NoGuessPlay next = player.Play(moved);
+    movesSinceProgress = next.settled > play.settled ? 0 : movesSinceProgress + 1;
+    if (next.settled >= play.settled) {
+      deal = moved;
+      play = std::move(next);
+    }
+  }
+  return deal;
+}
+
+// Numbered tries, shared out among threads. The deal is that of the
+// lowest-numbered try that succeeds: a try numbered above the best success
+// so far is given up, and every try below it runs to its end, so any
+// number of threads deals what one thread would.
+class Tries {
+ public:
+  Tries(DealOptions options, std::uint64_t seed) : options_(options), seed_(seed) {}
+
+  void Work() {
+    NoGuessPlayer player(options_);
+    for (int number = next_++; number < best_; number = next_++) {
+      const auto wanted = [&] { return number < best_; };
+      if (const std::optional<Board> deal = Try(player, options_, TrySeed(seed_, number), wanted)) {
+        const std::lock_guard lock(mutex_);
+        if (number < best_) {
+          best_ = number;
+          deal_ = *deal;
+        }
+      }
+    }
+  }
+
+  const Board& Deal() const { return deal_; }
+
+ private:
+  const DealOptions options_;
+  const std::uint64_t seed_;
+  std::atomic<int> next_{0};
+  std::atomic<int> best_{std::numeric_limits<int>::max()};
+  std::mutex mutex_;
+  Board deal_;
+};
+
 }  // namespace
 
 bool SolvableWithoutGuessing(const Board& deal, DealOptions options) {
   return NoGuessPlayer(options).Play(deal).won;
 }
 
-Board DealFairFigures(DealOptions options, RandomSource& random) {
-  NoGuessPlayer player(options);
-  Board deal = Draw(options, random);
-  NoGuessPlay play = player.Play(deal);
-  for (int draw = 1; draw < kDrawsBeforeMoving && !play.won; ++draw) {
-    deal = Draw(options, random);
-    play = player.Play(deal);
-  }
-  // Moving figures: a change that lets the player get no less far stays.
-  // A deal that has got no further for a while is left for a fresh draw:
-  // the walk can wander a plateau for long, where a new deal soon does.
-  int movesSinceProgress = 0;
-  while (!play.won) {
-    const Board moved = ClearPatch(deal, play, options, random);
-    NoGuessPlay next = player.Play(moved);
-    if (next.settled >= play.settled) {
-      if (next.settled > play.settled) movesSinceProgress = 0;
-      deal = moved;
-      play = std::move(next);
-    }
-    if (++movesSinceProgress >= kMovesBeforeRedrawing) {
-      deal = Draw(options, random);
-      play = player.Play(deal);
-      movesSinceProgress = 0;
-    }
-  }
-  return deal;
+int DealingThreads() {
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
 }
 
+Board DealFairFigures(DealOptions options, RandomSource& random, int threads) {
+  std::uint64_t seed = 0;
+  for (int i = 0; i < 4; ++i) seed = seed << 16 | static_cast<std::uint64_t>(random.Below(1 << 16));
+  Tries tries(options, seed);
+  {
+    std::vector<std::jthread> helpers;
+    for (int i = 1; i < threads; ++i) {
+      try {
+        helpers.emplace_back([&tries] { tries.Work(); });
+      } catch (const std::system_error&) {
+        break;  // fewer threads: slower, but the same deal
+      }
+    }
+    tries.Work();
+  }
+  return tries.Deal();
+}
 }  // namespace quadrilla

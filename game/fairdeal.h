@@ -9,16 +9,23 @@
 
 namespace quadrilla {
 
-// Plays `deal` as that player: marks every proven figure, steps onto every
-// proven-empty square that borders the open squares the queen can reach
-// (she moves one square at a time, orthogonally), and learns from each new
-// clue, until every figure is found (true) or no square is proven (false).
+// Whether the no-guess player (game/noguessplayer.h) wins `deal`: it marks
+// every proven figure, steps onto every proven-empty square that borders
+// the open squares the queen can reach, and learns from each new clue.
 bool SolvableWithoutGuessing(const Board& deal, DealOptions options);
 
-// A deal of the rules' own generator that the player above wins. Deals are
-// drawn until one is; when too many are not, figures of the last are moved
-// to other allowed squares (counts per kind kept) until it is. The same
-// random draws give the same deal.
-Board DealFairFigures(DealOptions options, RandomSource& random);
+// A deal of the rules' own generator; figures it put where `options` allow
+// none (beside the start) move to random free squares.
+Board DrawWithin(DealOptions options, RandomSource& random);
+
+// How many threads a fair deal uses: one per core, at most four.
+int DealingThreads();
+
+// A deal that the no-guess player wins. Each try draws a deal of the rules'
+// generator and, where the player stops, moves figures to other allowed
+// squares (counts per kind kept) for as long as that gets it further. The
+// tries run on `threads` threads; the same random draws give the same deal
+// with any number of them.
+Board DealFairFigures(DealOptions options, RandomSource& random, int threads = DealingThreads());
 
 }  // namespace quadrilla

@@ -17,11 +17,13 @@ struct Clue {
   Square at;
   KindList shown;
   int foundBefore = 0;
+  bool operator==(const Clue&) const = default;
 };
 
 struct FoundFigure {
   Square square;
   Kind kind;
+  bool operator==(const FoundFigure&) const = default;
 };
 
 class Observations {
@@ -46,6 +48,10 @@ class Observations {
   Square queen() const { return queen_; }
   // Whether a lid is still closed on `square`: neither known empty nor found.
   bool Covered(Square square) const;
+
+  // Two records are equal when they hold the same observations in the
+  // same order and leave the queen on the same square.
+  bool operator==(const Observations&) const = default;
 
  private:
   DealOptions options_;

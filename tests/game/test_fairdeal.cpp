@@ -80,6 +80,20 @@ INSTANTIATE_TEST_SUITE_P(AllOptions, FairDeals,
                          ::testing::Values(std::array<int, 2>{1, 1}, std::array<int, 2>{2, 1},
                                            std::array<int, 2>{1, 0}, std::array<int, 2>{2, 0}));
 
+// Threads race through the tries; the deal must not depend on which
+// finishes first. With the protected area off most first tries fail, so
+// the deals come from later tries.
+TEST(FairDeals, TheSameDealOnOneThreadAsOnMany) {
+  for (int sets = 1; sets <= 2; ++sets) {
+    const DealOptions options = NoGuessOptions(sets, false);
+    for (int seed = 0; seed < kDealsPerOptionSet; ++seed) {
+      SeededRandom alone(static_cast<std::uint64_t>(seed)), together(static_cast<std::uint64_t>(seed));
+      EXPECT_EQ(DealFairFigures(options, alone, 1), DealFairFigures(options, together, 3))
+          << "sets " << sets << " seed " << seed;
+    }
+  }
+}
+
 // Without the protected row and with the start's neighbours open to
 // figures, the first step is always a guess: a pawn on (7,8) or (8,7)
 // attacks nothing the queen can see from (8,8).
