@@ -1,7 +1,8 @@
 // How often the rules' own deals need no guessing, per option set, how
 // often the start position alone proves a square, and how long a fair
-// deal takes; then one worked example.
-// Usage: measure_fair_deals [deals per option set] [fair deals per option set]
+// deal takes (wall time, what the player waits for, and the processor time
+// of all its threads); then one worked example.
+// Usage: measure_fair_deals [deals per option set] [fair deals per option set] [sets]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -83,13 +84,16 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const int deals = argc > 1 ? std::atoi(argv[1]) : 10000;
   const int fairDeals = argc > 2 ? std::atoi(argv[2]) : deals / 10;
+  const int onlySets = argc > 3 ? std::atoi(argv[3]) : 0;
   // "fair" plays each deal under the rules' options; "corner free" takes
   // the deals whose figures leave the start's neighbours free and plays them
   // under the options of a no-guess deal (the same with the protected area on).
-  std::printf("%-5s %-9s %11s %8s %12s %14s | fair deal CPU ms over %d seeds: %7s %7s %7s %7s\n",
-              "sets", "protected", "fair", "share", "start proves", "corner free", fairDeals, "p50",
-              "p95", "p99", "max");
+  std::printf("%-5s %-9s %11s %8s %12s %14s | fair deal ms over %d seeds, %d threads:"
+              " wall p50 p95 p99 max, CPU p50 p95\n",
+              "sets", "protected", "fair", "share", "start proves", "corner free", fairDeals,
+              DealingThreads());
   for (int sets = 1; sets <= 2; ++sets) {
+    if (onlySets != 0 && sets != onlySets) continue;
     for (bool protectedArea : {true, false}) {
       const DealOptions options = NoGuessOptions(sets, protectedArea);
       SeededRandom random(12345);
@@ -107,19 +111,22 @@ int main(int argc, char** argv) {
           cornerFreeFair += options.startCornerFree ? SolvableWithoutGuessing(deal, options) : fairHere;
         }
       }
-      std::vector<double> ms;
+      std::vector<double> wall;
+      std::vector<double> cpu;
       for (int seed = 0; seed < fairDeals; ++seed) {
         SeededRandom seeded(static_cast<std::uint64_t>(seed));
-        const double start = ThreadCpuMs();
+        const double wallStart = WallMs();
+        const double cpuStart = ProcessCpuMs();
         (void)DealFairFigures(options, seeded);
-        ms.push_back(ThreadCpuMs() - start);
+        wall.push_back(WallMs() - wallStart);
+        cpu.push_back(ProcessCpuMs() - cpuStart);
       }
-      std::printf("%-5d %-9s %5d/%-5d %7.2f%% %11.2f%% %6d %6.2f%% | %*s %7.1f %7.1f %7.1f %7.1f\n",
-                  sets, protectedArea ? "on" : "off", fair, deals, 100.0 * fair / deals,
-                  100.0 * startProves / deals, cornerFree, 100.0 * cornerFreeFair / std::max(cornerFree, 1),
-                  32, "",
-                  Percentile(ms, 0.5), Percentile(ms, 0.95), Percentile(ms, 0.99),
-                  Percentile(ms, 1.0));
+      const int shown = std::max(deals, 1);
+      std::printf("%-5d %-9s %5d/%-5d %7.2f%% %11.2f%% %6d %6.2f%% | %*s %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f\n",
+                  sets, protectedArea ? "on" : "off", fair, deals, 100.0 * fair / shown,
+                  100.0 * startProves / shown, cornerFree, 100.0 * cornerFreeFair / std::max(cornerFree, 1),
+                  16, "", Percentile(wall, 0.5), Percentile(wall, 0.95), Percentile(wall, 0.99),
+                  Percentile(wall, 1.0), Percentile(cpu, 0.5), Percentile(cpu, 0.95));
     }
   }
   WorkedExample();

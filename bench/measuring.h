@@ -1,5 +1,6 @@
-// What the measuring programs share: the processor time this thread has
-// used (wall time on a machine others share counts their work too), and
+// What the measuring programs share: the processor time this thread or
+// the whole process has used (wall time on a machine others share counts
+// their work too), wall time for work spread over threads, and
 // percentiles of a sample.
 #pragma once
 
@@ -9,11 +10,14 @@
 
 namespace quadrilla {
 
-inline double ThreadCpuMs() {
+inline double ClockMs(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  clock_gettime(clock, &now);
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
+inline double ThreadCpuMs() { return ClockMs(CLOCK_THREAD_CPUTIME_ID); }
+inline double ProcessCpuMs() { return ClockMs(CLOCK_PROCESS_CPUTIME_ID); }
+inline double WallMs() { return ClockMs(CLOCK_MONOTONIC); }
 
 // The p-th value (0 ≤ p ≤ 1) of a sample, nearest rank.
 inline double Percentile(std::vector<double> values, double p) {
