@@ -59,12 +59,14 @@ void BM_FairDeal(benchmark::State& state) {
     benchmark::DoNotOptimize(DealFairFigures(options, random));
   }
 }
-// A deal takes from milliseconds to seconds: a fixed number of seeds, the
-// same in every run (bench/measure_fair_deals gives the distribution).
+// A deal takes from milliseconds to a second: a fixed number of seeds, the
+// same in every run (bench/measure_fair_deals gives the distribution). Its
+// tries run on several threads: the time that counts is the wall time.
 BENCHMARK(BM_FairDeal)
     ->ArgNames({"sets", "protected"})
     ->ArgsProduct({{1, 2}, {1, 0}})
     ->Iterations(20)
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

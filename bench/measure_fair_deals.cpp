@@ -3,6 +3,7 @@
 // deal takes (wall time, what the player waits for, and the processor time
 // of all its threads); then one worked example.
 // Usage: measure_fair_deals [deals per option set] [fair deals per option set] [sets]
+//        [threads]  (sets 0: both; threads: the deal's own choice by default)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -85,13 +86,14 @@ int main(int argc, char** argv) {
   const int deals = argc > 1 ? std::atoi(argv[1]) : 10000;
   const int fairDeals = argc > 2 ? std::atoi(argv[2]) : deals / 10;
   const int onlySets = argc > 3 ? std::atoi(argv[3]) : 0;
+  const int threads = argc > 4 ? std::atoi(argv[4]) : DealingThreads();
   // "fair" plays each deal under the rules' options; "corner free" takes
   // the deals whose figures leave the start's neighbours free and plays them
   // under the options of a no-guess deal (the same with the protected area on).
   std::printf("%-5s %-9s %11s %8s %12s %14s | fair deal ms over %d seeds, %d threads:"
               " wall p50 p95 p99 max, CPU p50 p95\n",
               "sets", "protected", "fair", "share", "start proves", "corner free", fairDeals,
-              DealingThreads());
+              threads);
   for (int sets = 1; sets <= 2; ++sets) {
     if (onlySets != 0 && sets != onlySets) continue;
     for (bool protectedArea : {true, false}) {
@@ -117,7 +119,7 @@ int main(int argc, char** argv) {
         SeededRandom seeded(static_cast<std::uint64_t>(seed));
         const double wallStart = WallMs();
         const double cpuStart = ProcessCpuMs();
-        (void)DealFairFigures(options, seeded);
+        (void)DealFairFigures(options, seeded, threads);
         wall.push_back(WallMs() - wallStart);
         cpu.push_back(ProcessCpuMs() - cpuStart);
       }
