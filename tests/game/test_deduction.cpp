@@ -28,7 +28,9 @@ namespace {
 constexpr int kRounds = QUADRILLA_DEDUCTION_ROUNDS;
 
 std::string SquareText(Square s) {
-  return "(" + std::to_string(s.col) + "," + std::to_string(s.row) + ")";
+  std::string text = "(";
+  text += std::to_string(s.col) + "," + std::to_string(s.row) + ")";
+  return text;
 }
 
 KindList Kinds(std::initializer_list<Kind> kinds) {
