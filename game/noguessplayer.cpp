@@ -51,9 +51,8 @@ NoGuessPlay NoGuessPlayer::Play(const Board& deal) {
   std::vector<Board> deals;  // found on the way, for the hint
   replayed_ = 0;
   while (!round.Won()) {
-    if (replaying && (next == moves_.size() || !(moves_[next].before == round.seen()))) {
+    if (replaying && (next == moves_.size() || moves_[next].before != round.seen())) {
       replaying = false;
-      replayed_ = next;
       DropMovesFrom(next);
       deducer_.Forget();
     }
@@ -61,13 +60,11 @@ NoGuessPlay NoGuessPlayer::Play(const Board& deal) {
       deducer_.Learn(round.seen());
       std::erase_if(deals, [&](const Board& d) { return !StillFits(d, round.seen()); });
       moves_.push_back(Decide(round.seen(), deals));
+    } else {
+      ++replayed_;
     }
-    if (!Apply(moves_[next++], round)) {
-      if (replaying) replayed_ = next;
-      return Stopped(round.seen(), replaying, next, deals);
-    }
+    if (!Apply(moves_[next++], round)) return Stopped(round.seen(), replaying, next, deals);
   }
-  if (replaying) replayed_ = next;
   DropMovesFrom(next);
   lastRecord_ = round.seen();
   lastPlay_ = {.won = true, .settled = kBoardSize * kBoardSize, .frontier = {}};
