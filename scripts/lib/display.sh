@@ -113,12 +113,19 @@ trap 'exit 143' TERM HUP
 # going away may keep listening on the number it gives up: before use, every
 # socket listening on the display's name must be this server's, and the
 # display must answer. Three tries.
+#
+# -noreset: by default the server resets whenever its last client leaves,
+# and a client that connects just then is dropped, with nothing in the log.
+# The xdpyinfo below, and each xdotool polling while the program starts,
+# is such a last client. With Xvfb 21.1.7, 34 of 1200 clients started
+# right after an xdpyinfo could not open the display; with -noreset none of
+# 900 failed.
 start_xvfb() {  # SIZE [LOG]
   local size=$1 log=${2:-/dev/null} try number fifo
   fifo=$(mktemp -u /tmp/xvfb-displayfd.XXXXXX)
   for try in 1 2 3; do
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp 3>"$fifo" >>"$log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset 3>"$fifo" >>"$log" 2>&1 &
     xvfb_pid=$!
     track "$xvfb_pid"
     # The server writes its number once it listens; a server that fails
