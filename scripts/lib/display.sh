@@ -11,9 +11,11 @@
 #                         tracked processes have exited (e.g. rm -rf a folder)
 #   start_xvfb SIZE [LOG] an Xvfb on a free display; exports DISPLAY, sets
 #                         xvfb_pid
-#   wait_window TITLE [SECONDS]       prints the id of the first visible
+#   stop_xvfb             ends that Xvfb and the tracked processes started
+#                         after it
+#   wait_window TITLE [SECONDS [PID]] prints the id of the first visible
 #                         window whose whole title matches the regular
-#                         expression TITLE
+#                         expression TITLE; gives up when process PID ends
 #   wait_window_gone TITLE [SECONDS]
 #   build_lock COMMAND... runs COMMAND holding the one build lock
 #   program_version PROGRAM   prints the version the program reports
@@ -159,13 +161,21 @@ _xvfb_is_ours() {  # NUMBER
   done
   return 1
 }
+stop_xvfb() {
+  local n
+  while n=${#_tracked_pids[@]}; [ -n "${xvfb_pid:-}" ] && [[ " ${_tracked_pids[*]} " == *" $xvfb_pid "* ]]; do
+    stop_process "${_tracked_pids[n - 1]}"
+  done
+  xvfb_pid=
+}
 
-wait_window() {  # TITLE [SECONDS]
+wait_window() {  # TITLE [SECONDS [PID]]
   local id deadline=$((SECONDS + ${2:-30}))
   while :; do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
     if [ -n "$id" ]; then echo "$id"; return 0; fi
     [ "$SECONDS" -lt "$deadline" ] || return 1
+    [ -z "${3:-}" ] || ! _process_gone "$3" || return 1
     sleep 0.05
   done
 }
