@@ -17,11 +17,10 @@ e2e_start bare 1024x768x24
 
 # --- start: the program info comes first -------------------------------
 step "starting $program"
-start=$(date +%s.%N)
-start_program
-info=$(wait_window Programminfo) || fail "no program info dialog"
+start_program_showing Programminfo || fail "no program info dialog"
+info=$window
 shown=$(date +%s.%N)
-startup_ms=$(echo "($shown - $start) * 1000 / 1" | bc)
+startup_ms=$(echo "($shown - $app_started) * 1000 / 1" | bc)
 xdotool search --onlyvisible --name "^$main_title$" >/dev/null 2>&1 &&
   fail "the main window is shown before the program info is closed"
 sleep 0.3

@@ -12,15 +12,19 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 source scripts/lib/e2e.sh
-e2e_start openbox 1920x1080x24
 
-openbox --sm-disable >"$dir/openbox.log" 2>&1 &
-track $!
-for _ in $(seq 600); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.05
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start"
+# Openbox on each X server the run takes.
+on_new_display() {
+  openbox --sm-disable >>"$dir/openbox.log" 2>&1 &
+  track $!
+  for _ in $(seq 600); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+  done
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start"
+  step "openbox on $DISPLAY"
+}
+e2e_start openbox 1920x1080x24
 
 # Whether the main window is the active one and an arrow key moves the
 # queen one square along the bottom row (towards the middle).
@@ -40,8 +44,8 @@ keys_reach_game() {  # shot what
 }
 
 step "starting $program"
-start_program
-info=$(wait_window Programminfo) || fail "no program info dialog"
+start_program_showing Programminfo || fail "no program info dialog"
+info=$window
 sleep 0.3
 shot 1-programminfo
 geometry "$info"

@@ -11,9 +11,11 @@
 #                         tracked processes have exited (e.g. rm -rf a folder)
 #   start_xvfb SIZE [LOG] an Xvfb on a free display; exports DISPLAY, sets
 #                         xvfb_pid
-#   wait_window TITLE [SECONDS]       prints the id of the first visible
+#   stop_xvfb             ends that Xvfb and the tracked processes started
+#                         after it
+#   wait_window TITLE [SECONDS [PID]] prints the id of the first visible
 #                         window whose whole title matches the regular
-#                         expression TITLE
+#                         expression TITLE; gives up when process PID ends
 #   wait_window_gone TITLE [SECONDS]
 #   build_lock COMMAND... runs COMMAND holding the one build lock
 #   program_version PROGRAM   prints the version the program reports
@@ -113,12 +115,19 @@ trap 'exit 143' TERM HUP
 # going away may keep listening on the number it gives up: before use, every
 # socket listening on the display's name must be this server's, and the
 # display must answer. Three tries.
+#
+# -noreset: by default the server resets whenever its last client leaves,
+# and a client that connects just then is dropped, with nothing in the log.
+# The xdpyinfo below, and each xdotool polling while the program starts,
+# is such a last client. With Xvfb 21.1.7, 34 of 1200 clients started
+# right after an xdpyinfo could not open the display; with -noreset none of
+# 900 failed.
 start_xvfb() {  # SIZE [LOG]
   local size=$1 log=${2:-/dev/null} try number fifo
   fifo=$(mktemp -u /tmp/xvfb-displayfd.XXXXXX)
   for try in 1 2 3; do
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp 3>"$fifo" >>"$log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset 3>"$fifo" >>"$log" 2>&1 &
     xvfb_pid=$!
     track "$xvfb_pid"
     # The server writes its number once it listens; a server that fails
@@ -152,13 +161,21 @@ _xvfb_is_ours() {  # NUMBER
   done
   return 1
 }
+stop_xvfb() {
+  local n
+  while n=${#_tracked_pids[@]}; [ -n "${xvfb_pid:-}" ] && [[ " ${_tracked_pids[*]} " == *" $xvfb_pid "* ]]; do
+    stop_process "${_tracked_pids[n - 1]}"
+  done
+  xvfb_pid=
+}
 
-wait_window() {  # TITLE [SECONDS]
+wait_window() {  # TITLE [SECONDS [PID]]
   local id deadline=$((SECONDS + ${2:-30}))
   while :; do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
     if [ -n "$id" ]; then echo "$id"; return 0; fi
     [ "$SECONDS" -lt "$deadline" ] || return 1
+    [ -z "${3:-}" ] || ! _process_gone "$3" || return 1
     sleep 0.05
   done
 }

@@ -4,7 +4,10 @@
 # looking at screenshots. Sourced, not run:
 #
 #   source "$root/scripts/lib/e2e.sh"
+#   on_new_display() { ...; }     optional: runs on each new X server (e.g.
+#                                 starts a window manager)
 #   e2e_start RUN WIDTHxHEIGHTxDEPTH
+#   start_program_showing TITLE || fail ...   sets window
 #
 # The program is built in the test build build/ when that exists
 # (scripts/test.sh makes it), else afresh in build-e2e/ (E2E_REUSE_BUILD=1
@@ -19,7 +22,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
 run=        # the run's name
 dir=        # the run's folder
 log=        # the program's output
+size=       # the X server's screen
 app_pid=
+app_started=  # when the program was started (date +%s.%N)
+window=     # the first window the program showed
 
 fail() {
   echo "e2e $run: FAIL: $*" >&2
@@ -62,15 +68,66 @@ e2e_start() {  # RUN SIZE
   rm -rf "$dir"
   mkdir -p "$dir/work"
   log=$dir/quadrilla.log
-  start_xvfb "$2" "$dir/xvfb.log" || fail "Xvfb did not start"
-  step "display $DISPLAY, $2"
+  size=$2
+  e2e_display
+}
+
+# An X server, and what the script runs on each (on_new_display).
+e2e_display() {
+  start_xvfb "$size" "$dir/xvfb.log" || fail "Xvfb did not start"
+  step "display $DISPLAY, $size"
+  if declare -F on_new_display >/dev/null; then on_new_display; fi
 }
 
 start_program() {
+  app_started=$(date +%s.%N)
   (cd "$dir/work" && exec env SDL_AUDIODRIVER=dummy "$program" >"$log" 2>&1) &
   app_pid=$!
   track "$app_pid"
 }
+
+# Starts the program and waits for its first window, TITLE (a pattern), no
+# longer than the program lives; sets window. When the program lost its
+# display (the X server went away, or Qt could not connect to it) it is
+# started again, in an empty folder on a new X server: three starts at most.
+start_program_showing() {  # TITLE
+  local start rc
+  for start in 1 2 3; do
+    start_program
+    # With the server alive after the window was seen, the display's name
+    # was still this server's.
+    window=$(wait_window "$1" 30 "$app_pid") && ! _process_gone "$xvfb_pid" && return 0
+    if _process_gone "$xvfb_pid"; then
+      # Its number may be another server's by now, the program with it.
+      stop_process "$app_pid"
+      step "start $start of 3: the X server of $DISPLAY (Xvfb $xvfb_pid) went away"
+    elif ! _process_gone "$app_pid"; then
+      echo "e2e $run: no window \"$1\" within 30 s" >&2
+      return 1
+    else
+      untrack "$app_pid"
+      wait "$app_pid" && rc=0 || rc=$?
+      if ! grep -qE "$no_display" "$log"; then
+        echo "e2e $run: the program ended (exit status $rc) before showing \"$1\"" >&2
+        return 1
+      fi
+      step "start $start of 3: the program (exit status $rc) could not use $DISPLAY:" \
+        "$(grep -m1 -E "$no_display" "$log")"
+    fi
+    [ "$start" -lt 3 ] || break
+    mv "$log" "$dir/quadrilla-$start.log"
+    step "its output is in quadrilla-$start.log; taking a new X server"
+    stop_xvfb
+    rm -rf "$dir/work"
+    mkdir "$dir/work"
+    e2e_display
+  done
+  echo "e2e $run: the program lost its display in 3 starts" >&2
+  return 1
+}
+# What Qt prints when it cannot connect to the display or set up its xcb
+# platform there.
+no_display='could not connect to display|Could not load the Qt platform plugin "xcb"'
 
 # Answers Ja to the quit question and expects the program to end cleanly.
 answer_ja_and_expect_exit() {
