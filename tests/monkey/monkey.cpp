@@ -41,20 +41,24 @@ static_assert(KindsInOrder(), "kKinds must follow the order of EventKind");
 // new game and the options (which restart it) rarely enough that games
 // are lost too. With "Ohne Raten" on, every round is dealt so that it needs
 // no guessing, which takes up to a second (several under the sanitizers):
-// it is switched as rarely as the other options. A hint asks the solver a
-// few questions; it comes as often as a new puzzle.
+// it is switched on as rarely as the other options and off again four
+// times as readily, so that about an eighth of the events fall in games
+// dealt that way. A hint asks the solver a few questions; it comes as often
+// as a new puzzle.
+enum class CheckMark { Any, Off, On };
 struct MenuShare {
   const char* action;
   int weight;
+  CheckMark applies = CheckMark::Any;  // counts only while the item's check mark is off, or on
 };
 constexpr MenuShare kMenuShares[] = {
-    {"newGameAction", 4},         {"newPuzzleAction", 6},       {"hintAction", 6},
-    {"pauseAction", 8},           {"resumeAction", 8},          {"fullScreenAction", 4},
-    {"leaveFullScreenAction", 3}, {"oneSetAction", 1},          {"twoSetsAction", 1},
-    {"protectedAreaAction", 1},   {"noGuessingAction", 1},      {"soundEffectsAction", 3},
-    {"normalDurationAction", 1},  {"advancedDurationAction", 1}, {"geniusDurationAction", 2},
-    {"showHighscoresAction", 2},  {"helpAction", 1},            {"programInfoAction", 1},
-    {"quitAction", 1},
+    {"newGameAction", 4},          {"newPuzzleAction", 6},      {"hintAction", 6},
+    {"pauseAction", 8},            {"resumeAction", 8},         {"fullScreenAction", 4},
+    {"leaveFullScreenAction", 3},  {"oneSetAction", 1},         {"twoSetsAction", 1},
+    {"protectedAreaAction", 1},    {"soundEffectsAction", 3},   {"normalDurationAction", 1},
+    {"advancedDurationAction", 1}, {"geniusDurationAction", 2}, {"showHighscoresAction", 2},
+    {"helpAction", 1},             {"programInfoAction", 1},    {"quitAction", 1},
+    {"noGuessingAction", 1, CheckMark::Off},                    {"noGuessingAction", 4, CheckMark::On},
 };
 
 struct KeyChoice {
@@ -267,14 +271,21 @@ QString Monkey::ClickButton() {
 }
 
 QString Monkey::ChooseMenuItem() {
-  std::int64_t draw = Below(static_cast<int>(Weights(kMenuShares)));
+  auto weight = [this](const MenuShare& share) {
+    if (share.applies == CheckMark::Any) return share.weight;
+    const bool on = window_->findChild<QAction*>(share.action)->isChecked();
+    return on == (share.applies == CheckMark::On) ? share.weight : 0;
+  };
+  int total = 0;
+  for (const MenuShare& share : kMenuShares) total += weight(share);
+  int draw = Below(total);
   const char* name = kMenuShares[0].action;
   for (const MenuShare& share : kMenuShares) {
-    if (draw < share.weight) {
+    if (draw < weight(share)) {
       name = share.action;
       break;
     }
-    draw -= share.weight;
+    draw -= weight(share);
   }
   // A disabled action ignores trigger(), as its menu entry ignores clicks.
   window_->findChild<QAction*>(name)->trigger();
