@@ -74,6 +74,7 @@ class PlayField : public QWidget, public PlayFieldView {
   // is told from the mark cursor's yellow band at a glance.
   void ShowHint(std::optional<Square> square, bool figure);
   std::optional<Square> HintSquare() const { return hint_; }
+  bool HintFramesFigure() const { return hintFigure_; }  // the magenta frame of a figure to mark
   // Its square: where it was last in this round, else the queen's square.
   Square MarkCursorSquare() const;
 

@@ -4,8 +4,11 @@
 #include <QLabel>
 #include <QTimer>
 #include <QToolButton>
+#include <optional>
+#include <vector>
 
 #include "game/scoring.h"
+#include "playfield/playfield.h"
 #include "shell/mainwindow.h"
 #include "shell/panels.h"
 
@@ -87,10 +90,11 @@ void CheckControls(Checks& check, const MainWindow& window, const Controls& c) {
   check.Enabled("playField", c.marks);
   if (auto* field = check.Find<QWidget>("playField")) check.Same("playField hidden", field->isHidden(), c.paused);
   check.ActionEnabled("newPuzzleAction", c.newPuzzle);
+  check.ActionEnabled("hintAction", c.marks);
   check.ActionEnabled("pauseAction", c.pause);
   check.ActionEnabled("resumeAction", c.resume);
   for (const char* always : {"newGameAction", "showHighscoresAction", "helpAction", "programInfoAction",
-                             "quitAction", "fullScreenAction", "oneSetAction", "twoSetsAction"})
+                             "quitAction", "fullScreenAction", "oneSetAction", "twoSetsAction", "noGuessingAction"})
     check.ActionEnabled(always, true);
   check.Same("round clock armed", window.round().ClockArmed(), c.clockRuns);
 }
@@ -102,6 +106,7 @@ void CheckOptions(Checks& check, const MainWindow& window, const Options& o) {
   check.Checked("oneSetAction", o.sets == FigureSets::One);
   check.Checked("twoSetsAction", o.sets == FigureSets::Two);
   check.Checked("protectedAreaAction", o.protectedArea);
+  check.Checked("noGuessingAction", o.noGuessing);
   check.Checked("soundEffectsAction", o.soundEffects);
   check.Checked("fullScreenAction", window.FullScreen());
   check.ActionEnabled("leaveFullScreenAction", window.FullScreen());
@@ -128,7 +133,65 @@ void CheckInvariants(Checks& check, const Game& game, Moment moment) {
   }
 }
 
+constexpr Direction kMoves[] = {Direction::Up, Direction::Down, Direction::Left, Direction::Right};
+
+QString HintFrameName(std::optional<Square> square, bool figure) {
+  if (!square) return "none";
+  return QString("%1 %2,%3").arg(figure ? "figure" : "step").arg(square->col).arg(square->row);
+}
+
+// The field frames the state's hint, in its colour.
+void CheckHintFrame(Checks& check, const GameState& s) {
+  if (auto* field = check.Find<PlayField>("playField"))
+    check.Same("hint frame", HintFrameName(field->HintSquare(), field->HintFramesFigure()),
+               HintFrameName(s.hint ? std::optional(s.hint->square) : std::nullopt, s.hint && s.hint->figure));
+}
+
+// The squares the queen can walk to over open lids, her own among them.
+SquareFlags Walkable(const GameState& s) {
+  SquareFlags reached;
+  reached(s.queen) = true;
+  std::vector<Square> next{s.queen};
+  while (!next.empty()) {
+    const Square from = next.back();
+    next.pop_back();
+    for (Direction direction : kMoves) {
+      const Square to = Neighbour(from, direction);
+      if (!OnBoard(to) || reached(to) || s.closedLids(to)) continue;
+      reached(to) = true;
+      next.push_back(to);
+    }
+  }
+  return reached;
+}
+
+bool Borders(const SquareFlags& area, Square square) {
+  for (Direction direction : kMoves) {
+    const Square neighbour = Neighbour(square, direction);
+    if (OnBoard(neighbour) && area(neighbour)) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+QStringList HintProblems(const GameState& s) {
+  QStringList problems;
+  auto holds = [&problems](bool condition, const QString& invariant) {
+    if (!condition) problems << "broken: " + invariant;
+  };
+  if (!s.hint) return problems;
+  const Square square = s.hint->square;
+  holds(s.phase != Phase::NoGame && s.phase != Phase::Exploded && s.phase != Phase::RoundWon,
+        "no hint before the first game, once the queen exploded or in a won round");
+  holds(s.hintUsed, "a game that showed a hint is marked");
+  holds(OnBoard(square), "a hint frames a square of the board");
+  if (!OnBoard(square)) return problems;
+  holds(s.closedLids(square), "a hint frames a closed lid");
+  holds((s.board(square) != kNoFigure) == s.hint->figure, "a hint is right about the hidden figure");
+  if (!s.hint->figure) holds(Borders(Walkable(s), square), "a hinted step borders the squares the queen can walk to");
+  return problems;
+}
 
 QStringList MirrorProblems(const MainWindow& window, Moment moment) {
   Checks check(window);
@@ -137,12 +200,14 @@ QStringList MirrorProblems(const MainWindow& window, Moment moment) {
   CheckControls(check, window, game.controls());
   CheckOptions(check, window, game.state().options);
   CheckInvariants(check, game, moment);
-  return check.problems;
+  CheckHintFrame(check, game.state());
+  return check.problems + HintProblems(game.state());
 }
 
 QString StateLine(const MainWindow& window) {
   const GameState& s = window.game().state();
-  return QString("%1 lives=%2 time=%3 found=%4 errors=%5 score=%6 queen=%7,%8%9")
+  const QString hint = s.hint ? " hint=" + HintFrameName(s.hint->square, s.hint->figure) : QString();
+  return QString("%1 lives=%2 time=%3 found=%4 errors=%5 score=%6 queen=%7,%8%9%10%11")
       .arg(PhaseName(s.phase))
       .arg(s.lives)
       .arg(s.secondsLeft)
@@ -151,7 +216,7 @@ QString StateLine(const MainWindow& window) {
       .arg(s.score)
       .arg(s.queen.col)
       .arg(s.queen.row)
-      .arg(window.FullScreen() ? " fullscreen" : "");
+      .arg(hint, s.options.noGuessing ? " noguessing" : "", window.FullScreen() ? " fullscreen" : "");
 }
 
 }  // namespace quadrilla::testing

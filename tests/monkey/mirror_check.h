@@ -18,6 +18,14 @@ namespace quadrilla::testing {
 enum class Moment { BetweenEvents, UnderBox };
 QStringList MirrorProblems(const MainWindow& window, Moment moment);
 
+// What the rules say of the hint a state holds: it frames a closed lid and
+// is right about the figure hidden there; a step borders the squares the
+// queen can walk to, so she can take it now; it marks the game; and there
+// is none before the first game, after an explosion or in a won round. (A
+// new puzzle that costs the last life leaves it framed over the closed lids
+// of the game it ended.) Empty when the state holds none.
+QStringList HintProblems(const GameState& s);
+
 const char* PhaseName(Phase phase);
 
 // The state in one line, for the event history.

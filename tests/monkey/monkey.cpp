@@ -8,6 +8,7 @@
 
 #include "mirror_check.h"
 #include "shell/messageboxes.h"
+#include "shell/questions.h"
 
 namespace quadrilla::testing {
 namespace {
@@ -38,18 +39,26 @@ static_assert(KindsInOrder(), "kKinds must follow the order of EventKind");
 // The menu's actions by object name, with their shares: quitting restarts
 // the program, and help opens a window of its own, so they come rarely; a
 // new game and the options (which restart it) rarely enough that games
-// are lost too.
+// are lost too. With "Ohne Raten" on, every round is dealt so that it needs
+// no guessing, which takes up to a second (several under the sanitizers):
+// it is switched on as rarely as the other options and off again four
+// times as readily, so that about an eighth of the events fall in games
+// dealt that way. A hint asks the solver a few questions; it comes as often
+// as a new puzzle.
+enum class CheckMark { Any, Off, On };
 struct MenuShare {
   const char* action;
   int weight;
+  CheckMark applies = CheckMark::Any;  // counts only while the item's check mark is off, or on
 };
 constexpr MenuShare kMenuShares[] = {
-    {"newGameAction", 4},         {"newPuzzleAction", 6},       {"pauseAction", 8},
-    {"resumeAction", 8},          {"fullScreenAction", 4},      {"leaveFullScreenAction", 3},
-    {"oneSetAction", 1},          {"twoSetsAction", 1},         {"protectedAreaAction", 1},
-    {"soundEffectsAction", 3},    {"normalDurationAction", 1},  {"advancedDurationAction", 1},
-    {"geniusDurationAction", 2},  {"showHighscoresAction", 2},  {"helpAction", 1},
-    {"programInfoAction", 1},     {"quitAction", 1},
+    {"newGameAction", 4},          {"newPuzzleAction", 6},      {"hintAction", 6},
+    {"pauseAction", 8},            {"resumeAction", 8},         {"fullScreenAction", 4},
+    {"leaveFullScreenAction", 3},  {"oneSetAction", 1},         {"twoSetsAction", 1},
+    {"protectedAreaAction", 1},    {"soundEffectsAction", 3},   {"normalDurationAction", 1},
+    {"advancedDurationAction", 1}, {"geniusDurationAction", 2}, {"showHighscoresAction", 2},
+    {"helpAction", 1},             {"programInfoAction", 1},    {"quitAction", 1},
+    {"noGuessingAction", 1, CheckMark::Off},                    {"noGuessingAction", 4, CheckMark::On},
 };
 
 struct KeyChoice {
@@ -79,6 +88,7 @@ Monkey::Monkey(std::uint64_t seed, const QString& highscorePath)
   boxes_.AnswerTheRestWith([this](QWidget* box, SeenBox& seen) {
     UnderBox(box);
     ++boxesByTitle_[box->windowTitle()];
+    if (BoxText(box) == NothingProvenText()) ++nothingProvenBoxes_;
     return BoxScript::AnyButton([this](int n) { return Below(n); }, [this] { return RandomName(); })(box, seen);
   });
 }
@@ -96,6 +106,13 @@ void Monkey::Start() {
   auto* field = window_->findChild<PlayField*>("playField");
   QObject::connect(field, &PlayField::explosionReachedLid, window_.get(), [this] { ++lidsReachedByExplosion_; });
   QObject::connect(field, &PlayField::frameAdvanced, window_.get(), [this] { ++frames_; });
+  // After the window's own handler: the hint is framed, or its box answered.
+  QObject::connect(window_->findChild<QAction*>("hintAction"), &QAction::triggered, window_.get(), [this] {
+    ++hintsAsked_;
+    if (window_->game().state().hint) ++hintsFramed_;
+  });
+  QObject::connect(window_->findChild<QAction*>("noGuessingAction"), &QAction::triggered, window_.get(),
+                   [this] { ++noGuessingChosen_; });
   window_->StartUp(QSize(800, 600));
   window_->ShowCentred();
   if (!QTest::qWaitForWindowActive(window_.get(), 1000)) boxProblems_ << "the window is not active after start-up";
@@ -141,8 +158,16 @@ QStringList Monkey::Step() {
   const QString what = Do(kind);
   Pause();
   RestartIfQuit();
-  ++phases_[window_->game().state().phase];
+  const GameState& s = window_->game().state();
+  ++phases_[s.phase];
   fullScreenEvents_ += window_->FullScreen() ? 1 : 0;
+  const bool inGame = s.phase != Phase::NoGame && s.phase != Phase::GameOver;
+  noGuessingGameEvents_ += inGame && s.options.noGuessing ? 1 : 0;
+  // A hint that frames nothing says so in its box, and only such a hint does.
+  if (hintsAsked_ - hintsFramed_ != nothingProvenBoxes_)
+    boxProblems_ << QString("%1 hints framed nothing, and %2 boxes said that nothing is proven")
+                        .arg(hintsAsked_ - hintsFramed_)
+                        .arg(nothingProvenBoxes_);
   Remember(QString("#%1 %2: %3").arg(events_).arg(kKinds[static_cast<int>(kind)].name, what));
   QStringList problems = boxProblems_ + boxes_.failures;
   boxProblems_.clear();
@@ -156,7 +181,8 @@ QString Monkey::Do(EventKind kind) {
   static const Qt::Key kMarks[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
   static const KeyChoice kShortcuts[] = {{Qt::Key_P, Qt::ControlModifier}, {Qt::Key_W, Qt::ControlModifier},
                                          {Qt::Key_F4, Qt::NoModifier},     {Qt::Key_Escape, Qt::NoModifier},
-                                         {Qt::Key_F1, Qt::NoModifier},     {Qt::Key_F2, Qt::NoModifier}};
+                                         {Qt::Key_F1, Qt::NoModifier},     {Qt::Key_F2, Qt::NoModifier},
+                                         {Qt::Key_H, Qt::NoModifier}};
   switch (kind) {
     case EventKind::ArrowKey: return Key(kArrows[Below(4)]);
     case EventKind::CarefulMove: return MoveCarefully();
@@ -165,7 +191,7 @@ QString Monkey::Do(EventKind kind) {
     case EventKind::MarkKey: return Key(kMarks[Below(3)]);
     case EventKind::ShortcutKey: {
       // F1 opens the help window, which takes the keyboard: rarer than the rest.
-      const KeyChoice& choice = kShortcuts[Below(6)];
+      const KeyChoice& choice = kShortcuts[Below(static_cast<int>(std::size(kShortcuts)))];
       if (choice.key == Qt::Key_F1 && Below(3) != 0) return Key(Qt::Key_Escape);
       return Key(choice.key, choice.modifiers);
     }
@@ -245,14 +271,21 @@ QString Monkey::ClickButton() {
 }
 
 QString Monkey::ChooseMenuItem() {
-  std::int64_t draw = Below(static_cast<int>(Weights(kMenuShares)));
+  auto weight = [this](const MenuShare& share) {
+    if (share.applies == CheckMark::Any) return share.weight;
+    const bool on = window_->findChild<QAction*>(share.action)->isChecked();
+    return on == (share.applies == CheckMark::On) ? share.weight : 0;
+  };
+  int total = 0;
+  for (const MenuShare& share : kMenuShares) total += weight(share);
+  int draw = Below(total);
   const char* name = kMenuShares[0].action;
   for (const MenuShare& share : kMenuShares) {
-    if (draw < share.weight) {
+    if (draw < weight(share)) {
       name = share.action;
       break;
     }
-    draw -= share.weight;
+    draw -= weight(share);
   }
   // A disabled action ignores trigger(), as its menu entry ignores clicks.
   window_->findChild<QAction*>(name)->trigger();
@@ -337,6 +370,13 @@ QString Monkey::Summary(double seconds) const {
                .arg(boxes.join(", "))
                .arg(clockUnderBox_)
                .arg(restarts_);
+  lines << QString("hints asked: %1 (%2 framed a square, %3 found none proven); Ohne Raten chosen: %4; "
+                   "events in games dealt without guessing: %5")
+               .arg(hintsAsked_)
+               .arg(hintsFramed_)
+               .arg(hintsAsked_ - hintsFramed_)
+               .arg(noGuessingChosen_)
+               .arg(noGuessingGameEvents_);
   return lines.join('\n');
 }
 

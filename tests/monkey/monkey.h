@@ -29,7 +29,7 @@ enum class EventKind {
   ContinueKey,   // W
   CursorKey,     // I, J, K, L
   MarkKey,       // Space, Return, Enter
-  ShortcutKey,   // Ctrl+P, Ctrl+W, F4, Esc, F1, F2
+  ShortcutKey,   // Ctrl+P, Ctrl+W, F4, Esc, F1, F2, H
   FieldClick,    // a press anywhere on the field, mostly the left button
   InformedMark,  // a click on a square that hides a figure, as a player who deduced it
   ButtonClick,   // the arrow buttons and W
@@ -105,6 +105,11 @@ class Monkey {
   long lidsReachedByExplosion_ = 0;
   long frames_ = 0;  // of the play field's animation
   long clockUnderBox_ = 0;
+  long hintsAsked_ = 0;  // H or the menu, while the hint was on offer
+  long hintsFramed_ = 0;
+  long nothingProvenBoxes_ = 0;    // "Kein Feld ist bewiesen"
+  long noGuessingChosen_ = 0;      // "Ohne Raten" in the menu, whatever the question's answer
+  long noGuessingGameEvents_ = 0;  // events that ended in a game with "Ohne Raten" on
   std::deque<QString> history_;
 };
 

@@ -1,5 +1,6 @@
 // The monkey's judge: a window that agrees with the rules passes, and each
-// control set against the state is named.
+// control set against the state is named; so is each hint the rules would
+// never frame.
 #include <QAction>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 #include "fakes/fake_ticks.h"
 #include "game/random.h"
 #include "mirror_check.h"
+#include "playfield/playfield.h"
 #include "shell/box_script.h"
 #include "shell/highscore/store.h"
 #include "shell/mainwindow.h"
@@ -32,6 +34,21 @@ struct Rig {
 };
 
 using Tamper = std::function<void(MainWindow&)>;
+using Change = std::function<void(GameState&)>;
+
+// A round just dealt, with a hint the rules could frame: the queen on the
+// start square, every other lid closed, a pawn in the far corner, and the
+// step to her left framed.
+GameState RoundWithAHint() {
+  GameState s;
+  s.phase = Phase::Running;
+  s.closedLids.Fill(true);
+  s.closedLids(kStartSquare) = false;
+  s.board(1, 1) = Kind::Pawn;
+  s.hint = ShownHint{{7, 8}, false};
+  s.hintUsed = true;
+  return s;
+}
 
 template <typename T>
 T* Child(MainWindow& window, const QString& name) {
@@ -43,6 +60,7 @@ T* Child(MainWindow& window, const QString& name) {
 }  // namespace
 
 Q_DECLARE_METATYPE(Tamper)
+Q_DECLARE_METATYPE(Change)
 
 class TestMirrorCheck : public QObject {
   Q_OBJECT
@@ -95,6 +113,22 @@ class TestMirrorCheck : public QObject {
     }) << "has a picture";
     QTest::newRow("clock") << Tamper([](MainWindow& w) { w.round().findChild<QTimer*>("roundClock")->stop(); })
                            << "round clock armed";
+    QTest::newRow("hint offered") << Tamper([](MainWindow& w) {
+      Child<QAction>(w, "hintAction")->setEnabled(false);
+    }) << "hintAction enabled";
+    QTest::newRow("no guessing") << Tamper([](MainWindow& w) {
+      Child<QAction>(w, "noGuessingAction")->setChecked(true);
+    }) << "noGuessingAction checked";
+    QTest::newRow("hint frame") << Tamper([](MainWindow& w) {
+      Child<PlayField>(w, "playField")->ShowHint(Square{1, 1}, false);
+    }) << "hint frame: shows step 1,1, state says none";
+    QTest::newRow("hint colour") << Tamper([](MainWindow& w) {
+      // Beside the queen the protected row is proven empty: H frames a step.
+      Child<QAction>(w, "hintAction")->trigger();
+      const std::optional<ShownHint> hint = w.game().state().hint;
+      if (!hint) qFatal("H framed nothing");
+      Child<PlayField>(w, "playField")->ShowHint(hint->square, !hint->figure);
+    }) << "hint frame: shows";
   }
   void eachControlSetAgainstTheStateIsNamed() {
     QFETCH(Tamper, tamper);
@@ -102,6 +136,49 @@ class TestMirrorCheck : public QObject {
     const std::unique_ptr<Rig> rig = Running();
     tamper(rig->window);
     const QStringList problems = MirrorProblems(rig->window, Moment::BetweenEvents);
+    QCOMPARE(problems.size(), 1);
+    QVERIFY2(problems.first().contains(named), qPrintable(problems.first()));
+  }
+
+  void hintsTheRulesCouldFramePass() {
+    GameState s = RoundWithAHint();
+    QCOMPARE(HintProblems(s), QStringList());
+    s.hint = ShownHint{{1, 1}, true};
+    QCOMPARE(HintProblems(s), QStringList());
+    // Further along the bottom row, over the open lids the queen walked.
+    s.closedLids(7, 8) = s.closedLids(6, 8) = false;
+    s.hint = ShownHint{{5, 8}, false};
+    QCOMPARE(HintProblems(s), QStringList());
+    s.phase = Phase::Paused;
+    QCOMPARE(HintProblems(s), QStringList());
+  }
+
+  void eachHintTheRulesWouldNotFrameIsNamed_data() {
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("open lid") << Change([](GameState& s) { s.closedLids(7, 8) = false; }) << "a closed lid";
+    QTest::newRow("step onto a figure") << Change([](GameState& s) { s.board(7, 8) = Kind::Rook; })
+                                        << "right about the hidden figure";
+    QTest::newRow("figure on an empty square") << Change([](GameState& s) { s.hint->figure = true; })
+                                               << "right about the hidden figure";
+    QTest::newRow("step out of reach") << Change([](GameState& s) { s.hint->square = {3, 8}; })
+                                       << "squares the queen can walk to";
+    QTest::newRow("step beyond a closed lid") << Change([](GameState& s) {
+      s.closedLids(6, 8) = false;
+      s.hint->square = {5, 8};
+    }) << "squares the queen can walk to";
+    QTest::newRow("off the board") << Change([](GameState& s) { s.hint->square = {0, 8}; }) << "square of the board";
+    QTest::newRow("game not marked") << Change([](GameState& s) { s.hintUsed = false; }) << "is marked";
+    QTest::newRow("after the explosion") << Change([](GameState& s) { s.phase = Phase::Exploded; })
+                                         << "once the queen exploded";
+    QTest::newRow("in a won round") << Change([](GameState& s) { s.phase = Phase::RoundWon; }) << "in a won round";
+  }
+  void eachHintTheRulesWouldNotFrameIsNamed() {
+    QFETCH(Change, change);
+    QFETCH(QString, named);
+    GameState s = RoundWithAHint();
+    change(s);
+    const QStringList problems = HintProblems(s);
     QCOMPARE(problems.size(), 1);
     QVERIFY2(problems.first().contains(named), qPrintable(problems.first()));
   }
