@@ -173,6 +173,7 @@ void Game::NextRound(std::uint32_t now) {
 
 // The sixth life ends the game and asks whether to begin a new one.
 void Game::LoseLife() {
+  state_.hint.reset();  // the round is over: nothing left to frame
   --state_.lives;
   if (state_.lives > 0) return;
   state_.phase = Phase::GameOver;

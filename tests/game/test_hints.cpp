@@ -38,6 +38,22 @@ TEST_F(Hints, AHintIsShownUntilTheNextMoveAndMarksTheGame) {
   EXPECT_FALSE(s.hintUsed) << "a new game starts unmarked";
 }
 
+// A new puzzle in the middle of a round costs a life; on the last one the
+// game is over, and the frame goes with the round.
+TEST_F(Hints, TheLastLifeLostTakesTheFrameWithIt) {
+  StartGame();
+  while (s.lives > 1) {
+    game.NewPuzzle();
+    Answer(Question::NewPuzzle, true);
+  }
+  game.ShowHint();
+  ASSERT_TRUE(s.hint.has_value());
+  game.NewPuzzle();
+  Answer(Question::NewPuzzle, true);
+  EXPECT_EQ(s.phase, Phase::GameOver);
+  EXPECT_FALSE(s.hint.has_value()) << "the game is over: nothing left to frame";
+}
+
 TEST_F(Hints, NoneBetweenRoundsOrWhilePaused) {
   game.ShowHint();
   EXPECT_FALSE(s.hintUsed) << "no game yet";

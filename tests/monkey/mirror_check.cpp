@@ -182,8 +182,9 @@ QStringList HintProblems(const GameState& s) {
   };
   if (!s.hint) return problems;
   const Square square = s.hint->square;
-  holds(s.phase != Phase::NoGame && s.phase != Phase::Exploded && s.phase != Phase::RoundWon,
-        "no hint before the first game, once the queen exploded or in a won round");
+  holds(s.phase == Phase::Running || s.phase == Phase::Paused,
+        "a hint only in a round that goes on: none before the first game, after an explosion,"
+        " in a won round or once the game is over");
   holds(s.hintUsed, "a game that showed a hint is marked");
   holds(OnBoard(square), "a hint frames a square of the board");
   if (!OnBoard(square)) return problems;

@@ -170,8 +170,12 @@ class TestMirrorCheck : public QObject {
     QTest::newRow("off the board") << Change([](GameState& s) { s.hint->square = {0, 8}; }) << "square of the board";
     QTest::newRow("game not marked") << Change([](GameState& s) { s.hintUsed = false; }) << "is marked";
     QTest::newRow("after the explosion") << Change([](GameState& s) { s.phase = Phase::Exploded; })
-                                         << "once the queen exploded";
+                                         << "after an explosion";
     QTest::newRow("in a won round") << Change([](GameState& s) { s.phase = Phase::RoundWon; }) << "in a won round";
+    QTest::newRow("game over") << Change([](GameState& s) {
+      s.phase = Phase::GameOver;
+      s.lives = 0;
+    }) << "once the game is over";
   }
   void eachHintTheRulesWouldNotFrameIsNamed() {
     QFETCH(Change, change);
