@@ -16,6 +16,29 @@
 #include "game/random.h"
 
 namespace quadrilla {
+
+Board DrawWithin(DealOptions options, RandomSource& random) {
+  Board deal = DealFigures(options.sets, options.protectedArea, random);
+  std::vector<Square> free;
+  std::vector<Square> barred;
+  for (int col = 1; col <= kBoardSize; ++col) {
+    for (int row = 1; row <= kBoardSize; ++row) {
+      const Square square{col, row};
+      if (!MayHoldFigure(square, options)) {
+        if (deal(square)) barred.push_back(square);
+      } else if (!deal(square)) {
+        free.push_back(square);
+      }
+    }
+  }
+  for (Square from : barred) {
+    const std::size_t pick = static_cast<std::size_t>(random.Below(static_cast<int>(free.size())));
+    std::swap(deal(free[pick]), deal(from));
+    free.erase(free.begin() + static_cast<std::ptrdiff_t>(pick));
+  }
+  return deal;
+}
+
 namespace {
 
 Square RandomOf(const std::vector<Square>& squares, RandomSource& random) {
@@ -56,32 +79,6 @@ Board ClearPatch(const Board& deal, const NoGuessPlay& play, DealOptions options
   return moved;
 }
 
-}  // namespace
-
-Board DrawWithin(DealOptions options, RandomSource& random) {
-  Board deal = DealFigures(options.sets, options.protectedArea, random);
-  std::vector<Square> free;
-  std::vector<Square> barred;
-  for (int col = 1; col <= kBoardSize; ++col) {
-    for (int row = 1; row <= kBoardSize; ++row) {
-      const Square square{col, row};
-      if (!MayHoldFigure(square, options)) {
-        if (deal(square)) barred.push_back(square);
-      } else if (!deal(square)) {
-        free.push_back(square);
-      }
-    }
-  }
-  for (Square from : barred) {
-    const std::size_t pick = static_cast<std::size_t>(random.Below(static_cast<int>(free.size())));
-    std::swap(deal(free[pick]), deal(from));
-    free.erase(free.begin() + static_cast<std::ptrdiff_t>(pick));
-  }
-  return deal;
-}
-
-
-namespace {
 
 // Moves without progress before a try is given up: a walk seldom gets off
 // a plateau, and short tries share out better among the threads.
@@ -182,4 +179,5 @@ Board DealFairFigures(DealOptions options, RandomSource& random, int threads) {
   }
   return tries.Deal();
 }
+
 }  // namespace quadrilla
