@@ -79,7 +79,6 @@ Board ClearPatch(const Board& deal, const NoGuessPlay& play, DealOptions options
   return moved;
 }
 
-
 // Moves without progress before a try is given up: a walk seldom gets off
 // a plateau, and short tries share out better among the threads.
 constexpr int kMovesWithoutProgress = 4;
