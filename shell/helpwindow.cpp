@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "shell/layout.h"
+
 namespace quadrilla {
 
 namespace {
@@ -21,14 +23,9 @@ constexpr int kMinWidth = 300;
 constexpr int kReadableHeight = 300;
 // Space left between the help and the main window.
 constexpr int kGap = 8;
-// The logo's top left corner, counted back from the bottom right corner of
-// the main window's client area (631×434, the logo at 277, 364).
-constexpr int kLogoFromRight = 631 - 277, kLogoFromBottom = 434 - 364;
-// The play field's bottom right corner, counted back the same way.
-constexpr int kFieldFromRight = 631 - 360, kFieldFromBottom = 434 - 360;
 }  // namespace
 
-QRect HelpWindowPlace(const QRect& screen, const QRect& main) {
+QRect HelpWindowPlace(const QRect& screen, const QRect& main, const QRect& game) {
   const int height = std::min(std::max(kHeight, main.height()), screen.height());
   // Level with the main window, moved up as far as the screen's bottom needs.
   const int top = std::clamp(main.top(), screen.top(), screen.bottom() + 1 - height);
@@ -42,13 +39,17 @@ QRect HelpWindowPlace(const QRect& screen, const QRect& main) {
   // No room beside it: over the logo to the screen's bottom right, and
   // higher where that is too low to read, then right of the play field.
   // Where the play field leaves too little width for that, it stays below
-  // the field, however low.
-  QRect over(QPoint(main.right() + 1 - kLogoFromRight, main.bottom() + 1 - kLogoFromBottom),
-             screen.bottomRight());
+  // the field, however low. The logo and the field are where the game draws
+  // them, which in full screen or a maximised window is far from where they
+  // are at the designed size.
+  const int scale = std::max(1, game.width() / kClientSize.width());
+  const QRect logo = ScaledRect(Control::TitleLogo, scale, game.topLeft());
+  const QRect field = ScaledRect(Control::PlayField, scale, game.topLeft());
+  QRect over(logo.topLeft(), screen.bottomRight());
   over.setLeft(std::clamp(over.left(), screen.right() + 1 - kWidth, screen.right() + 1 - kMinWidth));
-  const int fieldBottom = main.bottom() + 1 - kFieldFromBottom;
+  const int fieldBottom = field.bottom() + 1;
   const int readableTop = screen.bottom() + 1 - std::min(kReadableHeight, screen.height());
-  const int besideField = std::max(over.left(), main.right() + 1 - kFieldFromRight + kGap);
+  const int besideField = std::max(over.left(), field.right() + 1 + kGap);
   if (readableTop < over.top()) {
     if (readableTop >= fieldBottom) {
       over.setTop(readableTop);
@@ -76,22 +77,22 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
   resize(kWidth, kHeight);
 }
 
-void HelpWindow::ShowContents(const QWidget* mainWindow) {
+void HelpWindow::ShowContents(const QWidget* mainWindow, const QRect& game) {
   browser_->setSource(kContents);
   if (!placed_ && mainWindow) {
     placed_ = true;
-    PlaceBeside(*mainWindow);
+    PlaceBeside(*mainWindow, game);
   }
   show();
   raise();
   activateWindow();
 }
 
-void HelpWindow::PlaceBeside(const QWidget& mainWindow) {
+void HelpWindow::PlaceBeside(const QWidget& mainWindow, const QRect& game) {
   const QScreen* screen = mainWindow.screen();
   if (!screen) return;
   const QRect mainFrame = mainWindow.frameGeometry();
-  const QRect frame = HelpWindowPlace(screen->availableGeometry(), mainFrame);
+  const QRect frame = HelpWindowPlace(screen->availableGeometry(), mainFrame, game);
   // The window manager frames the help as it framed the main window; the
   // size set here is the one inside that frame, the place the frame's own.
   const QRect mainInside = mainWindow.geometry();

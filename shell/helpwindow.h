@@ -11,12 +11,14 @@ class QTextBrowser;
 namespace quadrilla {
 
 // Where the help window goes, frame included, given the screen's available
-// area and the main window's frame: beside the main window in the free width
-// on its right, else on its left, narrowed to that width down to a readable
-// 300 pixels. Only where neither side has that much room does it lie over
-// the main window, and then over the logo in its bottom right corner, clear
-// of the play field and the threat column.
-QRect HelpWindowPlace(const QRect& screen, const QRect& mainFrame);
+// area, the main window's frame and the game's rectangle on the screen, as
+// it is drawn: scaled and centred in the client area. The help goes beside
+// the main window in the free width on its right, else on its left, narrowed
+// to that width down to a readable 300 pixels. Only where neither side has
+// that much room does it lie over the main window, and then over the logo in
+// the game's bottom right corner, clear of the play field and the threat
+// column.
+QRect HelpWindowPlace(const QRect& screen, const QRect& mainFrame, const QRect& game);
 
 class HelpWindow : public QWidget {
   Q_OBJECT
@@ -26,8 +28,9 @@ class HelpWindow : public QWidget {
   HelpWindow();
 
   // Shows the contents page, brings the window to the front and places it
-  // beside `mainWindow` when it is opened for the first time.
-  void ShowContents(const QWidget* mainWindow);
+  // beside `mainWindow`, whose game is drawn at `game` on the screen, when it
+  // is opened for the first time.
+  void ShowContents(const QWidget* mainWindow, const QRect& game);
 
   QTextBrowser* browser() const { return browser_; }
 
@@ -35,7 +38,7 @@ class HelpWindow : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void PlaceBeside(const QWidget& mainWindow);
+  void PlaceBeside(const QWidget& mainWindow, const QRect& game);
 
   QTextBrowser* browser_;
   bool placed_ = false;

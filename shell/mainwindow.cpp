@@ -226,7 +226,9 @@ void MainWindow::MirrorOptions() {
 
 void MainWindow::ShowHelp() {
   if (!help_) help_ = new HelpWindow();
-  help_->ShowContents(this);
+  // The help keeps clear of the game where it is drawn, scaled and centred.
+  const QRect game(centralWidget()->mapToGlobal(controls_->Origin()), kClientSize * controls_->Scale());
+  help_->ShowContents(this, game);
 }
 
 void MainWindow::ToggleFullScreen() {

@@ -219,6 +219,24 @@ class TestLayout : public QObject {
   // F4 shows the whole game enlarged below the menu bar: an exact scaled
   // copy of the window, the fonts rendered at that size, the fine pictures;
   // the round goes on untouched, keys and presses act as before.
+  // F1 in full screen places the help by the game as it is drawn, enlarged
+  // and centred: over the logo, clear of the play field, tall enough to read.
+  void helpInFullScreenLiesOverTheEnlargedLogo() {
+    MainWindow& w = fx_.Started();
+    EnterFullScreen(w);
+    Key(w, Qt::Key_F1);
+    const HelpWindow* help = w.helpWindow();
+    QVERIFY(help && help->isVisible());
+    const auto onScreen = [&w](const char* name) {
+      const QWidget& widget = Widget(w, name);
+      return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+    };
+    const QRect placed = help->frameGeometry();
+    QVERIFY(!placed.intersects(onScreen("playField")));
+    QVERIFY(placed.intersects(onScreen("titleLogo")));
+    QVERIFY(placed.height() >= 300);
+  }
+
   void fullScreenShowsTheWholeGameEnlarged() {
     MainWindow& w = fx_.Started();
     StartGame(w);
