@@ -94,30 +94,6 @@ std::uint64_t TrySeed(std::uint64_t dealSeed, int number) {
   return z ^ (z >> 31);
 }
 
-// One try: a fresh draw of the rules' generator, then figures moved where
-// the player stopped; a move that lets the player get no less far stays.
-// None once the walk has made no progress for a while, or as soon as the
-// try is no longer wanted.
-template <typename Wanted>
-std::optional<Board> Try(NoGuessPlayer& player, DealOptions options, std::uint64_t seed,
-                         const Wanted& wanted) {
-  SeededRandom random(seed);
-  Board deal = DrawWithin(options, random);
-  NoGuessPlay play = player.Play(deal);
-  int movesSinceProgress = 0;
-  while (!play.won) {
-    if (movesSinceProgress == kMovesWithoutProgress || !wanted()) return std::nullopt;
-    const Board moved = ClearPatch(deal, play, options, random);
-    NoGuessPlay next = player.Play(moved);
-    movesSinceProgress = next.settled > play.settled ? 0 : movesSinceProgress + 1;
-    if (next.settled >= play.settled) {
-      deal = moved;
-      play = std::move(next);
-    }
-  }
-  return deal;
-}
-
 // Numbered tries, shared out among threads. The deal is that of the
 // lowest-numbered try that succeeds: a try numbered above the best success
 // so far is given up, and every try below it runs to its end, so any
@@ -129,8 +105,7 @@ class Tries {
   void Work() {
     NoGuessPlayer player(options_);
     for (int number = next_++; number < best_; number = next_++) {
-      const auto wanted = [&] { return number < best_; };
-      if (const std::optional<Board> deal = Try(player, options_, TrySeed(seed_, number), wanted)) {
+      if (const std::optional<Board> deal = Try(player, number)) {
         const std::lock_guard lock(mutex_);
         if (number < best_) {
           best_ = number;
@@ -143,6 +118,28 @@ class Tries {
   const Board& Deal() const { return deal_; }
 
  private:
+  // A fresh draw of the rules' generator, then figures moved where the
+  // player stopped; a move that lets the player get no less far stays.
+  // None once the walk has made no progress for a while, or as soon as a
+  // lower-numbered try has succeeded.
+  std::optional<Board> Try(NoGuessPlayer& player, int number) const {
+    SeededRandom random(TrySeed(seed_, number));
+    Board deal = DrawWithin(options_, random);
+    NoGuessPlay play = player.Play(deal);
+    int movesSinceProgress = 0;
+    while (!play.won) {
+      if (movesSinceProgress == kMovesWithoutProgress || number > best_) return std::nullopt;
+      const Board moved = ClearPatch(deal, play, options_, random);
+      NoGuessPlay next = player.Play(moved);
+      movesSinceProgress = next.settled > play.settled ? 0 : movesSinceProgress + 1;
+      if (next.settled >= play.settled) {
+        deal = moved;
+        play = std::move(next);
+      }
+    }
+    return deal;
+  }
+
   const DealOptions options_;
   const std::uint64_t seed_;
   std::atomic<int> next_{0};

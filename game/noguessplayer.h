@@ -50,8 +50,8 @@ class NoGuessPlayer {
   };
 
   Move Decide(const Observations& seen, std::vector<Board>& deals);
-  // Makes `move` in `round`; false for a reading that showed nothing new.
   void DropMovesFrom(std::size_t first);
+  // Makes `move` in `round`; false for a reading that showed nothing new.
   static bool Apply(const Move& move, PlayedRound& round);
   NoGuessPlay Stopped(const Observations& seen, bool replayed, std::size_t moves,
                       std::vector<Board>& deals);

@@ -21,9 +21,8 @@ QStringList MirrorProblems(const MainWindow& window, Moment moment);
 // What the rules say of the hint a state holds: it frames a closed lid and
 // is right about the figure hidden there; a step borders the squares the
 // queen can walk to, so she can take it now; it marks the game; and there
-// is none before the first game, after an explosion or in a won round. (A
-// new puzzle that costs the last life leaves it framed over the closed lids
-// of the game it ended.) Empty when the state holds none.
+// is none before the first game, after an explosion, in a won round or
+// once the game is over. Empty when the state holds none.
 QStringList HintProblems(const GameState& s);
 
 const char* PhaseName(Phase phase);

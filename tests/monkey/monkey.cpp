@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <numeric>
+#include <vector>
 
 #include "mirror_check.h"
 #include "shell/messageboxes.h"
@@ -271,21 +273,20 @@ QString Monkey::ClickButton() {
 }
 
 QString Monkey::ChooseMenuItem() {
-  auto weight = [this](const MenuShare& share) {
-    if (share.applies == CheckMark::Any) return share.weight;
-    const bool on = window_->findChild<QAction*>(share.action)->isChecked();
-    return on == (share.applies == CheckMark::On) ? share.weight : 0;
-  };
-  int total = 0;
-  for (const MenuShare& share : kMenuShares) total += weight(share);
-  int draw = Below(total);
-  const char* name = kMenuShares[0].action;
+  std::vector<int> weights;
   for (const MenuShare& share : kMenuShares) {
-    if (draw < weight(share)) {
-      name = share.action;
+    const bool on = window_->findChild<QAction*>(share.action)->isChecked();
+    const bool applies = share.applies == CheckMark::Any || on == (share.applies == CheckMark::On);
+    weights.push_back(applies ? share.weight : 0);
+  }
+  int draw = Below(std::accumulate(weights.begin(), weights.end(), 0));
+  const char* name = kMenuShares[0].action;
+  for (std::size_t i = 0; i < weights.size(); ++i) {
+    if (draw < weights[i]) {
+      name = kMenuShares[i].action;
       break;
     }
-    draw -= weight(share);
+    draw -= weights[i];
   }
   // A disabled action ignores trigger(), as its menu entry ignores clicks.
   window_->findChild<QAction*>(name)->trigger();
