@@ -13,16 +13,34 @@ cd "$(dirname "$0")/.."
 root=$PWD
 source scripts/lib/e2e.sh
 
-# Openbox on each X server the run takes.
+# Openbox on each X server the run takes. It names itself the window
+# manager early in its start, and only some 80 ms later, its setup done,
+# sets the work area: the program is started after that.
 on_new_display() {
   openbox --sm-disable >>"$dir/openbox.log" 2>&1 &
-  track $!
+  wm_pid=$!
+  track "$wm_pid"
   for _ in $(seq 600); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    openbox_ready && break
+    _process_gone "$wm_pid" && break
     sleep 0.05
   done
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start"
+  openbox_ready || fail "openbox did not start"
   step "openbox on $DISPLAY"
+}
+openbox_ready() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+    xprop -root _NET_WORKAREA 2>/dev/null | grep -q '= '
+}
+# A window that does not come up may be one openbox was asked to map and
+# never did.
+describe_display() {
+  if _process_gone "$wm_pid"; then
+    step "  openbox ($wm_pid) has ended"
+  else
+    step "  openbox ($wm_pid): state $(awk '{print $3}' "/proc/$wm_pid/stat"), waiting in $(cat "/proc/$wm_pid/wchan")"
+  fi
+  sed 's/^/  openbox: /' "$dir/openbox.log"
 }
 e2e_start openbox 1920x1080x24
 

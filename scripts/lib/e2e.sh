@@ -6,6 +6,8 @@
 #   source "$root/scripts/lib/e2e.sh"
 #   on_new_display() { ...; }     optional: runs on each new X server (e.g.
 #                                 starts a window manager)
+#   describe_display() { ...; }   optional: reports on what on_new_display
+#                                 started, when a window does not come up
 #   e2e_start RUN WIDTHxHEIGHTxDEPTH
 #   start_program_showing TITLE || fail ...   sets window
 #
@@ -88,8 +90,10 @@ start_program() {
 
 # Starts the program and waits for its first window, TITLE (a pattern), no
 # longer than the program lives; sets window. When the program lost its
-# display (the X server went away, or Qt could not connect to it) it is
-# started again, in an empty folder on a new X server: three starts at most.
+# display (the X server went away, or Qt could not connect to it), or its
+# window did not come up while both ran, it is started again, in an empty
+# folder on a new X server: three starts at most. What the display showed
+# of a window that did not come up is reported, to tell whose fault it was.
 start_program_showing() {  # TITLE
   local start rc
   for start in 1 2 3; do
@@ -102,8 +106,9 @@ start_program_showing() {  # TITLE
       stop_process "$app_pid"
       step "start $start of 3: the X server of $DISPLAY (Xvfb $xvfb_pid) went away"
     elif ! _process_gone "$app_pid"; then
-      echo "e2e $run: no window \"$1\" within 30 s" >&2
-      return 1
+      step "start $start of 3: no window \"$1\" within 30 s, the program running"
+      report_missing_window "$1" "$start"
+      stop_process "$app_pid"
     else
       untrack "$app_pid"
       wait "$app_pid" && rc=0 || rc=$?
@@ -122,8 +127,26 @@ start_program_showing() {  # TITLE
     mkdir "$dir/work"
     e2e_display
   done
-  echo "e2e $run: the program lost its display in 3 starts" >&2
+  echo "e2e $run: no start of 3 showed \"$1\"" >&2
   return 1
+}
+# What the display and the program were doing while a window did not come
+# up: the windows of that title and their map state, what each thread of
+# the program waited in, a screenshot, and what the run adds
+# (describe_display, e.g. the window manager's state).
+report_missing_window() {  # TITLE START
+  local ids id task
+  ids=$(xdotool search --name "^$1\$" 2>/dev/null || true)
+  [ -n "$ids" ] || step "  no window of that title, mapped or not"
+  for id in $ids; do
+    step "  window $id: $(xwininfo -id "$id" 2>/dev/null | awk -F': *' '/Map State/ {print $2}')"
+  done
+  for task in /proc/"$app_pid"/task/*; do
+    step "  thread ${task##*/}: state $(awk '{print $3}' "$task/stat" 2>/dev/null), waiting in $(cat "$task/wchan" 2>/dev/null)"
+  done
+  sed 's/^/  program: /' "$log"
+  import -window root "$dir/start-$2-no-window.png" 2>/dev/null || true
+  if declare -F describe_display >/dev/null; then describe_display; fi
 }
 # What Qt prints when it cannot connect to the display or set up its xcb
 # platform there.
