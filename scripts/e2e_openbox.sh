@@ -14,23 +14,36 @@ root=$PWD
 source scripts/lib/e2e.sh
 
 # Openbox on each X server the run takes. It names itself the window
-# manager early in its start, and only some 80 ms later, its setup done,
-# sets the work area: the program is started after that.
+# manager early in its start, and a window mapped before its setup is done
+# can stay unmapped for good: so it is ready only once it has mapped a
+# probe window, and a probe it lost is replaced by the next.
 on_new_display() {
   openbox --sm-disable >>"$dir/openbox.log" 2>&1 &
   wm_pid=$!
   track "$wm_pid"
   for _ in $(seq 600); do
-    openbox_ready && break
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     _process_gone "$wm_pid" && break
     sleep 0.05
   done
-  openbox_ready || fail "openbox did not start"
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start"
+  openbox_maps_a_probe || fail "openbox mapped none of 20 probe windows"
   step "openbox on $DISPLAY"
 }
-openbox_ready() {
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
-    xprop -root _NET_WORKAREA 2>/dev/null | grep -q '= '
+openbox_maps_a_probe() {
+  local probe
+  for _ in $(seq 20); do
+    xlogo -geometry 16x16+0+0 -title quadrilla-e2e-probe >/dev/null 2>&1 &
+    probe=$!
+    track "$probe"
+    if wait_window quadrilla-e2e-probe 2 "$probe" >/dev/null; then
+      stop_process "$probe"
+      wait_window_gone quadrilla-e2e-probe 10 || return 1
+      return 0
+    fi
+    stop_process "$probe"
+  done
+  return 1
 }
 # A window that does not come up may be one openbox was asked to map and
 # never did.
