@@ -22,14 +22,15 @@ on_new_display() {
   wm_pid=$!
   track "$wm_pid"
   for _ in $(seq 600); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    openbox_named && break
     _process_gone "$wm_pid" && break
     sleep 0.05
   done
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start"
+  openbox_named || fail "openbox did not start"
   openbox_maps_a_probe || fail "openbox mapped none of 20 probe windows"
   step "openbox on $DISPLAY"
 }
+openbox_named() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 openbox_maps_a_probe() {
   local probe
   for _ in $(seq 20); do

@@ -216,9 +216,6 @@ class TestLayout : public QObject {
     QCOMPARE(Geometries(w), normal);
   }
 
-  // F4 shows the whole game enlarged below the menu bar: an exact scaled
-  // copy of the window, the fonts rendered at that size, the fine pictures;
-  // the round goes on untouched, keys and presses act as before.
   // F1 in full screen places the help by the game as it is drawn, enlarged
   // and centred: over the logo, clear of the play field, tall enough to read.
   void helpInFullScreenLiesOverTheEnlargedLogo() {
@@ -237,6 +234,9 @@ class TestLayout : public QObject {
     QVERIFY(placed.height() >= 300);
   }
 
+  // F4 shows the whole game enlarged below the menu bar: an exact scaled
+  // copy of the window, the fonts rendered at that size, the fine pictures;
+  // the round goes on untouched, keys and presses act as before.
   void fullScreenShowsTheWholeGameEnlarged() {
     MainWindow& w = fx_.Started();
     StartGame(w);
