@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,30 +24,42 @@ struct MenuEntry {
   int radioGroup;  // items of one group exclude each other; 0: none
 };
 
+// The captions in German, translated as the menu is built.
 constexpr MenuEntry kItems[kMenuItemCount] = {
-    {MenuItem::NewGame, "newGameAction", "&Neu", Menu::Game, 0, false, false, 0},
-    {MenuItem::NewPuzzle, "newPuzzleAction", "Neues &Rätsel", Menu::Game, 0, false, false, 0},
-    {MenuItem::Hint, "hintAction", "&Tipp", Menu::Game, Qt::Key_H, false, false, 0},
-    {MenuItem::ShowHighscores, "showHighscoresAction", "&Highscore anzeigen", Menu::Game, 0, false, false, 0},
-    {MenuItem::Pause, "pauseAction", "&Pause", Menu::Game, (Qt::CTRL | Qt::Key_P).toCombined(), false, true, 0},
-    {MenuItem::Resume, "resumeAction", "&Weiter", Menu::Game, (Qt::CTRL | Qt::Key_W).toCombined(), false, false, 0},
-    {MenuItem::Quit, "quitAction", "&Beenden", Menu::Game, 0, false, true, 0},
-    {MenuItem::NormalDuration, "normalDurationAction", "&Normal 300 sec.", Menu::RoundDuration, 0, true, false, 1},
-    {MenuItem::AdvancedDuration, "advancedDurationAction", "&Fortgeschritten 200 sec.", Menu::RoundDuration, 0,
-     true, false, 1},
-    {MenuItem::GeniusDuration, "geniusDurationAction", "&Genie 150 sec.", Menu::RoundDuration, 0, true, false, 1},
-    {MenuItem::OneSet, "oneSetAction", "&Normal (1 Figurensatz wird versteckt)", Menu::Options, 0, true, true, 2},
-    {MenuItem::TwoSets, "twoSetsAction", "&Doppelte Dröhnung (2 Figurensätze werden versteckt)", Menu::Options, 0,
-     true, false, 2},
-    {MenuItem::ProtectedArea, "protectedAreaAction", "&Geschützter Bereich", Menu::Options, 0, true, true, 0},
-    {MenuItem::NoGuessing, "noGuessingAction", "&Ohne Raten", Menu::Options, 0, true, false, 0},
-    {MenuItem::SoundEffects, "soundEffectsAction", "&Soundeffekte", Menu::Options, 0, true, true, 0},
-    {MenuItem::FullScreen, "fullScreenAction", "&Vollbild", Menu::Options, Qt::Key_F4, true, false, 0},
-    {MenuItem::LeaveFullScreen, "leaveFullScreenAction", "", Menu::None, Qt::Key_Escape, false, false,
-     0},
-    {MenuItem::Help, "helpAction", "&Hilfe", Menu::Help, Qt::Key_F1, false, false, 0},
-    {MenuItem::ProgramInfo, "programInfoAction", "&Programminfo", Menu::Help, Qt::Key_F2, false, true,
-     0},
+    {MenuItem::NewGame, "newGameAction", QT_TRANSLATE_NOOP("GameMenu", "&Neu"), Menu::Game, 0, false, false, 0},
+    {MenuItem::NewPuzzle, "newPuzzleAction", QT_TRANSLATE_NOOP("GameMenu", "Neues &Rätsel"), Menu::Game, 0, false,
+     false, 0},
+    {MenuItem::Hint, "hintAction", QT_TRANSLATE_NOOP("GameMenu", "&Tipp"), Menu::Game, Qt::Key_H, false, false, 0},
+    {MenuItem::ShowHighscores, "showHighscoresAction", QT_TRANSLATE_NOOP("GameMenu", "&Highscore anzeigen"),
+     Menu::Game, 0, false, false, 0},
+    {MenuItem::Pause, "pauseAction", QT_TRANSLATE_NOOP("GameMenu", "&Pause"), Menu::Game,
+     (Qt::CTRL | Qt::Key_P).toCombined(), false, true, 0},
+    {MenuItem::Resume, "resumeAction", QT_TRANSLATE_NOOP("GameMenu", "&Weiter"), Menu::Game,
+     (Qt::CTRL | Qt::Key_W).toCombined(), false, false, 0},
+    {MenuItem::Quit, "quitAction", QT_TRANSLATE_NOOP("GameMenu", "&Beenden"), Menu::Game, 0, false, true, 0},
+    {MenuItem::NormalDuration, "normalDurationAction", QT_TRANSLATE_NOOP("GameMenu", "&Normal 300 sec."),
+     Menu::RoundDuration, 0, true, false, 1},
+    {MenuItem::AdvancedDuration, "advancedDurationAction", QT_TRANSLATE_NOOP("GameMenu", "&Fortgeschritten 200 sec."),
+     Menu::RoundDuration, 0, true, false, 1},
+    {MenuItem::GeniusDuration, "geniusDurationAction", QT_TRANSLATE_NOOP("GameMenu", "&Genie 150 sec."),
+     Menu::RoundDuration, 0, true, false, 1},
+    {MenuItem::OneSet, "oneSetAction", QT_TRANSLATE_NOOP("GameMenu", "&Normal (1 Figurensatz wird versteckt)"),
+     Menu::Options, 0, true, true, 2},
+    {MenuItem::TwoSets, "twoSetsAction",
+     QT_TRANSLATE_NOOP("GameMenu", "&Doppelte Dröhnung (2 Figurensätze werden versteckt)"), Menu::Options, 0, true,
+     false, 2},
+    {MenuItem::ProtectedArea, "protectedAreaAction", QT_TRANSLATE_NOOP("GameMenu", "&Geschützter Bereich"),
+     Menu::Options, 0, true, true, 0},
+    {MenuItem::NoGuessing, "noGuessingAction", QT_TRANSLATE_NOOP("GameMenu", "&Ohne Raten"), Menu::Options, 0, true,
+     false, 0},
+    {MenuItem::SoundEffects, "soundEffectsAction", QT_TRANSLATE_NOOP("GameMenu", "&Soundeffekte"), Menu::Options, 0,
+     true, true, 0},
+    {MenuItem::FullScreen, "fullScreenAction", QT_TRANSLATE_NOOP("GameMenu", "&Vollbild"), Menu::Options, Qt::Key_F4,
+     true, false, 0},
+    {MenuItem::LeaveFullScreen, "leaveFullScreenAction", "", Menu::None, Qt::Key_Escape, false, false, 0},
+    {MenuItem::Help, "helpAction", QT_TRANSLATE_NOOP("GameMenu", "&Hilfe"), Menu::Help, Qt::Key_F1, false, false, 0},
+    {MenuItem::ProgramInfo, "programInfoAction", QT_TRANSLATE_NOOP("GameMenu", "&Programminfo"), Menu::Help,
+     Qt::Key_F2, false, true, 0},
 };
 
 constexpr bool ItemsInOrder() {
@@ -56,26 +69,28 @@ constexpr bool ItemsInOrder() {
 }
 static_assert(ItemsInOrder(), "kItems must follow the order of MenuItem");
 
+QString Translated(const char* caption) { return QCoreApplication::translate("GameMenu", caption); }
+
 }  // namespace
 
 GameMenu::GameMenu(QMainWindow& window) : QObject(&window) {
   QMenuBar* bar = window.menuBar();
   bar->setObjectName("menuBar");
-  QMenu* gameMenu = bar->addMenu("&Spiel");
+  QMenu* gameMenu = bar->addMenu(QCoreApplication::translate("GameMenu", "&Spiel"));
   gameMenu->setObjectName("gameMenu");
-  QMenu* optionsMenu = bar->addMenu("&Optionen");
+  QMenu* optionsMenu = bar->addMenu(QCoreApplication::translate("GameMenu", "&Optionen"));
   optionsMenu->setObjectName("optionsMenu");
-  QMenu* durationMenu = optionsMenu->addMenu("&Rundendauer");
+  QMenu* durationMenu = optionsMenu->addMenu(QCoreApplication::translate("GameMenu", "&Rundendauer"));
   durationMenu->setObjectName("roundDurationMenu");
   durationMenu->menuAction()->setObjectName("roundDurationMenuAction");
-  QMenu* helpMenu = bar->addMenu("&Hilfe");
+  QMenu* helpMenu = bar->addMenu(QCoreApplication::translate("GameMenu", "&Hilfe"));
   helpMenu->setObjectName("helpMenu");
   const std::map<Menu, QMenu*> menus = {
       {Menu::Game, gameMenu}, {Menu::Options, optionsMenu}, {Menu::RoundDuration, durationMenu}, {Menu::Help, helpMenu}};
   std::map<int, QActionGroup*> groups;
 
   for (const MenuEntry& entry : kItems) {
-    auto* action = new QAction(QString::fromUtf8(entry.caption), &window);
+    auto* action = new QAction(Translated(entry.caption), &window);
     action->setObjectName(entry.name);
     if (entry.shortcut != 0) action->setShortcut(QKeySequence(entry.shortcut));
     action->setCheckable(entry.checkable);

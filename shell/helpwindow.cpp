@@ -1,5 +1,6 @@
 #include "shell/helpwindow.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTextBrowser>
@@ -12,6 +13,8 @@
 namespace quadrilla {
 
 namespace {
+// In the default locale's language: the resource holds the help in German
+// and, for an English locale, in English.
 const QUrl kContents("qrc:/help/quadrilla_help.html");
 
 // The size the help takes where there is room, and the least it is
@@ -65,7 +68,7 @@ QRect HelpWindowPlace(const QRect& screen, const QRect& main, const QRect& game)
 
 HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
   setObjectName("HelpWindow");
-  setWindowTitle("Quadrilla - Hilfe");
+  setWindowTitle(QCoreApplication::translate("HelpWindow", "Quadrilla - Hilfe"));
   // The help never keeps the program alive on its own.
   setAttribute(Qt::WA_QuitOnClose, false);
   auto* layout = new QVBoxLayout(this);

@@ -1,5 +1,6 @@
 #include "shell/programinfo.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -19,7 +20,7 @@ ProgramInfoDialog::ProgramInfoDialog(QWidget* parent)
     // A dialog frame with a title and no border icons at all.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("ProgramInfoDialog");
-  setWindowTitle("Programminfo");
+  setWindowTitle(QCoreApplication::translate("ProgramInfo", "Programminfo"));
   setFixedSize(kClientSize);
   setAutoFillBackground(true);
   QPalette pal = palette();
@@ -32,7 +33,7 @@ ProgramInfoDialog::ProgramInfoDialog(QWidget* parent)
   picture->setAlignment(Qt::AlignCenter);
   picture->setPixmap(LoadPicture(WindowPicture::ProgramInfo));
 
-  okButton = new QPushButton("OK", this);
+  okButton = new QPushButton(QCoreApplication::translate("ProgramInfo", "OK"), this);
   okButton->setObjectName("okButton");
   okButton->setGeometry(187, 360, 75, 25);
   okButton->setDefault(true);

@@ -3,6 +3,7 @@
 #include <QAccessibleTableInterface>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "shell/accessibility/accessiblefactory.h"
@@ -76,7 +77,8 @@ class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
   }
 
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? QStringLiteral("Spielfeld") : QAccessibleWidget::text(t);
+    if (t == QAccessible::Name) return QCoreApplication::translate("ScreenReader", "Spielfeld");
+    return QAccessibleWidget::text(t);
   }
   QAccessible::State state() const override {
     QAccessible::State st = QAccessibleWidget::state();
