@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
@@ -13,9 +14,11 @@
 namespace quadrilla {
 
 namespace {
-// In the default locale's language: the resource holds the help in German
-// and, for an English locale, in English.
-const QUrl kContents("qrc:/help/quadrilla_help.html");
+// In the program's language, which the default locale follows.
+QUrl Contents() {
+  return QUrl(QLocale().language() == QLocale::English ? QStringLiteral("qrc:/help/en/quadrilla_help.html")
+                                                       : QStringLiteral("qrc:/help/quadrilla_help.html"));
+}
 
 // The size the help takes where there is room, and the least it is
 // narrowed or shortened to.
@@ -81,7 +84,7 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
 }
 
 void HelpWindow::ShowContents(const QWidget* mainWindow, const QRect& game) {
-  browser_->setSource(kContents);
+  browser_->setSource(Contents());
   if (!placed_ && mainWindow) {
     placed_ = true;
     PlaceBeside(*mainWindow, game);
