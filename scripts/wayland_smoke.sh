@@ -19,6 +19,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 source scripts/lib/display.sh
+speak_german
 build=${1:-build}
 cmake -S . -B "$build" -G Ninja >/dev/null
 build_lock cmake --build "$build" --target wayland_smoke quadrilla

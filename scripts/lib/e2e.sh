@@ -20,6 +20,7 @@
 # switch. On bare Xvfb windows have no frames and the client area starts
 # right below the menu bar.
 source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
+speak_german
 
 run=        # the run's name
 dir=        # the run's folder

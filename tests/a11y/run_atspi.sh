@@ -10,6 +10,9 @@
 # Needs: xvfb, dbus (dbus-run-session), at-spi2-core, python3-pyatspi,
 # xdotool; orca and speech-dispatcher for --orca. Display numbers :40-:49.
 set -u
+# The walk looks for the German names: the program speaks German here.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 program=$root/build/shell/quadrilla
