@@ -6,13 +6,15 @@
 #include <QPushButton>
 #include <utility>
 
+#include "shell/layout.h"
 #include "shell/pictures.h"
 #include "shell/windowplacement.h"
+#include "shell/windowzoom.h"
 
 namespace quadrilla {
 
 namespace {
-constexpr QSize kClientSize(449, 391);
+constexpr QSize kDialogSize(449, 391);
 }
 
 ProgramInfoDialog::ProgramInfoDialog(QWidget* parent)
@@ -20,7 +22,6 @@ ProgramInfoDialog::ProgramInfoDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("ProgramInfoDialog");
   setWindowTitle("Programminfo");
-  setFixedSize(kClientSize);
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::black);
@@ -28,9 +29,8 @@ ProgramInfoDialog::ProgramInfoDialog(QWidget* parent)
 
   picture = new QLabel(this);
   picture->setObjectName("picture");
-  picture->setGeometry(0, 0, kClientSize.width(), 328);
+  picture->setGeometry(0, 0, kDialogSize.width(), 328);
   picture->setAlignment(Qt::AlignCenter);
-  picture->setPixmap(LoadPicture(WindowPicture::ProgramInfo));
 
   okButton = new QPushButton("OK", this);
   okButton->setObjectName("okButton");
@@ -39,6 +39,12 @@ ProgramInfoDialog::ProgramInfoDialog(QWidget* parent)
   // The button keeps the light face of a dialog button on the black dialog.
   okButton->setPalette(QGuiApplication::palette());
   connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+
+  // On a scaled desktop at whole device pixels, and whole on the screen.
+  const qreal zoom = ZoomOnScreen(kDialogSize, parent);
+  ZoomChildren(*this, zoom);
+  setFixedSize(ClientSizeAt(zoom, devicePixelRatioF(), kDialogSize));
+  picture->setPixmap(LoadPicture(WindowPicture::ProgramInfo, zoom));
 }
 
 namespace {
