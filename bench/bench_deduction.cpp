@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "bench/positions.h"
-#include "game/deduction.h"
-#include "game/fairdeal.h"
+#include "deduction/analysis.h"
+#include "deduction/hint.h"
+#include "deduction/fairdeal.h"
 
 namespace {
 

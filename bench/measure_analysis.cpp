@@ -8,7 +8,7 @@
 
 #include "bench/measuring.h"
 #include "bench/positions.h"
-#include "game/deduction.h"
+#include "deduction/analysis.h"
 
 int main(int argc, char** argv) {
   using namespace quadrilla;

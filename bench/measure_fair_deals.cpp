@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "bench/measuring.h"
-#include "game/deduction.h"
-#include "game/fairdeal.h"
+#include "deduction/analysis.h"
+#include "deduction/fairdeal.h"
 #include "game/playedround.h"
 #include "game/puzzle.h"
 #include "game/random.h"

@@ -8,7 +8,7 @@
 #include "game/playedround.h"
 #include "game/puzzle.h"
 #include "game/random.h"
-#include "game/reach.h"
+#include "deduction/reach.h"
 
 namespace quadrilla {
 

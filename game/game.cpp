@@ -26,8 +26,6 @@
 //  - The score saturates at the 32-bit limits instead of overflowing.
 #include "game/game.h"
 
-#include "game/deduction.h"
-#include "game/fairdeal.h"
 #include "game/puzzle.h"
 #include "game/scoring.h"
 
@@ -150,7 +148,7 @@ void Game::StartRound(std::uint32_t now) {
   const int sets = SetCount(s.options.sets);
   const DealOptions deal = s.options.noGuessing ? NoGuessOptions(sets, s.options.protectedArea)
                                                 : DealOptions{sets, s.options.protectedArea};
-  s.board = s.options.noGuessing ? DealFairFigures(deal, devices_.random)
+  s.board = s.options.noGuessing ? devices_.reasoning.DealFair(deal, devices_.random)
                                  : DealFigures(sets, s.options.protectedArea, devices_.random);
   s.threats = ThreatsOf(s.board);
   s.closedLids.Fill(true);
@@ -185,12 +183,12 @@ void Game::LoseLife() {
 
 void Game::ShowHint() {
   if (!controls().marks) return;
-  const std::optional<HintMove> move = Hint(*seen_);
+  const std::optional<HintMove> move = devices_.reasoning.Hint(*seen_);
   if (!move) {
     state_.hint.reset();
     return;
   }
-  state_.hint = ShownHint{move->square, move->certainty == Certainty::Figure};
+  state_.hint = ShownHint{move->square, move->action == HintAction::Mark};
   state_.hintUsed = true;
 }
 

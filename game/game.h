@@ -22,6 +22,7 @@
 #include "game/devices.h"
 #include "game/observations.h"
 #include "game/gamestate.h"
+#include "game/reasoning.h"
 
 namespace quadrilla {
 
@@ -40,6 +41,7 @@ class Game {
     PlayFieldView& field;
     SoundPlayer& sound;
     RandomSource& random;
+    Reasoning& reasoning;  // the hint and the deals that need no guessing
   };
 
   // No game yet; the play field shows the empty board.

@@ -93,7 +93,12 @@ void PlayField::Changed() {
   UpdateTimer();
 }
 
-QRect PlayField::FieldArea() const { return QRect(0, 0, kFieldPixels * zoom_, kFieldPixels * zoom_); }
+QRect PlayField::FieldArea() const { return QRect(QPoint(0, 0), FieldSize()); }
+
+QSize PlayField::FieldSize() const {
+  const int side = static_cast<int>(std::lround(kFieldPixels * zoom_));
+  return QSize(side, side);
+}
 
 Rect PlayField::Render() {
   // One surface pixel per device pixel when the magnification is whole.
@@ -116,10 +121,12 @@ Rect PlayField::Render() {
 
 QRect PlayField::ToWidget(const Rect& area) const {
   const QRect field = FieldArea();
-  const int zoom = Zoom();
+  const qreal zoom = Zoom();
+  const auto down = [zoom](int pixel) { return static_cast<int>(std::floor(pixel * zoom)); };
+  const auto up = [zoom](int pixel) { return static_cast<int>(std::ceil(pixel * zoom)); };
   // One pixel more all round covers rounding at fractional scale factors.
-  return QRect(field.x() + area.left * zoom, field.y() + area.top * zoom, area.Width() * zoom,
-               area.Height() * zoom)
+  return QRect(QPoint(field.x() + down(area.left), field.y() + down(area.top)),
+               QPoint(field.x() + up(area.left + area.Width()) - 1, field.y() + up(area.top + area.Height()) - 1))
       .adjusted(-1, -1, 1, 1);
 }
 
@@ -143,22 +150,24 @@ void PlayField::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);  // a fractional screen scale
   painter.drawImage(field.topLeft(), image);
   if (hint_) {
-    QPen pen(hintFigure_ ? kHintFigureColour : kHintStepColour, kHintLine * Zoom(), Qt::DashLine);
+    QPen pen(hintFigure_ ? kHintFigureColour : kHintStepColour, std::max(1, qRound(kHintLine * Zoom())),
+             Qt::DashLine);
     painter.setPen(pen);
-    const int inset = 2 * Zoom() + pen.width() / 2;
+    const int inset = qRound(2 * Zoom()) + pen.width() / 2;
     painter.drawRect(SquareFrame(*hint_).adjusted(inset, inset, -inset - 1, -inset - 1));
   }
   if (cursorShown_) {
     const QRect frame = MarkCursorFrame();
-    const int band = kCursorBand * Zoom();
+    const int band = std::max(1, qRound(kCursorBand * Zoom()));
     FillFrame(painter, frame, band, kCursorBandColour);
-    FillFrame(painter, frame.adjusted(band, band, -band, -band), kCursorLine * Zoom(), kCursorLineColour);
+    FillFrame(painter, frame.adjusted(band, band, -band, -band), std::max(1, qRound(kCursorLine * Zoom())),
+              kCursorLineColour);
   }
 }
 
 std::optional<Square> PlayField::SquareUnder(const QPointF& pos) const {
   const QRect field = FieldArea();
-  const int zoom = Zoom();
+  const qreal zoom = Zoom();
   const int x = static_cast<int>(std::floor((pos.x() - field.x()) / zoom));
   const int y = static_cast<int>(std::floor((pos.y() - field.y()) / zoom));
   if (x < 0 || y < 0 || x >= kFieldPixels || y >= kFieldPixels) return std::nullopt;
@@ -256,20 +265,23 @@ void PlayField::ShowHint(std::optional<Square> square, bool figure) {
 }
 
 QRect PlayField::SquareFrame(Square square) const {
-  const QRect field = FieldArea();
-  return QRect(field.topLeft() + QPoint(SquareCorner(square.col), SquareCorner(square.row)) * Zoom(),
-               QSize(kSquarePixels, kSquarePixels) * Zoom());
+  const QRect designed(QPoint(SquareCorner(square.col), SquareCorner(square.row)), QSize(kSquarePixels, kSquarePixels));
+  const auto at = [this](int pixel) { return static_cast<int>(std::lround(pixel * Zoom())); };
+  return QRect(QPoint(at(designed.left()), at(designed.top())),
+               QPoint(at(designed.left() + kSquarePixels) - 1, at(designed.top() + kSquarePixels) - 1))
+      .translated(FieldArea().topLeft());
 }
 
 // Only the cursor's square is painted again; the back surface and the frame
 // loop's drawing stay as they are.
 void PlayField::UpdateMarkCursor() { update(MarkCursorFrame().adjusted(-1, -1, 1, 1)); }
 
-void PlayField::SetZoom(int zoom) {
-  zoom = std::max(zoom, 1);
-  if (zoom == zoom_) return;
+void PlayField::SetZoom(qreal zoom) {
+  // Never less than one device pixel per field pixel.
+  zoom = std::max(zoom, 1 / devicePixelRatioF());
+  if (qFuzzyCompare(zoom, zoom_)) return;
   zoom_ = zoom;
-  resize(kFieldPixels * zoom_, kFieldPixels * zoom_);
+  resize(FieldSize());
   surfaceStale_ = true;  // drawn anew at the new resolution
   update();
 }

@@ -41,11 +41,13 @@ class PlayField : public QWidget, public PlayFieldView {
   ~PlayField() override;
 
   // The field's magnification: shown at zoom x zoom logical pixels per
-  // play-field pixel, drawn at that resolution (the @2x pictures at even
-  // zooms), so it stays crisp. Whole factors only. The widget's size is
-  // the field's size times the zoom.
-  void SetZoom(int zoom);
-  int Zoom() const { return zoom_; }
+  // play-field pixel, drawn at that resolution in device pixels (the @2x
+  // pictures at even device factors), so it stays crisp wherever the zoom
+  // times the screen's ratio is whole; any other zoom is drawn at the next
+  // whole factor and smoothed down. At least one device pixel per field
+  // pixel. The widget's size is the field's size times the zoom.
+  void SetZoom(qreal zoom);
+  qreal Zoom() const { return zoom_; }
 
   // What is on the field.
   const PlayFieldSprites& Sprites() const { return sprites_; }
@@ -56,6 +58,8 @@ class PlayField : public QWidget, public PlayFieldView {
   const BackSurface& Surface() const { return surface_; }
   // Where the field lies in the widget (logical pixels).
   QRect FieldArea() const;
+  // The field at its zoom, rounded to whole logical pixels.
+  QSize FieldSize() const;
 
   // The mark cursor: a frame over one square, for marking without the
   // mouse. It shows only while the keys use it and the field takes marks;
@@ -135,7 +139,7 @@ class PlayField : public QWidget, public PlayFieldView {
   QTimer timer_;
   bool started_ = false;
   bool active_ = false;
-  int zoom_ = 1;
+  qreal zoom_ = 1;
   BackSurface surface_;
   bool surfaceStale_ = true;
   int framesDrawn_ = 0;

@@ -48,9 +48,9 @@ QRect HelpWindowPlace(const QRect& screen, const QRect& main, const QRect& game)
   // the field, however low. The logo and the field are where the game draws
   // them, which in full screen or a maximised window is far from where they
   // are at the designed size.
-  const int scale = std::max(1, game.width() / kClientSize.width());
-  const QRect logo = ScaledRect(Control::TitleLogo, scale, game.topLeft());
-  const QRect field = ScaledRect(Control::PlayField, scale, game.topLeft());
+  const qreal zoom = static_cast<qreal>(game.width()) / kClientSize.width();
+  const QRect logo = ScaledRect(Control::TitleLogo, zoom, game.topLeft());
+  const QRect field = ScaledRect(Control::PlayField, zoom, game.topLeft());
   QRect over(logo.topLeft(), screen.bottomRight());
   over.setLeft(std::clamp(over.left(), screen.right() + 1 - kWidth, screen.right() + 1 - kMinWidth));
   const int fieldBottom = field.bottom() + 1;

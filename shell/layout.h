@@ -1,13 +1,20 @@
 // Where the window's controls lie: one closed set of controls, one table of
-// their places in the client area at the designed size, and the scaling
-// that shows the whole game larger when the client area is larger (full
-// screen, a maximised or enlarged window): the largest whole factor that
-// fits, centred, black around, so every picture and text stays crisp.
+// their places in the client area at the designed size, and the zoom that
+// shows the whole game larger when the client area is larger (full screen,
+// a maximised or enlarged window), centred, black around.
+//
+// A zoom is logical pixels per designed pixel. The layout only picks zooms
+// of k / ratio for a whole k, `ratio` being the screen's device pixels per
+// logical pixel: every designed pixel then covers k x k device pixels, so
+// every picture stays crisp at any desktop scale (1.25, 1.5, 2, 3 ...), and
+// the game can be drawn smaller than its designed logical size where the
+// logical screen is too small for it (3 on a 1920x1080 screen).
 #pragma once
 
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QtGlobal>
 
 namespace quadrilla {
 
@@ -48,15 +55,32 @@ const ControlPlace& PlaceOf(Control control);
 // The client area below the menu bar at the designed size.
 constexpr QSize kClientSize{631, 434};
 
-// The largest whole factor by which the client area fits in `area`, at least 1.
-int ScaleFor(QSize area);
-// The game's rectangle in `area`: scaled by ScaleFor, centred.
-QRect PlacementIn(QSize area);
+// The largest zoom at which the client area fits in `area`, at least one
+// device pixel per designed pixel.
+qreal ZoomFor(QSize area, qreal ratio = 1);
+// The game's rectangle in `area`: at ZoomFor, centred on the pixel grid.
+QRect PlacementIn(QSize area, qreal ratio = 1);
+// The zoom a window opens at: the desktop's scale rounded up to whole
+// device pixels (so never smaller than designed on a scaled desktop), less
+// while the client area would not fit in `room` (the screen's free area
+// less the menu bar and the window's frame), at least one device pixel.
+// A window of another designed size (a dialog) opens by the same rule.
+qreal OpeningZoom(QSize room, qreal ratio, QSize designed = kClientSize);
+// The client area (or another designed size) at `zoom`, rounded up so that
+// ZoomFor finds that zoom again.
+QSize ClientSizeAt(qreal zoom, qreal ratio = 1, QSize designed = kClientSize);
+// The fewest logical pixels that span whole device pixels at `ratio`: 1
+// at whole ratios, 2 at 1.5, 4 at 1.25. Controls placed on this grid
+// start on a device pixel, so their pictures are not resampled.
+int PixelGrid(qreal ratio);
+// `rect`, designed, at `zoom`: each edge rounded on its own to the grid
+// of `ratio`, so that controls that touch when designed touch when zoomed.
+QRect Zoomed(const QRect& rect, qreal zoom, qreal ratio = 1);
 
 // The slots of the life and threat columns, from the top, in their panel.
 QRect SlotRect(int slot);
 
-// A control's rectangle at `scale` from `origin`.
-QRect ScaledRect(Control control, int scale, QPoint origin);
+// A control's rectangle at `zoom` from `origin`.
+QRect ScaledRect(Control control, qreal zoom, QPoint origin, qreal ratio = 1);
 
 }  // namespace quadrilla

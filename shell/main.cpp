@@ -21,6 +21,7 @@
 #include "shell/pictures.h"
 #include "shell/translation.h"
 #include "shell/version.h"
+#include "shell/windowplacement.h"
 
 namespace quadrilla {
 namespace {
@@ -93,9 +94,8 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   highscores.SetDialogParent(window.get());
-  const QScreen* screen = QGuiApplication::primaryScreen();
   // Too small a screen: the error box has been shown, no window opens.
-  if (!window->StartUp(screen ? screen->size() : QSize()))
+  if (!window->StartUp(ScreenPixels(QGuiApplication::primaryScreen())))
     return 1;
   window->ShowCentred();
   return app.exec();

@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
 #include <QToolButton>
 #include <QWindow>
 #include <exception>
@@ -15,6 +17,7 @@
 #include "shell/programinfo.h"
 #include "shell/version.h"
 #include "shell/windowplacement.h"
+#include "shell/windowzoom.h"
 
 namespace quadrilla {
 namespace {
@@ -149,15 +152,30 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::LayOutControls() {
-  const QRect placement = PlacementIn(centralWidget()->size());
-  const int scale = ScaleFor(centralWidget()->size());
-  if (scale != controls_->Scale() || placement.topLeft() != controls_->Origin())
-    controls_->Place(scale, placement.topLeft());
+  const qreal ratio = devicePixelRatioF();
+  const QRect placement = PlacementIn(centralWidget()->size(), ratio);
+  const qreal zoom = ZoomFor(centralWidget()->size(), ratio);
+  if (!qFuzzyCompare(zoom, controls_->Zoom()) || placement.topLeft() != controls_->Origin())
+    controls_->Place(zoom, placement.topLeft(), ratio);
 }
 
-bool MainWindow::StartUp(QSize screen) {
+void MainWindow::FitToScreen() {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  // The window system tells the frame only once the window is shown.
+  const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  const qreal ratio = devicePixelRatioF();
+  // The game below the menu bar starts on a device pixel (layout.h).
+  const int grid = PixelGrid(ratio);
+  if (grid > 1) menuBar()->setFixedHeight((menuBar()->sizeHint().height() + grid - 1) / grid * grid);
+  const qreal zoom = OpeningZoom(RoomOnScreen(*screen, frame) - QSize(0, menuBar()->sizeHint().height()), ratio);
+  centralWidget()->setMinimumSize(ClientSizeAt(zoom, ratio));
+  centralWidget()->resize(centralWidget()->minimumSize());
+}
+
+bool MainWindow::StartUp(QSize screenPixels) {
   // The width is tested first, as the screen's metrics are read.
-  if (screen.width() < 800 || screen.height() < 600) {
+  if (screenPixels.width() < 800 || screenPixels.height() < 600) {
     ShowMessage(nullptr, MessageType::Error, ScreenTooSmallText());
     return false;
   }
@@ -175,6 +193,7 @@ bool MainWindow::StartUp(QSize screen) {
 
 void MainWindow::ShowCentred() {
   ensurePolished();
+  FitToScreen();
   adjustSize();
   CentreOnScreen(*this, nullptr);
   show();
@@ -231,7 +250,8 @@ void MainWindow::MirrorOptions() {
 void MainWindow::ShowHelp() {
   if (!help_) help_ = new HelpWindow();
   // The help keeps clear of the game where it is drawn, scaled and centred.
-  const QRect game(centralWidget()->mapToGlobal(controls_->Origin()), kClientSize * controls_->Scale());
+  const QRect game(centralWidget()->mapToGlobal(controls_->Origin()),
+                   ClientSizeAt(controls_->Zoom(), devicePixelRatioF()));
   help_->ShowContents(this, game);
 }
 

@@ -43,20 +43,23 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(Devices devices, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // The start-up steps, in their order. `screen` is the screen's size; when
-  // it is smaller than 800x600 the error box is shown and false returned:
-  // the program is then to end without showing the window.
-  bool StartUp(QSize screen);
+  // The start-up steps, in their order. `screenPixels` is the screen's size
+  // in device pixels (a desktop scaled by 2 has twice the logical size in
+  // each direction); when it is smaller than 800x600 the error box is
+  // shown and false returned: the program is then to end without showing
+  // the window.
+  bool StartUp(QSize screenPixels);
   // Shows the window in the middle of the screen and makes it active, so
-  // that the keys reach it at once.
+  // that the keys reach it at once. The game opens at the zoom that fits
+  // the screen (layout.h): its designed size on an unscaled desktop.
   void ShowCentred();
 
   const Game& game() const { return round_.game(); }
   const RoundController& round() const { return round_; }
   HelpWindow* helpWindow() const { return help_; }
   bool FullScreen() const { return fullScreen_; }
-  // The factor the controls are laid out at now.
-  int LayoutScale() const { return controls_->Scale(); }
+  // The zoom the controls are laid out at now (layout.h).
+  qreal LayoutZoom() const { return controls_->Zoom(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -68,6 +71,9 @@ class MainWindow : public QMainWindow {
   void SpeakToScreenReaders(QWidget* client);
   // The layout the client area's size asks for.
   void LayOutControls();
+  // The least size of the client area: the game at the zoom that lets the
+  // whole window fit on its screen.
+  void FitToScreen();
   void Choose(MenuItem item);
   void ToggleFullScreen();
   void ShowHelp();

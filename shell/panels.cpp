@@ -48,9 +48,8 @@ void BevelPanel::setTextColor(const QColor& color) {
   update();
 }
 
-void BevelPanel::setScale(int scale) {
-  scale = std::max(scale, 1);
-  if (scale_ == scale) return;
+void BevelPanel::setScale(qreal scale) {
+  if (scale <= 0 || qFuzzyCompare(scale_, scale)) return;
   scale_ = scale;
   update();
 }
@@ -62,7 +61,7 @@ void BevelPanel::paintEvent(QPaintEvent*) {
     // The bevels at the normal size, each pixel enlarged to scale x scale.
     p.save();
     p.scale(scale_, scale_);
-    const QRect normal(0, 0, width() / scale_, height() / scale_);
+    const QRect normal(0, 0, qRound(width() / scale_), qRound(height() / scale_));
     DrawBevel(p, normal, kBevelWidth, kHighlight, kShadow);  // raised outer
     DrawBevel(p, normal.adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth), kBevelWidth, kShadow,
               kHighlight);  // lowered inner

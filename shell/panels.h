@@ -23,9 +23,10 @@ class BevelPanel : public QWidget {
   QString caption() const { return caption_; }
   void setTextColor(const QColor& color);
   QColor textColor() const { return textColor_; }
-  // An enlarged panel (full screen): the bevels are drawn `scale` times as wide.
-  void setScale(int scale);
-  int scale() const { return scale_; }
+  // A zoomed panel (full screen, a scaled desktop): the bevels are drawn
+  // `scale` times as wide.
+  void setScale(qreal scale);
+  qreal scale() const { return scale_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -34,7 +35,7 @@ class BevelPanel : public QWidget {
   QColor color_ = Qt::black;
   QColor textColor_ = Qt::white;
   QString caption_;
-  int scale_ = 1;
+  qreal scale_ = 1;
 };
 
 }  // namespace quadrilla

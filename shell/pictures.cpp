@@ -10,13 +10,13 @@ namespace quadrilla {
 
 namespace {
 
-QPixmap LoadPictureFile(const QString& file, int scale) {
+QPixmap LoadPictureFile(const QString& file, qreal zoom) {
   const QSize size = PngSize(file);
   if (!size.isValid()) return {};
   // The highest ratio of all screens: the window may move to the finest one.
   const qreal ratio = qApp->devicePixelRatio();
-  const QSize pixels = (QSizeF(size) * (scale * ratio)).toSize();
-  QImage image = ReadPngAtScale(file, DrawingScale(scale * ratio));
+  const QSize pixels = (QSizeF(size) * (zoom * ratio)).toSize();
+  QImage image = ReadPngAtScale(file, DrawingScale(zoom * ratio));
   if (image.size() != pixels) image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   QPixmap picture = QPixmap::fromImage(image);
   picture.setDevicePixelRatio(ratio);
@@ -53,7 +53,7 @@ WindowPicture PictureOfArrow(Direction direction, bool enabled) {
   return WindowPicture::ArrowUp;
 }
 
-QPixmap LoadPicture(WindowPicture picture, int scale) { return LoadPictureFile(FileOf(picture), scale); }
+QPixmap LoadPicture(WindowPicture picture, qreal zoom) { return LoadPictureFile(FileOf(picture), zoom); }
 
 QIcon ArrowIcon(Direction direction) {
   QIcon icon;

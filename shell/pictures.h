@@ -80,11 +80,12 @@ WindowPicture PictureOfThreat(Kind kind);
 // An arrow button's glyph.
 WindowPicture PictureOfArrow(Direction direction, bool enabled);
 
-// The picture to be shown `scale` times its own size, at the screens'
-// highest device pixel ratio. It is drawn at that whole factor by the
-// "@2x" rule (playfield/hires.h) and, on a screen of fractional scale,
-// smoothed down to it. Its logical size is its own size times `scale`.
-QPixmap LoadPicture(WindowPicture picture, int scale = 1);
+// The picture to be shown `zoom` times its own size (logical), at the
+// screens' highest device pixel ratio. At the window's zooms (layout.h)
+// that is a whole number of device pixels per picture pixel, drawn by the
+// "@2x" rule (playfield/hires.h); any other zoom is smoothed down from the
+// next whole one. Its logical size is its own size times `zoom`.
+QPixmap LoadPicture(WindowPicture picture, qreal zoom = 1);
 
 // An arrow button's icon: the glyph, enabled and disabled, each at its own
 // size and at twice it, so that an enlarged button shows the fine one.

@@ -7,13 +7,15 @@
 #include <QPushButton>
 #include <utility>
 
+#include "shell/layout.h"
 #include "shell/pictures.h"
 #include "shell/windowplacement.h"
+#include "shell/windowzoom.h"
 
 namespace quadrilla {
 
 namespace {
-constexpr QSize kClientSize(449, 391);
+constexpr QSize kDialogSize(449, 391);
 }
 
 ProgramInfoDialog::ProgramInfoDialog(QWidget* parent)
@@ -21,7 +23,6 @@ ProgramInfoDialog::ProgramInfoDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("ProgramInfoDialog");
   setWindowTitle(QCoreApplication::translate("ProgramInfo", "Programminfo"));
-  setFixedSize(kClientSize);
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::black);
@@ -29,9 +30,8 @@ ProgramInfoDialog::ProgramInfoDialog(QWidget* parent)
 
   picture = new QLabel(this);
   picture->setObjectName("picture");
-  picture->setGeometry(0, 0, kClientSize.width(), 328);
+  picture->setGeometry(0, 0, kDialogSize.width(), 328);
   picture->setAlignment(Qt::AlignCenter);
-  picture->setPixmap(LoadPicture(WindowPicture::ProgramInfo));
 
   okButton = new QPushButton(QCoreApplication::translate("ProgramInfo", "OK"), this);
   okButton->setObjectName("okButton");
@@ -40,6 +40,12 @@ ProgramInfoDialog::ProgramInfoDialog(QWidget* parent)
   // The button keeps the light face of a dialog button on the black dialog.
   okButton->setPalette(QGuiApplication::palette());
   connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+
+  // On a scaled desktop at whole device pixels, and whole on the screen.
+  const qreal zoom = ZoomOnScreen(kDialogSize, parent);
+  ZoomChildren(*this, zoom);
+  setFixedSize(ClientSizeAt(zoom, devicePixelRatioF(), kDialogSize));
+  picture->setPixmap(LoadPicture(WindowPicture::ProgramInfo, zoom));
 }
 
 namespace {

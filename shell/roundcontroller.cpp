@@ -10,7 +10,7 @@
 namespace quadrilla {
 
 RoundController::RoundController(Devices devices, QWidget* boxParent)
-    : game_(Game::Devices{devices.field, devices.sound, devices.random}),
+    : game_(Game::Devices{devices.field, devices.sound, devices.random, reasoning_}),
       ticks_(devices.ticks),
       highscores_(devices.highscores),
       boxParent_(boxParent) {

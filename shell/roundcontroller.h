@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "deduction/exactreasoning.h"
 #include "game/game.h"
 #include "playfield/ticks.h"
 
@@ -78,6 +79,7 @@ class RoundController : public QObject {
   void ArmClock();
   void ClockDue();
 
+  ExactReasoning reasoning_;
   Game game_;
   TickCounter& ticks_;
   HighscoreStore& highscores_;

@@ -42,6 +42,15 @@ void NarrowToFit(QFont& font, const QString& text, int width) {
 
 constexpr QSize kGlyphSize{18, 18};  // the arrows' hands
 
+// A label that shows a picture from its top-left corner: on a desktop of
+// fractional scale the label's size is rounded to the pixel grid, and a
+// centred picture would start between two device pixels.
+QLabel* PictureLabel(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+
 struct Caption {
   Control control;
   const char* text;
@@ -60,11 +69,11 @@ constexpr Control kCounters[] = {Control::TimeCounter, Control::FoundCounter, Co
 
 WindowControls::WindowControls(QWidget* client, PlayField& field) : field_(field) {
   // The pause picture lies under the play field and shows while the field hides.
-  Add(Control::PausePicture, new QLabel(client));
+  Add(Control::PausePicture, PictureLabel(client));
   field_.setParent(client);
   Add(Control::PlayField, &field_);
   field_.show();  // a new parent hides a widget
-  Add(Control::TitleLogo, new QLabel(client));
+  Add(Control::TitleLogo, PictureLabel(client));
 
   for (const ArrowButton& arrow : kArrowButtons) Add(arrow.control, new QToolButton(client));
   Add(Control::ContinueButton, new QToolButton(client));
@@ -90,11 +99,11 @@ WindowControls::WindowControls(QWidget* client, PlayField& field) : field_(field
     Add(column, panel);
   }
   for (int i = 0; i < kLives; ++i) {
-    lifeIcons_[i] = new QLabel((*this)[Control::LivesPanel]);
+    lifeIcons_[i] = PictureLabel((*this)[Control::LivesPanel]);
     lifeIcons_[i]->setObjectName(QString("lifeIcon%1").arg(i + 1));
   }
   for (int i = 0; i < kKindCount; ++i) {
-    threatIcons_[i] = new QLabel((*this)[Control::ThreatsPanel]);
+    threatIcons_[i] = PictureLabel((*this)[Control::ThreatsPanel]);
     threatIcons_[i]->setObjectName(QString("threatIcon%1").arg(i + 1));
   }
   for (Control counter : kCounters) {
@@ -116,35 +125,35 @@ void WindowControls::Add(Control control, QWidget* widget) {
 }
 
 
-void WindowControls::Place(int scale, QPoint origin) {
+void WindowControls::Place(qreal zoom, QPoint origin, qreal ratio) {
   for (int i = 0; i < kControlCount; ++i) {
     const auto control = static_cast<Control>(i);
     QWidget* w = (*this)[control];
-    const QRect rect = ScaledRect(control, scale, origin);
+    const QRect rect = ScaledRect(control, zoom, origin, ratio);
     w->setGeometry(rect);
-    if (auto* button = qobject_cast<QToolButton*>(w)) button->setIconSize(kGlyphSize * scale);
-    if (auto* panel = qobject_cast<BevelPanel*>(w)) panel->setScale(scale);
+    if (auto* button = qobject_cast<QToolButton*>(w)) button->setIconSize(kGlyphSize * zoom);
+    if (auto* panel = qobject_cast<BevelPanel*>(w)) panel->setScale(zoom);
     if (!dressed_) continue;
     if (const int pixels = PlaceOf(control).fontPixels; pixels > 0) {
-      QFont font = BoldFont(pixels * scale);
+      QFont font = BoldFont(std::max(1, qRound(pixels * zoom)));
       if (auto* label = qobject_cast<QLabel*>(w)) NarrowToFit(font, label->text(), rect.width());
       w->setFont(font);
     }
-    if (const auto picture = PictureOf(control)) static_cast<QLabel*>(w)->setPixmap(LoadPicture(*picture, scale));
+    if (const auto picture = PictureOf(control)) static_cast<QLabel*>(w)->setPixmap(LoadPicture(*picture, zoom));
   }
-  field_.SetZoom(scale);
+  field_.SetZoom(zoom);
   for (int i = 0; i < kLives; ++i) {
-    const QRect slot = SlotRect(i);
-    lifeIcons_[i]->setGeometry(QRect(slot.topLeft() * scale, slot.size() * scale));
+    lifeIcons_[i]->setGeometry(Zoomed(SlotRect(i), zoom, ratio));
     if (i < kKindCount) threatIcons_[i]->setGeometry(lifeIcons_[i]->geometry());
   }
-  scale_ = scale;
+  zoom_ = zoom;
+  ratio_ = ratio;
   origin_ = origin;
   if (!dressed_) return;
-  const QPixmap life = LoadPicture(WindowPicture::Life, scale);
+  const QPixmap life = LoadPicture(WindowPicture::Life, zoom);
   for (QLabel* icon : lifeIcons_) icon->setPixmap(life);
   for (Kind kind : kKindsInDisplayOrder)
-    threatPictures_[static_cast<int>(kind)] = LoadPicture(PictureOfThreat(kind), scale);
+    threatPictures_[static_cast<int>(kind)] = LoadPicture(PictureOfThreat(kind), zoom);
   ShowThreats(threatsShown_);
 }
 
@@ -152,7 +161,7 @@ void WindowControls::Dress() {
   if (dressed_) return;
   dressed_ = true;
   for (const ArrowButton& arrow : kArrowButtons) As<QToolButton>(arrow.control)->setIcon(ArrowIcon(arrow.direction));
-  Place(scale_, origin_);
+  Place(zoom_, origin_, ratio_);
 }
 
 void WindowControls::ShowThreats(const KindList& threats) {

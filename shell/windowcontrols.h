@@ -43,9 +43,10 @@ class WindowControls {
   // which needs none of them, until the window is first shown or the
   // program info has been painted.
   void Dress();
-  // Every control at its place, enlarged by `scale` from `origin` on.
-  void Place(int scale, QPoint origin);
-  int Scale() const { return scale_; }
+  // Every control at its place, zoomed (layout.h) from `origin` on, on
+  // the pixel grid of a screen of `ratio` device pixels per logical one.
+  void Place(qreal zoom, QPoint origin, qreal ratio = 1);
+  qreal Zoom() const { return zoom_; }
   QPoint Origin() const { return origin_; }
 
   // The icons of the threatening kinds from the top, the slots below blank.
@@ -62,7 +63,8 @@ class WindowControls {
   std::array<QPixmap, kKindCount> threatPictures_;  // by kind
   KindList threatsShown_;
   bool dressed_ = false;
-  int scale_ = 0;
+  qreal zoom_ = 0;
+  qreal ratio_ = 1;
   QPoint origin_;
 };
 

@@ -26,4 +26,9 @@ void CentreOnScreen(QWidget& window, QWidget* parent) {
   window.move(frame.topLeft());
 }
 
+QSize ScreenPixels(const QScreen* screen) {
+  if (screen == nullptr) return {};
+  return (QSizeF(screen->geometry().size()) * screen->devicePixelRatio()).toSize();
+}
+
 }  // namespace quadrilla

@@ -1,6 +1,9 @@
 // Where a top-level window opens.
 #pragma once
 
+#include <QSize>
+
+class QScreen;
 class QWidget;
 
 namespace quadrilla {
@@ -11,5 +14,9 @@ namespace quadrilla {
 // window's own surface: none is made a native window of its own (on Wayland
 // such a control is a surface that misses the window's repaints).
 void CentreOnScreen(QWidget& window, QWidget* parent);
+
+// The screen's size in device pixels: a desktop scaled by 2 shows half as
+// many logical pixels each way on the same screen. Empty without a screen.
+QSize ScreenPixels(const QScreen* screen);
 
 }  // namespace quadrilla

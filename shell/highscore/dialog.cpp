@@ -11,14 +11,16 @@
 #include "shell/fonts.h"
 #include "shell/highscore/format.h"
 #include "shell/highscore/store.h"
+#include "shell/layout.h"
 #include "shell/messageboxes.h"
 #include "shell/pictures.h"
 #include "shell/windowplacement.h"
+#include "shell/windowzoom.h"
 
 namespace quadrilla {
 namespace {
 
-constexpr QSize kClientSize(481, 363);
+constexpr QSize kDialogSize(481, 363);
 constexpr int kRowTop[kHighscorePlaces] = {136, 176, 216, 256, 296};
 constexpr int kRowHeight = 29;
 
@@ -46,13 +48,10 @@ HighscoreDialog::HighscoreDialog(QWidget* parent, HighscoreStore& store)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), store_(store) {
   setObjectName(QStringLiteral("HighscoreDialog"));
   setWindowTitle(QCoreApplication::translate("Highscore", "Highscore"));
-  setFixedSize(kClientSize);
-
   background = new QLabel(this);
   background->setObjectName(QStringLiteral("background"));
-  background->setGeometry(QRect(QPoint(0, 0), kClientSize));
+  background->setGeometry(QRect(QPoint(0, 0), kDialogSize));
   background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  background->setPixmap(LoadPicture(WindowPicture::HighScores));
 
   for (int i = 0; i < kHighscorePlaces; ++i) {
     const QString number = QString::number(i + 1);
@@ -86,6 +85,12 @@ HighscoreDialog::HighscoreDialog(QWidget* parent, HighscoreStore& store)
   white.setColor(QPalette::WindowText, Qt::white);
   okButton->setPalette(white);
   connect(okButton, &QToolButton::clicked, this, &QDialog::accept);
+
+  // On a scaled desktop at whole device pixels, and whole on the screen.
+  const qreal zoom = ZoomOnScreen(kDialogSize, parent);
+  ZoomChildren(*this, zoom);
+  setFixedSize(ClientSizeAt(zoom, devicePixelRatioF(), kDialogSize));
+  background->setPixmap(LoadPicture(WindowPicture::HighScores, zoom));
 }
 
 void HighscoreDialog::ReadAndShow() {

@@ -6,13 +6,14 @@
 
 #include "fakes/fake_devices.h"
 #include "fakes/fake_play_field.h"
+#include "deduction/exactreasoning.h"
 #include "game/game.h"
 
 namespace quadrilla::testing {
 
 struct GameRig {
   explicit GameRig(RandomSource& random)
-      : game({field, sound, random}) {
+      : game({field, sound, random, reasoning}) {
     field.onExplosionReachedLid = [this](Square square) { game.ExplosionReachedLid(square); };
   }
   GameRig(const GameRig&) = delete;
@@ -24,6 +25,7 @@ struct GameRig {
   std::uint32_t now = 100000;  // the tick reading the commands are given
   RecordingSound sound;
   FakePlayField field;
+  ExactReasoning reasoning;
   Game game;
 };
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/game_rig.h"
-#include "game/fairdeal.h"
+#include "deduction/fairdeal.h"
 #include "game/random.h"
 #include "game_fixture.h"
 

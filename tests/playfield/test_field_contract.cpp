@@ -87,7 +87,7 @@ class ObservedField final : public PlayField {
 // A game on the widget, wired as the window wires it: the lid the
 // explosion reaches comes as a signal after the frame's step.
 struct RealRig {
-  explicit RealRig(RandomSource& random) : game({field, sound, random}) {
+  explicit RealRig(RandomSource& random) : game({field, sound, random, reasoning}) {
     QObject::connect(&field, &PlayField::explosionReachedLid, [this](Square lid) { game.ExplosionReachedLid(lid); });
   }
   void Frame() { field.RunFrame(); }
@@ -95,6 +95,7 @@ struct RealRig {
 
   RecordingSound sound;
   ObservedField field;
+  ExactReasoning reasoning;
   Game game;
 };
 #else
@@ -116,7 +117,7 @@ class ObservedSprites final : public PlayFieldSprites {
 // A game on the sprites, wired as the window wires them: the lid the
 // explosion reaches goes to the rules once the frame's step is done.
 struct RealRig {
-  explicit RealRig(RandomSource& random) : game({field, sound, random}) {}
+  explicit RealRig(RandomSource& random) : game({field, sound, random, reasoning}) {}
   void Frame() {
     if (const auto lid = field.AdvanceFrame()) game.ExplosionReachedLid(*lid);
   }
@@ -124,6 +125,7 @@ struct RealRig {
 
   RecordingSound sound;
   ObservedSprites field;
+  ExactReasoning reasoning;
   Game game;
 };
 #endif

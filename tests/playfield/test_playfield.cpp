@@ -281,7 +281,7 @@ class PlayFieldTest : public QObject {
     const auto spritesBefore = field->Sprites().Engine().DrawList().size();
 
     field->SetZoom(2);
-    QCOMPARE(field->Zoom(), 2);
+    QCOMPARE(field->Zoom(), 2.0);
     QCOMPARE(field->geometry(), QRect(10, 20, 720, 720));
     QCOMPARE(field->FieldArea(), QRect(0, 0, 720, 720));
     field->RunFrame();
@@ -305,8 +305,13 @@ class PlayFieldTest : public QObject {
 
     field->SetZoom(3);
     QCOMPARE(field->size(), QSize(1080, 1080));
-    field->SetZoom(0);  // never smaller than the field itself
-    QCOMPARE(field->Zoom(), 1);
+    field->SetZoom(0);  // never less than one device pixel per field pixel
+    const qreal least = 1 / field->devicePixelRatioF();
+    QCOMPARE(field->Zoom(), least);
+    QCOMPARE(field->size(), QSize(360, 360) * least);
+    field->RunFrame();
+    QCOMPARE(field->Surface().Scale(), 1);
+    field->SetZoom(1);
     QCOMPARE(field->geometry(), QRect(10, 20, 360, 360));
     QCOMPARE(field->Sprites().Engine().DrawList().size(), spritesBefore);
     field->RunFrame();

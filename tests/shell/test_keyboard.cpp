@@ -195,7 +195,7 @@ class TestKeyboard : public QObject {
     StartGame(w);
     Key(w, Qt::Key_F4);
     QTRY_COMPARE(w.size(), w.screen()->size());
-    QTRY_COMPARE(FieldZoom(w), ScaleFor(w.centralWidget()->size()));
+    QTRY_COMPARE(FieldZoom(w), ZoomFor(w.centralWidget()->size(), w.devicePixelRatioF()));
     const int scale = FieldZoom(w);
     WalkMarkCursor(w, kPawnSquare);
     Key(w, Qt::Key_Space);

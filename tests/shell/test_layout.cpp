@@ -76,7 +76,7 @@ class TestLayout : public QObject {
     [&] {
       QVERIFY2(scale > 0, "a screen size with no expected scale");
       QTRY_COMPARE(w.size(), screen);
-      QTRY_COMPARE(w.LayoutScale(), scale);
+      QTRY_COMPARE(w.LayoutZoom(), qreal(scale));
     }();
     return scale;
   }
@@ -104,7 +104,7 @@ class TestLayout : public QObject {
   void scaleIsTheLargestWholeFactorThatFitsAndTheGameIsCentred() {
     QFETCH(QSize, area);
     QFETCH(int, scale);
-    QCOMPARE(ScaleFor(area), scale);
+    QCOMPARE(ZoomFor(area), qreal(scale));
     const QRect game = PlacementIn(area);
     QCOMPARE(game.size(), kClientSize * scale);
     if (area.width() >= game.width() && area.height() >= game.height()) {
@@ -131,7 +131,7 @@ class TestLayout : public QObject {
     QFETCH(int, scale);
     const QSize area = kClientSize * scale + QSize(37, 11);
     const QRect game = PlacementIn(area);
-    QCOMPARE(ScaleFor(area), scale);
+    QCOMPARE(ZoomFor(area), qreal(scale));
     QSet<QString> names;
     for (Control a : kAllControls) {
       const QRect rect = ScaledRect(a, scale, game.topLeft());
@@ -169,7 +169,7 @@ class TestLayout : public QObject {
     QWidget* client = w.centralWidget();
     QCOMPARE(client->size(), kClientSize);
     QCOMPARE(client->y(), w.menuBar()->height());
-    QCOMPARE(w.LayoutScale(), 1);
+    QCOMPARE(w.LayoutZoom(), 1.0);
     for (Control control : kAllControls) {
       QWidget& widget = Widget(w, PlaceOf(control).name);
       QCOMPARE(widget.parentWidget(), client);
@@ -197,10 +197,10 @@ class TestLayout : public QObject {
     const QSize area(1300, 900);
     w.resize(w.size() + (area - client->size()));
     QTRY_COMPARE(client->size(), area);
-    QCOMPARE(w.LayoutScale(), 2);
+    QCOMPARE(w.LayoutZoom(), 2.0);
     const QPoint origin((1300 - 1262) / 2, (900 - 868) / 2);
     QCOMPARE(Geometries(w), ScaledCopy(normal, 2, origin));
-    QCOMPARE(FieldZoom(w), 2);
+    QCOMPARE(FieldZoom(w), 2.0);
     QCOMPARE(Label(w, "foundLabel").font().pixelSize(), 22);
     QVERIFY(!w.FullScreen());
     const QImage shot = client->grab().toImage();
@@ -212,7 +212,7 @@ class TestLayout : public QObject {
 
     w.resize(w.size() - (area - kClientSize));
     QTRY_COMPARE(client->size(), kClientSize);
-    QCOMPARE(w.LayoutScale(), 1);
+    QCOMPARE(w.LayoutZoom(), 1.0);
     QCOMPARE(Geometries(w), normal);
   }
 
@@ -261,12 +261,12 @@ class TestLayout : public QObject {
     }
     QCOMPARE(LifeIcon(w, 0).pixmap().deviceIndependentSize().toSize(), QSize(45, 45) * scale);
     QCOMPARE(ThreatIcon(w, 0).pixmap().deviceIndependentSize().toSize(), QSize(45, 45) * scale);
-    QCOMPARE(FieldZoom(w), scale);
+    QCOMPARE(FieldZoom(w), qreal(scale));
     QCOMPARE(Label(w, "foundLabel").font().pixelSize(), 11 * scale);
     QCOMPARE(Panel(w, "timeCounter").font().pixelSize(), 21 * scale);
     QCOMPARE(Button(w, "continueButton").font().pixelSize(), 11 * scale);
     QCOMPARE(Button(w, "upButton").iconSize(), QSize(18, 18) * scale);
-    QCOMPARE(Panel(w, "timeCounter").scale(), scale);
+    QCOMPARE(Panel(w, "timeCounter").scale(), qreal(scale));
     // The pictures are the finer files, not the small ones enlarged.
     const QImage title = Label(w, "titleLogo").pixmap().toImage();
     QCOMPARE(title.size(), QSize(350, 64) * scale);
@@ -359,7 +359,7 @@ class TestLayout : public QObject {
     QVERIFY(!Action(w, "fullScreenAction").isChecked());
     QTRY_COMPARE(w.geometry(), window);
     QVERIFY(!w.isFullScreen());
-    QCOMPARE(w.LayoutScale(), 1);
+    QCOMPARE(w.LayoutZoom(), 1.0);
     QCOMPARE(w.centralWidget()->size(), kClientSize);
     QCOMPARE(Geometries(w), normal);
     QCOMPARE(Label(w, "foundLabel").font().pixelSize(), 11);
@@ -389,7 +389,7 @@ class TestLayout : public QObject {
     QTest::qWait(50);  // the platform's own report and every paint the switch brought
     const Qt::WindowStates before = leave ? Qt::WindowFullScreen : Qt::WindowNoState;
     const int layoutScale = leave ? 1 : scale;
-    QCOMPARE(w.LayoutScale(), layoutScale);
+    QCOMPARE(w.LayoutZoom(), qreal(layoutScale));
 
     // The window's pixels lost, as in a new buffer, then the window system's report.
     const QColor blank(255, 0, 255);

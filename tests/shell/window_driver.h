@@ -92,7 +92,7 @@ inline int SpritesOnField(MainWindow& window) { return static_cast<int>(FieldOf(
 inline bool FrameLoopRunning(MainWindow& window) { return FieldOf(window).FrameLoopRunning(); }
 inline void RunFrame(MainWindow& window) { FieldOf(window).RunFrame(); }
 inline void SetApplicationActive(MainWindow& window, bool active) { FieldOf(window).SetApplicationActive(active); }
-inline int FieldZoom(MainWindow& window) { return FieldOf(window).Zoom(); }
+inline qreal FieldZoom(MainWindow& window) { return FieldOf(window).Zoom(); }
 inline bool MarkCursorShown(MainWindow& window) { return FieldOf(window).MarkCursorShown(); }
 inline Square MarkCursorSquare(MainWindow& window) { return FieldOf(window).MarkCursorSquare(); }
 

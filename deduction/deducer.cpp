@@ -10,14 +10,14 @@
 //    live, not shown means none is. An attack is live when its source holds
 //    the kind and every square between is empty, both as the board stood
 //    then: figures found before the clue count as gone.
-#include "game/deducer.h"
+#include "deduction/deducer.h"
 
 #include <cadical.hpp>
 
 #include <algorithm>
 #include <vector>
 
-#include "game/threatpatterns.h"
+#include "deduction/threatpatterns.h"
 
 namespace quadrilla {
 

@@ -1,8 +1,9 @@
-#include "game/noguessplayer.h"
+#include "deduction/noguessplayer.h"
 
-#include "game/deduction.h"
+#include "deduction/analysis.h"
+#include "deduction/hint.h"
 #include "game/playedround.h"
-#include "game/reach.h"
+#include "deduction/reach.h"
 
 namespace quadrilla {
 namespace {
@@ -74,7 +75,7 @@ NoGuessPlay NoGuessPlayer::Play(const Board& deal) {
 NoGuessPlayer::Move NoGuessPlayer::Decide(const Observations& seen, std::vector<Board>& deals) {
   const std::optional<HintMove> hint = Hint(deducer_, seen, deals);
   if (!hint) return {seen, MoveKind::ReadAgain, {}};
-  return {seen, hint->certainty == Certainty::Figure ? MoveKind::Mark : MoveKind::Step, hint->square};
+  return {seen, hint->action == HintAction::Mark ? MoveKind::Mark : MoveKind::Step, hint->square};
 }
 
 void NoGuessPlayer::DropMovesFrom(std::size_t first) {

@@ -5,12 +5,13 @@
 #include <array>
 #include <string>
 
-#include "game/deduction.h"
-#include "game/fairdeal.h"
+#include "deduction/analysis.h"
+#include "deduction/hint.h"
+#include "deduction/fairdeal.h"
 #include "game/playedround.h"
 #include "game/puzzle.h"
 #include "game/random.h"
-#include "game/reach.h"
+#include "deduction/reach.h"
 
 #ifndef QUADRILLA_FAIR_DEALS
 #define QUADRILLA_FAIR_DEALS 3
@@ -42,7 +43,7 @@ bool WinByHints(const Board& deal, const DealOptions& options) {
   PlayedRound round(deal, options);
   while (!round.Won()) {
     const std::optional<HintMove> hint = Hint(round.seen());
-    if (hint && hint->certainty == Certainty::Figure) {
+    if (hint && hint->action == HintAction::Mark) {
       if (!round.Mark(hint->square)) return false;
     } else if (hint) {
       if (!round.Step(hint->square)) return false;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/fairdeal.h"
-#include "game/noguessplayer.h"
+#include "deduction/fairdeal.h"
+#include "deduction/noguessplayer.h"
 #include "game/random.h"
 
 #ifndef QUADRILLA_REPLAYED_DEALS

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/dealrules.h"
-#include "game/deducer.h"
+#include "deduction/deducer.h"
 #include "game/observations.h"
 #include "game/playedround.h"
 #include "game/types.h"

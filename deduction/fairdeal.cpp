@@ -1,4 +1,4 @@
-#include "game/fairdeal.h"
+#include "deduction/fairdeal.h"
 
 #include <algorithm>
 #include <atomic>
@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "game/noguessplayer.h"
+#include "deduction/noguessplayer.h"
 #include "game/puzzle.h"
 #include "game/random.h"
 

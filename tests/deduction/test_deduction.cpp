@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "game/deduction.h"
+#include "deduction/analysis.h"
+#include "deduction/hint.h"
 #include "game/playedround.h"
 #include "game/puzzle.h"
 #include "game/random.h"
-#include "game/reach.h"
+#include "deduction/reach.h"
 #include "game/threats.h"
 
 #ifndef QUADRILLA_DEDUCTION_ROUNDS
@@ -215,13 +216,13 @@ TEST(Deduction, HintsAreProvenAndWithinReach) {
     const Analysis analysis = Analyse(round.seen());
     if (!hint) continue;
     ASSERT_TRUE(round.seen().Covered(hint->square));
-    ASSERT_EQ(analysis.verdict(hint->square), hint->certainty);
-    if (hint->certainty == Certainty::Figure) {
+    const bool mark = hint->action == HintAction::Mark;
+    ASSERT_EQ(analysis.verdict(hint->square), mark ? Certainty::Figure : Certainty::Empty);
+    if (mark) {
       ++marks;
       ASSERT_TRUE(round.Mark(hint->square));
     } else {
       ++steps;
-      ASSERT_EQ(hint->certainty, Certainty::Empty);
       ASSERT_GT(StepsFromQueen(round.seen())(hint->square), 0);
       ASSERT_TRUE(round.Step(hint->square));
     }
@@ -277,7 +278,7 @@ const std::vector<Position>& HandMadePositions() {
         {Seen::Visit, {8, 8}, Kinds({})},
         {Seen::Visit, {8, 7}, Kinds({})}},
        {{{7, 7}, Certainty::Empty}, {{8, 6}, Certainty::Either}, {{7, 6}, Certainty::Either}},
-       HintMove{{7, 7}, Certainty::Empty}},
+       HintMove{{7, 7}, HintAction::Step}},
       {"a ray let through by a found figure",
        {1, false},
        // The pawn found on (8,6) hid a rook above it: the rook's ray now
@@ -290,21 +291,21 @@ const std::vector<Position>& HandMadePositions() {
         {{8, 5}, Certainty::Either},
         {{7, 8}, Certainty::Either},
         {{8, 6}, Certainty::Figure}},
-       HintMove{{8, 7}, Certainty::Empty}},
+       HintMove{{8, 7}, HintAction::Step}},
       {"a pawn threatens downwards only",
        {1, false},
        // Only a pawn on (7,6) attacks (8,7); a pawn on (7,8), below, attacks
        // nothing and stays possible. No pawn on (7,7), or (8,8) would show it.
        {{Seen::Visit, {8, 8}, Kinds({})}, {Seen::Visit, {8, 7}, Kinds({K::Pawn})}},
        {{{7, 6}, Certainty::Figure}, {{7, 8}, Certainty::Either}, {{7, 7}, Certainty::Either}},
-       HintMove{{7, 6}, Certainty::Figure}},
+       HintMove{{7, 6}, HintAction::Mark}},
       {"a knight's clue from the corner, with its other squares seen empty",
        {1, false},
        // (8,8) is attacked by a knight only from (7,6) or (6,7); a wrong
        // mark showed (6,7) empty, so the knight is on (7,6).
        {{Seen::Visit, {8, 8}, Kinds({K::Knight})}, {Seen::Mark, {6, 7}}},
        {{{7, 6}, Certainty::Figure}, {{7, 8}, Certainty::Either}, {{8, 7}, Certainty::Either}},
-       HintMove{{7, 6}, Certainty::Figure}},
+       HintMove{{7, 6}, HintAction::Mark}},
   };
   return positions;
 }
@@ -322,7 +323,7 @@ TEST(Deduction, HandMadePositions) {
     ASSERT_EQ(hint.has_value(), position.hint.has_value());
     if (hint) {
       EXPECT_EQ(hint->square, position.hint->square);
-      EXPECT_EQ(hint->certainty, position.hint->certainty);
+      EXPECT_EQ(hint->action, position.hint->action);
     }
   }
 }

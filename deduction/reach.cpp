@@ -1,4 +1,4 @@
-#include "game/reach.h"
+#include "deduction/reach.h"
 
 #include <array>
 #include <queue>

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/deducer.h"
+#include "deduction/deducer.h"
 #include "game/observations.h"
 #include "game/types.h"
 
@@ -45,24 +45,6 @@ Analysis Analyse(const Observations& seen);
 // of its calls when the record has grown by a step or two.
 Analysis Analyse(Deducer& deducer, const Observations& seen, const Grid<Certainty>& earlier,
                  const std::vector<Board>& earlierDeals = {});
-
-// A proven square worth acting on. Empty: the queen can step there now, as
-// it borders the open squares she can reach. Figure: mark it.
-struct HintMove {
-  Square square;
-  Certainty certainty;
-};
-
-// The hint prefers a safe step, nearest the queen first, since a step
-// shows a new clue and opens the way on; then a proven figure, nearest the
-// queen first (marks reach any square). None when every move is a guess or
-// nothing fits the record.
-std::optional<HintMove> Hint(const Observations& seen);
-
-// The same with a deducer that has learned `seen`. `deals` holds deals that
-// fit `seen` (none at first) and gains those found on the way, so that a
-// player asking again and again spares the solver the questions they answer.
-std::optional<HintMove> Hint(Deducer& deducer, const Observations& seen, std::vector<Board>& deals);
 
 // Whether `deal`, a deal a deducer found (it keeps the counts and the
 // deal's rules), fits what has been seen since: the empty squares, the

@@ -1,4 +1,4 @@
-#include "game/threatpatterns.h"
+#include "deduction/threatpatterns.h"
 
 #include "game/threats.h"
 

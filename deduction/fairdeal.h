@@ -9,7 +9,7 @@
 
 namespace quadrilla {
 
-// Whether the no-guess player (game/noguessplayer.h) wins `deal`: it marks
+// Whether the no-guess player (deduction/noguessplayer.h) wins `deal`: it marks
 // every proven figure, steps onto every proven-empty square that borders
 // the open squares the queen can reach, and learns from each new clue.
 bool SolvableWithoutGuessing(const Board& deal, DealOptions options);
