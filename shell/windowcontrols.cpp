@@ -39,8 +39,6 @@ void NarrowToFit(QFont& font, const QString& text, int width) {
     font.setStretch(stretch);
 }
 
-constexpr QSize kGlyphSize{18, 18};  // the arrows' hands
-
 struct Caption {
   Control control;
   const char* text;
