@@ -22,6 +22,26 @@ using namespace quadrilla::testing;
 
 Q_DECLARE_METATYPE(quadrilla::MenuItem)
 
+namespace {
+
+// The menu on a window of its own, with nothing behind its items.
+struct MenuAlone {
+  QMainWindow window;
+  GameMenu menu{window};
+  QSignalSpy chosen{&menu, &GameMenu::chosen};
+
+  // The window's own actions, one for each item.
+  QList<QAction*> Items() const { return window.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly); }
+  // Shown and active, for the keys to reach it.
+  bool ShownActive() {
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+  }
+};
+
+}  // namespace
+
 class TestGameMenu : public QObject {
   Q_OBJECT
 
@@ -91,12 +111,11 @@ class TestGameMenu : public QObject {
   // Each item's action says it was chosen, and only it; the actions are
   // the window's, each with a name of its own, and every item has one.
   void everyItemReportsItselfWhenTriggered() {
-    QMainWindow window;
-    GameMenu menu(window);
-    QSignalSpy chosen(&menu, &GameMenu::chosen);
+    MenuAlone bare;
+    auto& [window, menu, chosen] = bare;
     QSet<QString> names;
     QList<int> reported;
-    for (QAction* action : window.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (QAction* action : bare.Items()) {
       QVERIFY2(!action->objectName().isEmpty() && !names.contains(action->objectName()), qPrintable(action->objectName()));
       names << action->objectName();
       action->trigger();
@@ -116,12 +135,9 @@ class TestGameMenu : public QObject {
   // the menu's letter, then the letters down to the item, choose it. The
   // letters are read from the captions, so this holds in every language.
   void everyItemIsReachedByAUniqueAccessKey() {
-    QMainWindow window;
-    GameMenu menu(window);
-    QSignalSpy chosen(&menu, &GameMenu::chosen);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    MenuAlone bare;
+    auto& [window, menu, chosen] = bare;
+    QVERIFY(bare.ShownActive());
     const QString barProblem = AccessKeyProblem(window.menuBar()->actions());
     QVERIFY2(barProblem.isEmpty(), qPrintable(barProblem));
     int reached = 0;
@@ -153,7 +169,7 @@ class TestGameMenu : public QObject {
       walk({title});
       if (QTest::currentTestFailed()) return;
     }
-    const QList<QAction*> items = window.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<QAction*> items = bare.Items();
     QCOMPARE(reached, std::count_if(items.begin(), items.end(), [](QAction* item) { return MenuOf(*item); }));
     QVERIFY(reached > 0);
   }
@@ -175,13 +191,10 @@ class TestGameMenu : public QObject {
                         Qt::Key_K, Qt::Key_L, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
       QVERIFY2(!owners.contains(QKeySequence(key)), qPrintable(QKeySequence(key).toString()));
 
-    QMainWindow window;
-    GameMenu menu(window);
-    QSignalSpy chosen(&menu, &GameMenu::chosen);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    for (QAction* action : window.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly)) {
+    MenuAlone bare;
+    auto& [window, menu, chosen] = bare;
+    QVERIFY(bare.ShownActive());
+    for (QAction* action : bare.Items()) {
       if (action->shortcut().isEmpty()) continue;
       const QKeyCombination combination = action->shortcut()[0];
       QTest::keyClick(window.windowHandle(), combination.key(), combination.keyboardModifiers());
