@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <map>
 
+#include "game/closedset.h"
+
 namespace quadrilla {
 namespace {
 
@@ -23,7 +25,7 @@ struct MenuEntry {
   int radioGroup;  // items of one group exclude each other; 0: none
 };
 
-constexpr MenuEntry kItems[kMenuItemCount] = {
+constexpr MenuEntry kItems[] = {
     {MenuItem::NewGame, "newGameAction", "&Neu", Menu::Game, 0, false, false, 0},
     {MenuItem::NewPuzzle, "newPuzzleAction", "Neues &Rätsel", Menu::Game, 0, false, false, 0},
     {MenuItem::Hint, "hintAction", "&Tipp", Menu::Game, Qt::Key_H, false, false, 0},
@@ -49,16 +51,11 @@ constexpr MenuEntry kItems[kMenuItemCount] = {
      0},
 };
 
-constexpr bool ItemsInOrder() {
-  for (int i = 0; i < kMenuItemCount; ++i)
-    if (static_cast<int>(kItems[i].item) != i) return false;
-  return true;
-}
-static_assert(ItemsInOrder(), "kItems must follow the order of MenuItem");
+constexpr int kMenuItemCount = SizeInOrder(kItems, &MenuEntry::item);
 
 }  // namespace
 
-GameMenu::GameMenu(QMainWindow& window) : QObject(&window) {
+GameMenu::GameMenu(QMainWindow& window) : QObject(&window), actions_(kMenuItemCount) {
   QMenuBar* bar = window.menuBar();
   bar->setObjectName("menuBar");
   QMenu* gameMenu = bar->addMenu("&Spiel");
@@ -92,7 +89,7 @@ GameMenu::GameMenu(QMainWindow& window) : QObject(&window) {
     }
     const MenuItem item = entry.item;
     connect(action, &QAction::triggered, this, [this, item] { emit chosen(item); });
-    actions_[static_cast<int>(item)] = action;
+    actions_[static_cast<std::size_t>(item)] = action;
   }
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <QObject>
-#include <array>
+#include <vector>
 
 class QAction;
 class QMainWindow;
@@ -31,7 +31,6 @@ enum class MenuItem {
   Help,
   ProgramInfo,
 };
-constexpr int kMenuItemCount = 19;
 
 class GameMenu : public QObject {
   Q_OBJECT
@@ -40,13 +39,13 @@ class GameMenu : public QObject {
   // Builds the menu bar of `window` and the window's own shortcuts.
   explicit GameMenu(QMainWindow& window);
 
-  QAction& operator[](MenuItem item) const { return *actions_[static_cast<int>(item)]; }
+  QAction& operator[](MenuItem item) const { return *actions_.at(static_cast<std::size_t>(item)); }
 
  signals:
   void chosen(quadrilla::MenuItem item);
 
  private:
-  std::array<QAction*, kMenuItemCount> actions_{};
+  std::vector<QAction*> actions_;  // indexed by MenuItem
 };
 
 }  // namespace quadrilla
