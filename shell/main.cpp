@@ -82,7 +82,7 @@ int main(int argc, char* argv[]) {
   SeededRandom random(commandLine.seed.value_or(SeededRandom::VaryingSeed()));
   SdlSound sound;
   IdleReleasingSound releasingSound(sound);
-  HighscoreStore highscores(nullptr, kHighscoreFileName);
+  HighscoreStore highscores(kHighscoreFileName);
 
   std::unique_ptr<MainWindow> window;
   try {
@@ -91,7 +91,6 @@ int main(int argc, char* argv[]) {
     ShowMessage(nullptr, MessageType::Error, QString::fromUtf8(e.what()));
     return 1;
   }
-  highscores.SetDialogParent(window.get());
   const QScreen* screen = QGuiApplication::primaryScreen();
   // Too small a screen: the error box has been shown, no window opens.
   if (!window->StartUp(screen ? screen->size() : QSize()))

@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "shell/highscore/prompt.h"
 #include "shell/highscore/store.h"
 #include "shell/messageboxes.h"
 #include "shell/questions.h"
@@ -86,7 +87,7 @@ void RoundController::AskQuestions() {
     const bool hintUsed = game_.state().hintUsed;
     const bool offer = *question == Question::GameLost && !hintUsed;
     std::optional<QString> failure;
-    if (offer) failure = Guarded([this] { highscores_.OfferScore(game_.state().score); });
+    if (offer) failure = Guarded([this] { OfferScore(); });
     if (failure) {
       ShowError(*failure);
     } else {
@@ -98,6 +99,14 @@ void RoundController::AskQuestions() {
     if (failure) ShowError(*failure);
   }
   asking_ = false;
+}
+
+// The game is over and its score ranks: the player names it, in the boxes
+// of the name question, and the store enters it. A failing file asks nothing.
+void RoundController::OfferScore() {
+  const std::optional<HighscorePlace> place = highscores_.PlaceReached(game_.state().score);
+  if (!place) return;
+  highscores_.Enter(*place, AskHighscoreName(boxParent_));
 }
 
 void RoundController::ArmClock() {

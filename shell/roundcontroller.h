@@ -1,6 +1,7 @@
 // Between the rules and the window: owns the one Game, times its round
 // clock, asks the questions the rules stop at, offers a lost game's score to
-// the high-score list, and shows any failure in the error box. The window
+// the high-score list (asking the player's name for the store to enter),
+// and shows any failure in the error box. The window
 // sends it commands and mirrors the state whenever stateChanged() says so,
 // which is always before a box opens: behind every box the window shows the
 // game as it is.
@@ -75,6 +76,8 @@ class RoundController : public QObject {
   std::optional<QString> Guarded(const std::function<void()>& command);
   void Changed();
   void AskQuestions();
+  // A lost game's score offered to the high-score list, the name asked.
+  void OfferScore();
   void ArmClock();
   void ClockDue();
 
