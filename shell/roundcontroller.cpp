@@ -32,18 +32,12 @@ void RoundController::Pause() { Run([this] { game_.Pause(); }); }
 void RoundController::Resume() { Run([this] { game_.Resume(); }); }
 void RoundController::Move(Direction direction) { Run([&] { game_.Move(direction); }); }
 void RoundController::Mark(Square square) { Run([&] { game_.Mark(square); }); }
-void RoundController::SetProtectedArea(bool on) { Run([&] { game_.SetProtectedArea(on); }); }
-void RoundController::SetFigureSets(FigureSets sets) { Run([&] { game_.SetFigureSets(sets); }); }
-void RoundController::SetRoundDuration(RoundDuration duration) {
-  Run([&] { game_.SetRoundDuration(duration); });
-}
-void RoundController::SetNoGuessing(bool on) { Run([&] { game_.SetNoGuessing(on); }); }
+void RoundController::SetOptions(const Options& options) { Run([&] { game_.SetOptions(options); }); }
 void RoundController::Hint() {
   if (!game_.controls().marks) return;
   Run([this] { game_.ShowHint(); });
   if (!game_.state().hint) ShowMessage(boxParent_, MessageType::Information, NothingProvenText());
 }
-void RoundController::ToggleSound() { Run([this] { game_.ToggleSound(); }); }
 void RoundController::ExplosionReachedLid(Square square) {
   Run([&] { game_.ExplosionReachedLid(square); });
 }

@@ -50,11 +50,8 @@ class RoundController : public QObject {
   // Frames a square the clues prove; says so when there is none.
   void Hint();
   void Mark(Square square);
-  void SetProtectedArea(bool on);
-  void SetFigureSets(FigureSets sets);
-  void SetRoundDuration(RoundDuration duration);
-  void SetNoGuessing(bool on);
-  void ToggleSound();
+  // The options the menu chose, or a restored game's (Game::SetOptions).
+  void SetOptions(const Options& options);
   // The play field's report that the explosion reached a lid.
   void ExplosionReachedLid(Square square);
 
