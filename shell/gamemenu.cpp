@@ -14,6 +14,18 @@ namespace {
 
 enum class Menu { Game, Options, RoundDuration, Help, None };
 
+// How an item that stands for an option of the rules sets it in a set of
+// options: a radio item to its value (`on` is then always true), a check
+// item on or off.
+using OptionSetter = void (*)(Options& options, bool on);
+template <RoundDuration kDuration>
+void SetDuration(Options& options, bool) { options.duration = kDuration; }
+template <FigureSets kSets>
+void SetSets(Options& options, bool) { options.sets = kSets; }
+void SetProtectedArea(Options& options, bool on) { options.protectedArea = on; }
+void SetNoGuessing(Options& options, bool on) { options.noGuessing = on; }
+void SetSoundEffects(Options& options, bool on) { options.soundEffects = on; }
+
 struct MenuEntry {
   MenuItem item;
   const char* name;
@@ -23,37 +35,55 @@ struct MenuEntry {
   bool checkable;
   bool separatorBefore;
   int radioGroup;  // items of one group exclude each other; 0: none
+  OptionSetter option;  // the option of the rules it sets; nullptr: none
 };
 
 constexpr MenuEntry kItems[] = {
-    {MenuItem::NewGame, "newGameAction", "&Neu", Menu::Game, 0, false, false, 0},
-    {MenuItem::NewPuzzle, "newPuzzleAction", "Neues &Rätsel", Menu::Game, 0, false, false, 0},
-    {MenuItem::Hint, "hintAction", "&Tipp", Menu::Game, Qt::Key_H, false, false, 0},
-    {MenuItem::ShowHighscores, "showHighscoresAction", "&Highscore anzeigen", Menu::Game, 0, false, false, 0},
-    {MenuItem::Pause, "pauseAction", "&Pause", Menu::Game, (Qt::CTRL | Qt::Key_P).toCombined(), false, true, 0},
-    {MenuItem::Resume, "resumeAction", "&Weiter", Menu::Game, (Qt::CTRL | Qt::Key_W).toCombined(), false, false, 0},
-    {MenuItem::Quit, "quitAction", "&Beenden", Menu::Game, 0, false, true, 0},
-    {MenuItem::NormalDuration, "normalDurationAction", "&Normal 300 sec.", Menu::RoundDuration, 0, true, false, 1},
+    {MenuItem::NewGame, "newGameAction", "&Neu", Menu::Game, 0, false, false, 0, nullptr},
+    {MenuItem::NewPuzzle, "newPuzzleAction", "Neues &Rätsel", Menu::Game, 0, false, false, 0, nullptr},
+    {MenuItem::Hint, "hintAction", "&Tipp", Menu::Game, Qt::Key_H, false, false, 0, nullptr},
+    {MenuItem::ShowHighscores, "showHighscoresAction", "&Highscore anzeigen", Menu::Game, 0, false, false, 0,
+     nullptr},
+    {MenuItem::Pause, "pauseAction", "&Pause", Menu::Game, (Qt::CTRL | Qt::Key_P).toCombined(), false, true, 0,
+     nullptr},
+    {MenuItem::Resume, "resumeAction", "&Weiter", Menu::Game, (Qt::CTRL | Qt::Key_W).toCombined(), false, false, 0,
+     nullptr},
+    {MenuItem::Quit, "quitAction", "&Beenden", Menu::Game, 0, false, true, 0, nullptr},
+    {MenuItem::NormalDuration, "normalDurationAction", "&Normal 300 sec.", Menu::RoundDuration, 0, true, false, 1,
+     SetDuration<RoundDuration::Normal>},
     {MenuItem::AdvancedDuration, "advancedDurationAction", "&Fortgeschritten 200 sec.", Menu::RoundDuration, 0,
-     true, false, 1},
-    {MenuItem::GeniusDuration, "geniusDurationAction", "&Genie 150 sec.", Menu::RoundDuration, 0, true, false, 1},
-    {MenuItem::OneSet, "oneSetAction", "&Normal (1 Figurensatz wird versteckt)", Menu::Options, 0, true, true, 2},
+     true, false, 1, SetDuration<RoundDuration::Advanced>},
+    {MenuItem::GeniusDuration, "geniusDurationAction", "&Genie 150 sec.", Menu::RoundDuration, 0, true, false, 1,
+     SetDuration<RoundDuration::Genius>},
+    {MenuItem::OneSet, "oneSetAction", "&Normal (1 Figurensatz wird versteckt)", Menu::Options, 0, true, true, 2,
+     SetSets<FigureSets::One>},
     {MenuItem::TwoSets, "twoSetsAction", "&Doppelte Dröhnung (2 Figurensätze werden versteckt)", Menu::Options, 0,
-     true, false, 2},
-    {MenuItem::ProtectedArea, "protectedAreaAction", "&Geschützter Bereich", Menu::Options, 0, true, true, 0},
-    {MenuItem::NoGuessing, "noGuessingAction", "&Ohne Raten", Menu::Options, 0, true, false, 0},
-    {MenuItem::SoundEffects, "soundEffectsAction", "&Soundeffekte", Menu::Options, 0, true, true, 0},
-    {MenuItem::FullScreen, "fullScreenAction", "&Vollbild", Menu::Options, Qt::Key_F4, true, false, 0},
-    {MenuItem::LeaveFullScreen, "leaveFullScreenAction", "", Menu::None, Qt::Key_Escape, false, false,
-     0},
-    {MenuItem::Help, "helpAction", "&Hilfe", Menu::Help, Qt::Key_F1, false, false, 0},
-    {MenuItem::ProgramInfo, "programInfoAction", "&Programminfo", Menu::Help, Qt::Key_F2, false, true,
-     0},
+     true, false, 2, SetSets<FigureSets::Two>},
+    {MenuItem::ProtectedArea, "protectedAreaAction", "&Geschützter Bereich", Menu::Options, 0, true, true, 0,
+     SetProtectedArea},
+    {MenuItem::NoGuessing, "noGuessingAction", "&Ohne Raten", Menu::Options, 0, true, false, 0, SetNoGuessing},
+    {MenuItem::SoundEffects, "soundEffectsAction", "&Soundeffekte", Menu::Options, 0, true, true, 0,
+     SetSoundEffects},
+    {MenuItem::FullScreen, "fullScreenAction", "&Vollbild", Menu::Options, Qt::Key_F4, true, false, 0, nullptr},
+    {MenuItem::LeaveFullScreen, "leaveFullScreenAction", "", Menu::None, Qt::Key_Escape, false, false, 0,
+     nullptr},
+    {MenuItem::Help, "helpAction", "&Hilfe", Menu::Help, Qt::Key_F1, false, false, 0, nullptr},
+    {MenuItem::ProgramInfo, "programInfoAction", "&Programminfo", Menu::Help, Qt::Key_F2, false, true, 0, nullptr},
 };
 
 constexpr int kMenuItemCount = SizeInOrder(kItems, &MenuEntry::item);
 
+// Whether the option item carries its check mark under `options`: they
+// already hold what it sets.
+bool CheckedUnder(const MenuEntry& entry, const Options& options) {
+  Options checked = options;
+  entry.option(checked, true);
+  return checked == options;
+}
+
 }  // namespace
+
+int MenuItemCount() { return kMenuItemCount; }
 
 GameMenu::GameMenu(QMainWindow& window) : QObject(&window), actions_(kMenuItemCount) {
   QMenuBar* bar = window.menuBar();
@@ -91,6 +121,20 @@ GameMenu::GameMenu(QMainWindow& window) : QObject(&window), actions_(kMenuItemCo
     connect(action, &QAction::triggered, this, [this, item] { emit chosen(item); });
     actions_[static_cast<std::size_t>(item)] = action;
   }
+}
+
+std::optional<Options> GameMenu::OptionsChosen(MenuItem item, const Options& now) {
+  const MenuEntry& entry = kItems[static_cast<int>(item)];
+  if (entry.option == nullptr) return std::nullopt;
+  Options chosen = now;
+  // A radio item is checked by choosing it; a check item turns its mark over.
+  entry.option(chosen, entry.radioGroup != 0 || !CheckedUnder(entry, now));
+  return chosen;
+}
+
+void GameMenu::ShowOptions(const Options& options) const {
+  for (const MenuEntry& entry : kItems)
+    if (entry.option != nullptr) actions_[static_cast<int>(entry.item)]->setChecked(CheckedUnder(entry, options));
 }
 
 }  // namespace quadrilla

@@ -63,7 +63,7 @@ std::int64_t Weights(const auto& table) {
 }  // namespace
 
 Monkey::Monkey(std::uint64_t seed, const QString& highscorePath)
-    : rng_(seed ^ 0x6d6f6e6b6579ull), random_(seed), highscores_(nullptr, highscorePath) {
+    : rng_(seed ^ 0x6d6f6e6b6579ull), random_(seed), highscores_(highscorePath) {
   boxes_.AnswerTheRestWith([this](QWidget* box, SeenBox& seen) {
     UnderBox(box);
     ++boxesByTitle_[box->windowTitle()];
@@ -72,16 +72,11 @@ Monkey::Monkey(std::uint64_t seed, const QString& highscorePath)
   });
 }
 
-Monkey::~Monkey() {
-  highscores_.SetDialogParent(nullptr);
-  window_.reset();
-}
+Monkey::~Monkey() { window_.reset(); }
 
 void Monkey::Start() {
-  highscores_.SetDialogParent(nullptr);
   window_.reset();
   window_ = std::make_unique<MainWindow>(MainWindow::Devices{ticks_, random_, sound_, highscores_});
-  highscores_.SetDialogParent(window_.get());
   auto* field = window_->findChild<PlayField*>("playField");
   QObject::connect(field, &PlayField::explosionReachedLid, window_.get(), [this] { ++lidsReachedByExplosion_; });
   QObject::connect(field, &PlayField::frameAdvanced, window_.get(), [this] { ++frames_; });

@@ -203,6 +203,43 @@ class TestGameMenu : public QObject {
     }
   }
 
+  // An option item asks the rules for just what its click shows: from any
+  // options, the marks Qt moves when the item is clicked are the marks of
+  // the options the item asks for. The option items are the checkable ones
+  // but full screen, which is the window's own.
+  void optionItemsAskForWhatTheirClickShows() {
+    QMainWindow window;
+    GameMenu menu(window);
+    auto marks = [&menu] {
+      QList<bool> checked;
+      for (int i = 0; i < MenuItemCount(); ++i) checked << menu[static_cast<MenuItem>(i)].isChecked();
+      return checked;
+    };
+    QList<Options> every;
+    for (const RoundDuration duration : {RoundDuration::Normal, RoundDuration::Advanced, RoundDuration::Genius})
+      for (const FigureSets sets : {FigureSets::One, FigureSets::Two})
+        for (int flags = 0; flags < 8; ++flags)
+          every << Options{duration, sets, (flags & 1) != 0, (flags & 2) != 0, (flags & 4) != 0};
+    int clicks = 0;
+    for (int i = 0; i < MenuItemCount(); ++i) {
+      const auto item = static_cast<MenuItem>(i);
+      QAction& action = menu[item];
+      const bool option = action.isCheckable() && item != MenuItem::FullScreen;
+      for (const Options& now : every) {
+        const std::optional<Options> chosen = GameMenu::OptionsChosen(item, now);
+        QCOMPARE(chosen.has_value(), option);
+        if (!option) continue;
+        menu.ShowOptions(now);
+        action.trigger();
+        const QList<bool> clicked = marks();
+        menu.ShowOptions(*chosen);
+        QVERIFY2(marks() == clicked, qPrintable(action.objectName()));
+        ++clicks;
+      }
+    }
+    QCOMPARE(clicks, 8 * every.size());
+  }
+
   // Within a radio group one mark at a time: the round durations and the
   // sets of figures, each group in one menu, one of them marked from the
   // start; each choice takes the mark from the others and chooses an
