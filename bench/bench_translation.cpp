@@ -59,7 +59,7 @@ void BM_BuildMainWindow(benchmark::State& state) {
   SteadyTicks ticks;
   SeededRandom random(1);
   Silence sound;
-  HighscoreStore highscores(nullptr, dir.filePath("Highscore.qdl"));
+  HighscoreStore highscores(dir.filePath("Highscore.qdl"));
   for (auto _ : state) {
     MainWindow window({ticks, random, sound, highscores});
     benchmark::DoNotOptimize(&window);

@@ -38,6 +38,7 @@ set -euo pipefail
 export LC_ALL=C
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/display.sh"
+source "$root/scripts/lib/report.sh"
 
 runs=5
 seconds=10
@@ -67,12 +68,11 @@ for n in "$runs" "$seconds" "$settle" "$idle_min" "$max_wait"; do
 done
 [ "$runs" -ge 1 ] && [ "$seconds" -ge 1 ] || { echo "compare_peers: --runs and --seconds must be at least 1" >&2; exit 2; }
 
-fail() {
-  echo "compare_peers: FAIL: $*" >&2
+# A failure shows the end of what the program of the run printed.
+fail_details() {
   if [ -n "${run_dir:-}" ] && [ -s "$run_dir/program.log" ]; then
-    tail -n 20 "$run_dir/program.log" | sed 's/^/  program: /' >&2
+    tail -n 20 "$run_dir/program.log" | sed 's/^/  program: /'
   fi
-  exit 1
 }
 
 # --- the program under test ------------------------------------------

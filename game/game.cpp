@@ -300,9 +300,19 @@ void Game::RoundClockStartsAt(std::uint32_t now) {
 // ---------------------------------------------------------------------------
 // Options
 
-// With no game in progress an option just changes; during a game the change
-// asks first, and a Yes sets it and starts a new game. Choosing the item
-// already checked asks and restarts just the same.
+// The sound is the one option a question does not wait for: it changes at
+// once, and a choice of nothing but the sound asks nothing.
+void Game::SetOptions(const Options& options) {
+  Options soundAsNow = options;
+  soundAsNow.soundEffects = state_.options.soundEffects;
+  const bool soundOnly = options.soundEffects != state_.options.soundEffects && soundAsNow == state_.options;
+  state_.options.soundEffects = options.soundEffects;
+  if (!soundOnly) RequestOptions(options);
+}
+
+// With no game in progress the options just change; during a game the
+// change asks first, and a Yes sets it and starts a new game. Choosing the
+// item already checked asks and restarts just the same.
 void Game::RequestOptions(const Options& options) {
   if (pending_) return;
   if (GameInProgress()) {
@@ -312,37 +322,11 @@ void Game::RequestOptions(const Options& options) {
   }
 }
 
-// The sound option is the one a question does not wait for.
+// The sound may have changed while the question waited: it stays as it is.
 void Game::ApplyAskedOptions(Options options) {
   options.soundEffects = state_.options.soundEffects;
   state_.options = options;
 }
-
-void Game::SetProtectedArea(bool on) {
-  Options options = state_.options;
-  options.protectedArea = on;
-  RequestOptions(options);
-}
-
-void Game::SetFigureSets(FigureSets sets) {
-  Options options = state_.options;
-  options.sets = sets;
-  RequestOptions(options);
-}
-
-void Game::SetRoundDuration(RoundDuration duration) {
-  Options options = state_.options;
-  options.duration = duration;
-  RequestOptions(options);
-}
-
-void Game::SetNoGuessing(bool on) {
-  Options options = state_.options;
-  options.noGuessing = on;
-  RequestOptions(options);
-}
-
-void Game::ToggleSound() { state_.options.soundEffects = !state_.options.soundEffects; }
 
 // ---------------------------------------------------------------------------
 // Helpers

@@ -82,12 +82,13 @@ class Game {
   // right of the exploded queen): that lid opens too, with its sound.
   void ExplosionReachedLid(Square square);
 
-  // Options. Changing one during a game asks, then starts a new game.
-  void SetProtectedArea(bool on);
-  void SetFigureSets(FigureSets sets);
-  void SetRoundDuration(RoundDuration duration);
-  void SetNoGuessing(bool on);
-  void ToggleSound();
+  // Options, all at once: the menu hands over the options with the one it
+  // chose, a restored game the options it was played with. The sound
+  // changes at once, never asked for. Any other choice during a game asks
+  // first (OptionChange), even one that changes nothing (the item already
+  // checked), and a Yes sets it and starts a new game. With no game in
+  // progress the options just change, all of them, with no question.
+  void SetOptions(const Options& options);
 
  private:
   struct PendingQuestion {

@@ -13,14 +13,19 @@ struct SetEntry {
   Kind kind;
   int count;
 };
-constexpr std::array<SetEntry, 6> kOneSet = {
-    {{Kind::Pawn, 8},
-     {Kind::Bishop, 2},
-     {Kind::Knight, 2},
-     {Kind::Rook, 2},
-     {Kind::Queen, 1},
-     {Kind::King, 1}}};
-constexpr int kFiguresPerSet = 16;
+constexpr auto kOneSet = std::to_array<SetEntry>({
+    {Kind::Pawn, 8},
+    {Kind::Bishop, 2},
+    {Kind::Knight, 2},
+    {Kind::Rook, 2},
+    {Kind::Queen, 1},
+    {Kind::King, 1},
+});
+constexpr int kFiguresPerSet = [] {
+  int figures = 0;
+  for (const SetEntry& entry : kOneSet) figures += entry.count;
+  return figures;
+}();
 
 // A new board with `sets` (1 or 2) sets of figures hidden on it, placed in
 // the order of kOneSet, set after set. With the protected area on, row 8

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/closedset.h"
+
 namespace quadrilla {
 
 constexpr int kBoardSize = 8;  // columns and rows, each counted 1..8
@@ -25,9 +27,9 @@ enum class Direction { Up, Down, Left, Right };
 
 // Figure kinds in the order they are always listed for the player.
 enum class Kind { Pawn, Bishop, Knight, Rook, Queen, King };
-constexpr int kKindCount = 6;
-constexpr std::array<Kind, kKindCount> kKindsInDisplayOrder = {
-    Kind::Pawn, Kind::Bishop, Kind::Knight, Kind::Rook, Kind::Queen, Kind::King};
+constexpr auto kKindsInDisplayOrder =
+    std::to_array({Kind::Pawn, Kind::Bishop, Kind::Knight, Kind::Rook, Kind::Queen, Kind::King});
+constexpr int kKindCount = SizeInOrder(kKindsInDisplayOrder);
 
 // What lies on a square of the board: a figure of some kind, or nothing.
 using Figure = std::optional<Kind>;

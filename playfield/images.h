@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/closedset.h"
 #include "game/types.h"
 
 namespace quadrilla {
@@ -142,7 +143,6 @@ enum class Picture {
   Explosion,   // the queen exploding, 5 patterns of 48 x 32, the last one empty
   Cross,       // the red cross over a found figure
 };
-constexpr int kPictureCount = 12;
 
 // Each picture's resource file (without ".png"; the "@2x" file beside it),
 // its pattern layout and colour key, in the order of Picture.
@@ -153,7 +153,7 @@ struct PictureLayout {
   int patternHeight;
   std::uint32_t transparentColor;
 };
-inline constexpr std::array<PictureLayout, kPictureCount> kPictureLayouts = {{
+inline constexpr auto kPictureLayouts = std::to_array<PictureLayout>({
     {Picture::Board, "Schachbrett", 0, 0, kClBlack},
     {Picture::WhiteQueen, "Dame_weiss", 0, 0, kClRed},
     {Picture::Queen, "Dame", 0, 0, kClRed},
@@ -166,14 +166,8 @@ inline constexpr std::array<PictureLayout, kPictureCount> kPictureLayouts = {{
     {Picture::OpeningLid, "Deckelweg", 45, 45, kOpeningLidKey},
     {Picture::Explosion, "Explosion", 48, 32, kClBlack},
     {Picture::Cross, "Weg", 0, 0, kClBlack},
-}};
-
-constexpr bool LayoutsInPictureOrder() {
-  for (int i = 0; i < kPictureCount; ++i)
-    if (static_cast<int>(kPictureLayouts[static_cast<std::size_t>(i)].picture) != i) return false;
-  return true;
-}
-static_assert(LayoutsInPictureOrder(), "kPictureLayouts must follow the order of Picture");
+});
+constexpr int kPictureCount = SizeInOrder(kPictureLayouts, &PictureLayout::picture);
 
 constexpr const PictureLayout& LayoutOf(Picture picture) {
   return kPictureLayouts[static_cast<std::size_t>(picture)];

@@ -5,28 +5,25 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/closedset.h"
 #include "game/devices.h"
 
 struct Mix_Chunk;
 
 namespace quadrilla {
 
-constexpr int kSoundCount = 4;
-
 // Each sound's wave in the resources (:/sounds/<file>), in the order of Sound.
 struct WaveFile {
   Sound sound;
   const char* file;
 };
-inline constexpr std::array<WaveFile, kSoundCount> kWaveFiles = {{
+inline constexpr auto kWaveFiles = std::to_array<WaveFile>({
     {Sound::Explosion, "Explosion.wav"},
     {Sound::Error, "Fehler.wav"},
     {Sound::Uncover, "Uncover.wav"},
     {Sound::Victory, "Victory.wav"},
-}};
-static_assert(kWaveFiles[0].sound == Sound::Explosion && kWaveFiles[1].sound == Sound::Error &&
-                  kWaveFiles[2].sound == Sound::Uncover && kWaveFiles[3].sound == Sound::Victory,
-              "kWaveFiles must follow the order of Sound");
+});
+constexpr int kSoundCount = SizeInOrder(kWaveFiles, &WaveFile::sound);
 
 // Plays the rules' sounds without waiting. Every play starts at the beginning
 // on a channel of its own, so a sound played again before it ends overlaps

@@ -2,14 +2,18 @@
 # The monkey in the real window under AddressSanitizer and UBSan: random
 # keys, clicks, menu commands, clock seconds and box answers for the given
 # seconds (default 180), the window checked against the rules after every
-# event. Builds the sanitizer tree as `scripts/test.sh --sanitize` does
-# (build-asan/, or the build folder given). Any sanitizer report, leak or
-# mismatch fails the run, and so does memory that grows.
+# event. Builds the sanitizer tree of `scripts/test.sh --sanitize`
+# (scripts/lib/sanitize.sh: build-asan/, or the build folder given) under
+# the build lock. Any sanitizer report, leak or mismatch fails the run, and
+# so does memory that grows.
 #   scripts/monkey.sh [seconds] [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/display.sh
+source scripts/lib/report.sh
+source scripts/lib/sanitize.sh
 seconds=${1:-180}
-build=${2:-build-asan}
+build=${2:-$sanitize_build}
 seed=${MONKEY_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
 
 # Memory is flat when the largest sample of the run's last third lies within
@@ -29,15 +33,12 @@ seed=${MONKEY_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
 bound_mb=20
 resident_bound_mb=60
 
-cmake -S . -B "$build" -G Ninja -DQUADRILLA_SANITIZE=ON -DQUADRILLA_BUILD_BENCHMARKS=OFF \
-  -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build "$build" --target monkey
+cmake -S . -B "$build" "${sanitize_flags[@]}" >/dev/null
+build_lock cmake --build "$build" --target monkey
 
-# Every report is fatal; leaks are looked for at exit. The quarantine of
-# freed blocks is held small so that it fills within the first third.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1:quarantine_size_mb=32
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
+# The quarantine of freed blocks is held small so that it fills within the
+# first third.
+sanitize_environment quarantine_size_mb=32
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 
 log=$build/monkey.log
@@ -46,18 +47,15 @@ set +e
 status=$?
 set -e
 grep -v '^rss ' "$log" | tail -n 60
-if [ $status -ne 0 ]; then
-  echo "monkey: FAILED (exit $status, seed $seed); the whole output is in $log"
-  exit 1
-fi
+[ $status -eq 0 ] || fail "exit $status, seed $seed; the whole output is in $log"
 if grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' "$log"; then
-  echo "monkey: sanitizer report (seed $seed); see $log"
-  exit 1
+  fail "sanitizer report (seed $seed); see $log"
 fi
 
 # The samples, and the largest of the first and the last third of the run,
 # of the resident memory and of the live heap.
-awk -v bound="$bound_mb" -v resident_bound="$resident_bound_mb" '
+memory_status=0
+memory=$(awk -v bound="$bound_mb" -v resident_bound="$resident_bound_mb" '
   BEGIN { n = 0 }
   /^rss / { t[n] = $2; rss[n] = $3; heap[n] = $4; n++ }
   function growth(what, values, bound,    i, first, late) {
@@ -71,12 +69,15 @@ awk -v bound="$bound_mb" -v resident_bound="$resident_bound_mb" '
     return (late - first) / 1024
   }
   END {
-    if (n < 3) { print "monkey: too few memory samples"; exit 1 }
+    if (n < 3) { print "too few memory samples"; exit 1 }
     line = "resident / live heap (MB) at"
     for (i = 0; i < n; i++) line = line sprintf(" %ds %.0f/%.0f", t[i], rss[i] / 1024, heap[i] / 1024)
     print line
     failed = growth("resident memory", rss, resident_bound) > resident_bound
     failed = growth("live heap", heap, bound) > bound || failed
-    if (failed) { print "monkey: memory grows"; exit 1 }
-  }' "$log"
-echo "monkey: no mismatch, no sanitizer report, no leak (seed $seed, $seconds s)"
+    if (failed) { print "memory grows"; exit 1 }
+  }' "$log") || memory_status=$?
+echo "$memory"
+[ "$memory_status" -eq 0 ] || fail "$(tail -n 1 <<<"$memory")"
+step "no mismatch, no sanitizer report, no leak (seed $seed, $seconds s)"
+

@@ -9,6 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 source scripts/lib/display.sh
+source scripts/lib/report.sh
+report_as package
 
 build=build-pkg
 # Debian's hardening flags, all of them (bindnow too).
@@ -25,5 +27,5 @@ rm -rf "$build/cpack"
 cpack --config "$build/CPackConfig.cmake" -B "$PWD/$build/cpack" >"$build/cpack.log" ||
   { cat "$build/cpack.log" >&2; exit 1; }
 # CPack names the package from the same project() version the program reports.
-mv "$build/cpack/$deb" . || { echo "package: cpack made $(ls "$build/cpack"/*.deb), not $deb" >&2; exit 1; }
+mv "$build/cpack/$deb" . || fail "cpack made $(ls "$build/cpack"/*.deb), not $deb"
 ls -l "$deb"

@@ -6,10 +6,10 @@
 # gone. Needs root or sudo for apt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-fail() { echo "package: FAIL: $*" >&2; exit 1; }
-step() { echo "package: $*"; }
-bash scripts/package.sh
 source scripts/lib/display.sh
+source scripts/lib/report.sh
+report_as package
+bash scripts/package.sh
 speak_german
 version=$(program_version build-pkg/shell/quadrilla)
 deb=quadrilla_${version}_$(dpkg --print-architecture).deb
@@ -97,4 +97,4 @@ left=$(echo "$files" | while read -r f; do [ -e "$f" ] || [ -L "$f" ] && echo "$
 dpkg-query -W -f='${Status}' quadrilla 2>/dev/null | grep -q "installed" &&
   fail "dpkg still lists quadrilla: $(dpkg-query -W -f='${Status}' quadrilla)"
 step "removed, no file left"
-echo "package: 1 passed, 0 failed"
+step "1 passed, 0 failed"

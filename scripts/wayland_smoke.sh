@@ -19,13 +19,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 source scripts/lib/display.sh
+source scripts/lib/report.sh
+report_as wayland
 speak_german
 build=${1:-build}
 cmake -S . -B "$build" -G Ninja >/dev/null
 build_lock cmake --build "$build" --target wayland_smoke quadrilla
 smoke=$PWD/$build/tests/shell/wayland_smoke
 program=$PWD/$build/shell/quadrilla
-[ -x "$smoke" ] || { echo "wayland: no $smoke (qt6-base-private-dev missing?)" >&2; exit 1; }
+[ -x "$smoke" ] || fail "no $smoke (qt6-base-private-dev missing?)"
 title=$(main_title "$program")
 
 out=$PWD/$build/wayland
@@ -34,8 +36,6 @@ mkdir -p "$out/work"
 export XDG_RUNTIME_DIR=$out/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 socket=quadrilla-smoke
-
-fail() { echo "wayland: FAIL: $*" >&2; exit 1; }
 
 # --- 1. the smoke test under the headless backend ---------------------------
 weston --backend=headless-backend.so --socket="$socket" --width=1024 --height=768 \
@@ -47,7 +47,7 @@ for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.05; 
 export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland SDL_AUDIODRIVER=dummy
 unset DISPLAY
 
-echo "wayland: smoke test against weston $(weston --version | awk '{print $2}'), headless"
+step "smoke test against weston $(weston --version | awk '{print $2}'), headless"
 # Qt's Wayland input method reaches for the seat when a window gets the
 # keyboard, and the headless compositor has none: the plain compose input
 # method stands in for it here.
@@ -123,7 +123,7 @@ open_game_menu() {
     done
     sleep 0.3
     [ "$(popups_shown)" -gt "$shown" ] && [ "$(popups_refused)" = "$refused" ] && return 0
-    echo "wayland: the Spiel menu did not stay open (attempt $attempt), again"
+    step "the Spiel menu did not stay open (attempt $attempt), again"
   done
   fail "the Spiel menu did not open"
 }
@@ -142,7 +142,7 @@ xdotool key n
 sleep 0.8
 shot x11-2-newgame
 find_client_area x11-2-newgame
-echo "wayland: main window's client area placed by weston at ($cx, $cy)"
+step "main window's client area placed by weston at ($cx, $cy)"
 queen_on x11-2-newgame 8 8 || fail "no queen on the start square"
 
 col=8
@@ -159,7 +159,7 @@ for hold in 1 2 3; do
   queen_on "x11-3-hold$hold" "$col" 8 || fail "hold $hold: the queen is not on ($col, 8)"
   queen_on "x11-3-hold$hold" $((col - 1)) 8 && fail "hold $hold: the queen went on to ($((col - 1)), 8)"
 done
-echo "wayland: three held Left keys (1.5 s each, one press and one release from weston): the queen moved 8 -> 5, one square each"
+step "three held Left keys (1.5 s each, one press and one release from weston): the queen moved 8 -> 5, one square each"
 
 # Full screen and back. Leaving it, weston answers after the program has
 # painted the restored window, and Qt's plugin puts its frame back around
@@ -182,7 +182,7 @@ shot x11-5-fullscreen-left
 find_client_area x11-5-fullscreen-left
 queen_on x11-5-fullscreen-left "$col" 8 || fail "Esc: no queen on ($col, 8)"
 lid_closed x11-5-fullscreen-left 1 1 || fail "Esc: the lid on (1, 1) is not painted"
-echo "wayland: F4 showed the game in full screen, Esc brought the window back painted whole (at ($cx, $cy), before ($window_at))"
+step "F4 showed the game in full screen, Esc brought the window back painted whole (at ($cx, $cy), before ($window_at))"
 
 open_game_menu
 xdotool key b
@@ -194,5 +194,5 @@ for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; don
 kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Ja"
 untrack "$app_pid"
 wait "$app_pid" || fail "the program ended with an error"
-echo "wayland: quitting asked, Ja ended the program; screenshots in $out"
-echo "wayland: 2 passed, 0 failed"
+step "quitting asked, Ja ended the program; screenshots in $out"
+step "2 passed, 0 failed"

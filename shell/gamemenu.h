@@ -1,9 +1,14 @@
 // The window's menu: one closed set of items, one table of their captions,
-// shortcuts and places, and the one signal that says which was chosen.
+// shortcuts, places and the options of the rules they stand for, and the one
+// signal that says which was chosen.
 #pragma once
 
 #include <QObject>
+#include <vector>
 #include <array>
+#include <optional>
+
+#include "game/gamestate.h"
 
 class QAction;
 class QMainWindow;
@@ -31,7 +36,8 @@ enum class MenuItem {
   Help,
   ProgramInfo,
 };
-constexpr int kMenuItemCount = 19;
+// How many items there are, counted from the menu's table.
+int MenuItemCount();
 
 class GameMenu : public QObject {
   Q_OBJECT
@@ -40,13 +46,20 @@ class GameMenu : public QObject {
   // Builds the menu bar of `window` and the window's own shortcuts.
   explicit GameMenu(QMainWindow& window);
 
-  QAction& operator[](MenuItem item) const { return *actions_[static_cast<int>(item)]; }
+  QAction& operator[](MenuItem item) const { return *actions_.at(static_cast<std::size_t>(item)); }
+
+  // The options that choosing `item` asks the rules for, from the options as
+  // they are: a radio item's value, or a check item's option turned over.
+  // None for an item that stands for no option of the rules.
+  static std::optional<Options> OptionsChosen(MenuItem item, const Options& now);
+  // Every option item's check mark as `options` have it.
+  void ShowOptions(const Options& options) const;
 
  signals:
   void chosen(quadrilla::MenuItem item);
 
  private:
-  std::array<QAction*, kMenuItemCount> actions_{};
+  std::vector<QAction*> actions_;  // indexed by MenuItem
 };
 
 }  // namespace quadrilla

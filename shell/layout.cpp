@@ -6,41 +6,7 @@
 #include "playfield/geometry.h"
 
 namespace quadrilla {
-namespace {
-
-constexpr ControlPlace kPlaces[kControlCount] = {
-    {Control::PausePicture, "pausePicture", {56, 56, 250, 250}, 0},
-    {Control::PlayField, "playField", {0, 0, kFieldPixels, kFieldPixels}, 0},
-    {Control::TitleLogo, "titleLogo", {277, 364, 350, 64}, 0},
-    {Control::UpButton, "upButton", {48, 364, 22, 22}, 0},
-    {Control::LeftButton, "leftButton", {26, 386, 22, 22}, 0},
-    {Control::ContinueButton, "continueButton", {48, 386, 22, 22}, 11},
-    {Control::RightButton, "rightButton", {70, 386, 22, 22}, 0},
-    {Control::DownButton, "downButton", {48, 408, 22, 22}, 0},
-    {Control::LivesLabel, "livesLabel", {368, 8, 40, 13}, 11},
-    {Control::LivesPanel, "livesPanel", {368, 24, 53, 297}, 0},
-    {Control::TimeLabel, "timeLabel", {426, 48, 27, 13}, 11},
-    {Control::TimeCounter, "timeCounter", {426, 64, 91, 41}, 21},
-    {Control::FoundLabel, "foundLabel", {426, 120, 60, 13}, 11},
-    {Control::FoundCounter, "foundCounter", {426, 136, 91, 41}, 21},
-    {Control::ErrorsLabel, "errorsLabel", {426, 192, 40, 13}, 11},
-    {Control::ErrorCounter, "errorCounter", {426, 208, 91, 41}, 21},
-    {Control::ScoreLabel, "scoreLabel", {426, 264, 45, 13}, 11},
-    {Control::ScoreCounter, "scoreCounter", {426, 280, 91, 41}, 21},
-    {Control::ThreatsLabel, "threatsLabel", {522, 8, 49, 13}, 11},
-    {Control::ThreatsPanel, "threatsPanel", {522, 24, 53, 297}, 0},
-};
-
-constexpr bool PlacesInControlOrder() {
-  for (int i = 0; i < kControlCount; ++i)
-    if (static_cast<int>(kPlaces[i].control) != i) return false;
-  return true;
-}
-static_assert(PlacesInControlOrder(), "kPlaces must follow the order of Control");
-
-}  // namespace
-
-const ControlPlace& PlaceOf(Control control) { return kPlaces[static_cast<int>(control)]; }
+const ControlPlace& PlaceOf(Control control) { return kControlPlaces[static_cast<std::size_t>(control)]; }
 
 namespace {
 // Guards the whole factors against the rounding of ratios such as 1.25.

@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
   SeededRandom random(commandLine.seed.value_or(SeededRandom::VaryingSeed()));
   SdlSound sound;
   IdleReleasingSound releasingSound(sound);
-  HighscoreStore highscores(nullptr, kHighscoreFileName);
+  HighscoreStore highscores(kHighscoreFileName);
 
   std::unique_ptr<MainWindow> window;
   try {
@@ -93,7 +93,6 @@ int main(int argc, char* argv[]) {
     ShowMessage(nullptr, MessageType::Error, QString::fromUtf8(e.what()));
     return 1;
   }
-  highscores.SetDialogParent(window.get());
   // Too small a screen: the error box has been shown, no window opens.
   if (!window->StartUp(ScreenPixels(QGuiApplication::primaryScreen())))
     return 1;

@@ -120,7 +120,6 @@ void MainWindow::WireControls() {
 }
 
 void MainWindow::Choose(MenuItem item) {
-  const Options& options = game().state().options;
   switch (item) {
     case MenuItem::NewGame: round_.NewGame(); break;
     case MenuItem::NewPuzzle: round_.NewPuzzle(); break;
@@ -129,14 +128,16 @@ void MainWindow::Choose(MenuItem item) {
     case MenuItem::Pause: round_.Pause(); break;
     case MenuItem::Resume: round_.Resume(); break;
     case MenuItem::Quit: close(); break;
-    case MenuItem::NormalDuration: round_.SetRoundDuration(RoundDuration::Normal); break;
-    case MenuItem::AdvancedDuration: round_.SetRoundDuration(RoundDuration::Advanced); break;
-    case MenuItem::GeniusDuration: round_.SetRoundDuration(RoundDuration::Genius); break;
-    case MenuItem::OneSet: round_.SetFigureSets(FigureSets::One); break;
-    case MenuItem::TwoSets: round_.SetFigureSets(FigureSets::Two); break;
-    case MenuItem::ProtectedArea: round_.SetProtectedArea(!options.protectedArea); break;
-    case MenuItem::NoGuessing: round_.SetNoGuessing(!options.noGuessing); break;
-    case MenuItem::SoundEffects: round_.ToggleSound(); break;
+    case MenuItem::NormalDuration:
+    case MenuItem::AdvancedDuration:
+    case MenuItem::GeniusDuration:
+    case MenuItem::OneSet:
+    case MenuItem::TwoSets:
+    case MenuItem::ProtectedArea:
+    case MenuItem::NoGuessing:
+    case MenuItem::SoundEffects:
+      round_.SetOptions(*GameMenu::OptionsChosen(item, game().state().options));
+      break;
     case MenuItem::FullScreen:
     case MenuItem::LeaveFullScreen: ToggleFullScreen(); break;
     case MenuItem::Help: ShowHelp(); break;
@@ -233,16 +234,8 @@ void MainWindow::MirrorControls(const Controls& c) {
 }
 
 void MainWindow::MirrorOptions() {
-  const Options& o = game().state().options;
   const GameMenu& m = *menu_;
-  m[MenuItem::NormalDuration].setChecked(o.duration == RoundDuration::Normal);
-  m[MenuItem::AdvancedDuration].setChecked(o.duration == RoundDuration::Advanced);
-  m[MenuItem::GeniusDuration].setChecked(o.duration == RoundDuration::Genius);
-  m[MenuItem::OneSet].setChecked(o.sets == FigureSets::One);
-  m[MenuItem::TwoSets].setChecked(o.sets == FigureSets::Two);
-  m[MenuItem::ProtectedArea].setChecked(o.protectedArea);
-  m[MenuItem::NoGuessing].setChecked(o.noGuessing);
-  m[MenuItem::SoundEffects].setChecked(o.soundEffects);
+  m.ShowOptions(game().state().options);
   m[MenuItem::FullScreen].setChecked(fullScreen_);
   m[MenuItem::LeaveFullScreen].setEnabled(fullScreen_);
 }

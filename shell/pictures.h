@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 
+#include "game/closedset.h"
 #include "game/types.h"
 
 namespace quadrilla {
@@ -33,14 +34,13 @@ enum class WindowPicture {
   ProgramIcon,       // 256 x 256, no "@2x" file
   ProgramIconSmall,  // 48 x 48, no "@2x" file
 };
-constexpr int kWindowPictureCount = 21;
 
 // Each picture's resource file, in the order of WindowPicture.
 struct WindowPictureFile {
   WindowPicture picture;
   const char* file;
 };
-inline constexpr std::array<WindowPictureFile, kWindowPictureCount> kWindowPictureFiles = {{
+inline constexpr auto kWindowPictureFiles = std::to_array<WindowPictureFile>({
     {WindowPicture::Title, ":/pictures/title.png"},
     {WindowPicture::Pause, ":/pictures/pause.png"},
     {WindowPicture::ProgramInfo, ":/pictures/programminfo.png"},
@@ -62,14 +62,8 @@ inline constexpr std::array<WindowPictureFile, kWindowPictureCount> kWindowPictu
     {WindowPicture::ArrowRightDisabled, ":/pictures/arrow_right_disabled.png"},
     {WindowPicture::ProgramIcon, ":/pictures/quadrilla.png"},
     {WindowPicture::ProgramIconSmall, ":/pictures/quadrilla-48.png"},
-}};
-
-constexpr bool WindowPictureFilesInOrder() {
-  for (int i = 0; i < kWindowPictureCount; ++i)
-    if (static_cast<int>(kWindowPictureFiles[static_cast<std::size_t>(i)].picture) != i) return false;
-  return true;
-}
-static_assert(WindowPictureFilesInOrder(), "kWindowPictureFiles must follow the order of WindowPicture");
+});
+constexpr int kWindowPictureCount = SizeInOrder(kWindowPictureFiles, &WindowPictureFile::picture);
 
 constexpr const char* FileOf(WindowPicture picture) {
   return kWindowPictureFiles[static_cast<std::size_t>(picture)].file;

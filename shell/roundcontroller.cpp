@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "shell/highscore/prompt.h"
 #include "shell/highscore/store.h"
 #include "shell/messageboxes.h"
 #include "shell/questions.h"
@@ -31,18 +32,12 @@ void RoundController::Pause() { Run([this] { game_.Pause(); }); }
 void RoundController::Resume() { Run([this] { game_.Resume(); }); }
 void RoundController::Move(Direction direction) { Run([&] { game_.Move(direction); }); }
 void RoundController::Mark(Square square) { Run([&] { game_.Mark(square); }); }
-void RoundController::SetProtectedArea(bool on) { Run([&] { game_.SetProtectedArea(on); }); }
-void RoundController::SetFigureSets(FigureSets sets) { Run([&] { game_.SetFigureSets(sets); }); }
-void RoundController::SetRoundDuration(RoundDuration duration) {
-  Run([&] { game_.SetRoundDuration(duration); });
-}
-void RoundController::SetNoGuessing(bool on) { Run([&] { game_.SetNoGuessing(on); }); }
+void RoundController::SetOptions(const Options& options) { Run([&] { game_.SetOptions(options); }); }
 void RoundController::Hint() {
   if (!game_.controls().marks) return;
   Run([this] { game_.ShowHint(); });
   if (!game_.state().hint) ShowMessage(boxParent_, MessageType::Information, NothingProvenText());
 }
-void RoundController::ToggleSound() { Run([this] { game_.ToggleSound(); }); }
 void RoundController::ExplosionReachedLid(Square square) {
   Run([&] { game_.ExplosionReachedLid(square); });
 }
@@ -86,7 +81,7 @@ void RoundController::AskQuestions() {
     const bool hintUsed = game_.state().hintUsed;
     const bool offer = *question == Question::GameLost && !hintUsed;
     std::optional<QString> failure;
-    if (offer) failure = Guarded([this] { highscores_.OfferScore(game_.state().score); });
+    if (offer) failure = Guarded([this] { OfferScore(); });
     if (failure) {
       ShowError(*failure);
     } else {
@@ -98,6 +93,14 @@ void RoundController::AskQuestions() {
     if (failure) ShowError(*failure);
   }
   asking_ = false;
+}
+
+// The game is over and its score ranks: the player names it, in the boxes
+// of the name question, and the store enters it. A failing file asks nothing.
+void RoundController::OfferScore() {
+  const std::optional<HighscorePlace> place = highscores_.PlaceReached(game_.state().score);
+  if (!place) return;
+  highscores_.Enter(*place, AskHighscoreName(boxParent_));
 }
 
 void RoundController::ArmClock() {

@@ -1,6 +1,7 @@
 // Between the rules and the window: owns the one Game, times its round
 // clock, asks the questions the rules stop at, offers a lost game's score to
-// the high-score list, and shows any failure in the error box. The window
+// the high-score list (asking the player's name for the store to enter),
+// and shows any failure in the error box. The window
 // sends it commands and mirrors the state whenever stateChanged() says so,
 // which is always before a box opens: behind every box the window shows the
 // game as it is.
@@ -50,11 +51,8 @@ class RoundController : public QObject {
   // Frames a square the clues prove; says so when there is none.
   void Hint();
   void Mark(Square square);
-  void SetProtectedArea(bool on);
-  void SetFigureSets(FigureSets sets);
-  void SetRoundDuration(RoundDuration duration);
-  void SetNoGuessing(bool on);
-  void ToggleSound();
+  // The options the menu chose, or a restored game's (Game::SetOptions).
+  void SetOptions(const Options& options);
   // The play field's report that the explosion reached a lid.
   void ExplosionReachedLid(Square square);
 
@@ -76,6 +74,8 @@ class RoundController : public QObject {
   std::optional<QString> Guarded(const std::function<void()>& command);
   void Changed();
   void AskQuestions();
+  // A lost game's score offered to the high-score list, the name asked.
+  void OfferScore();
   void ArmClock();
   void ClockDue();
 

@@ -40,8 +40,6 @@ void NarrowToFit(QFont& font, const QString& text, int width) {
     font.setStretch(stretch);
 }
 
-constexpr QSize kGlyphSize{18, 18};  // the arrows' hands
-
 // A label that shows a picture from its top-left corner: on a desktop of
 // fractional scale the label's size is rounded to the pixel grid, and a
 // centred picture would start between two device pixels.

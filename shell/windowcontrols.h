@@ -16,6 +16,8 @@ namespace quadrilla {
 
 class PlayField;
 
+constexpr QSize kGlyphSize{18, 18};  // the arrow buttons' hands
+
 // The arrow buttons and the directions they move the queen.
 struct ArrowButton {
   Control control;

@@ -20,6 +20,7 @@
 # switch. On bare Xvfb windows have no frames and the client area starts
 # right below the menu bar.
 source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/report.sh"
 speak_german
 
 run=        # the run's name
@@ -30,12 +31,10 @@ app_pid=
 app_started=  # when the program was started (date +%s.%N)
 window=     # the first window the program showed
 
-fail() {
-  echo "e2e $run: FAIL: $*" >&2
-  [ -n "$log" ] && [ -f "$log" ] && sed 's/^/  program: /' "$log" >&2
-  exit 1
+# A failure shows what the program printed.
+fail_details() {
+  if [ -n "$log" ] && [ -f "$log" ]; then sed 's/^/  program: /' "$log"; fi
 }
-step() { echo "e2e $run: $*"; }
 
 # Builds the program; sets program, e2e_root and main_title (a pattern).
 e2e_build() {
@@ -59,6 +58,7 @@ e2e_build() {
 # server and the program's empty working folder.
 e2e_start() {  # RUN SIZE
   run=$1
+  report_as "e2e $run"
   bash "$root/scripts/setup.sh"
   e2e_build
   mkdir -p "$e2e_root"
@@ -114,7 +114,7 @@ start_program_showing() {  # TITLE
       untrack "$app_pid"
       wait "$app_pid" && rc=0 || rc=$?
       if ! grep -qE "$no_display" "$log"; then
-        echo "e2e $run: the program ended (exit status $rc) before showing \"$1\"" >&2
+        step "the program ended (exit status $rc) before showing \"$1\"" >&2
         return 1
       fi
       step "start $start of 3: the program (exit status $rc) could not use $DISPLAY:" \
@@ -128,7 +128,7 @@ start_program_showing() {  # TITLE
     mkdir "$dir/work"
     e2e_display
   done
-  echo "e2e $run: no start of 3 showed \"$1\"" >&2
+  step "no start of 3 showed \"$1\"" >&2
   return 1
 }
 # What the display and the program were doing while a window did not come

@@ -1,13 +1,11 @@
 #include "shell/highscore/store.h"
 
+#include <cassert>
 #include <utility>
-
-#include "shell/highscore/prompt.h"
 
 namespace quadrilla {
 
-HighscoreStore::HighscoreStore(QWidget* dialogParent, QString path)
-    : dialogParent_(dialogParent), path_(std::move(path)) {}
+HighscoreStore::HighscoreStore(QString path) : path_(std::move(path)) {}
 
 void HighscoreStore::WriteDefaultFileIfMissing() {
   if (HighscoreFileExists(path_)) return;
@@ -16,15 +14,18 @@ void HighscoreStore::WriteDefaultFileIfMissing() {
   table_ = defaults;
 }
 
-void HighscoreStore::OfferScore(std::int32_t score) {
-  if (!MayRank(score)) return;
+std::optional<HighscorePlace> HighscoreStore::PlaceReached(std::int32_t score) {
+  if (!MayRank(score)) return std::nullopt;
   const QByteArray bytes = ReadHighscoreFile(path_, FileOpening::ForUpdate);
   table_ = ParseHighscoreFile(bytes, RecordsToRead::UpToEnd, table_);
+  const std::optional<int> index = PlaceFor(table_, score);
+  if (!index) return std::nullopt;
+  return HighscorePlace{*index, score};
+}
 
-  const std::optional<int> place = PlaceFor(table_, score);
-  if (!place) return;
-  const QString name = AskHighscoreName(dialogParent_);
-  const HighscoreTable entered = WithEntry(table_, *place, EncodeWindows1252(name), score);
+void HighscoreStore::Enter(const HighscorePlace& place, const QString& name) {
+  assert(place.index >= 0 && place.index < kHighscorePlaces);
+  const HighscoreTable entered = WithEntry(table_, place.index, EncodeWindows1252(name), place.score);
   WriteHighscoreFile(path_, SerializeHighscoreTable(entered));
   table_ = entered;
 }

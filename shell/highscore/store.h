@@ -1,8 +1,12 @@
 // The high-score list: the five best scores with the players' names, kept in
-// the high-score file. It joins the pure table and file format, the file on
-// disk and the name question, and it is the file's one reader: entering a
-// score and showing the list both read into its one table, so the places a
-// short file leaves out are the ones the list last held.
+// the high-score file. It joins the pure table and file format with the file
+// on disk, and it is the file's one reader: entering a score and showing the
+// list both read into its one table, so the places a short file leaves out
+// are the ones the list last held.
+//
+// The store only stores: it says which place a score reaches and enters the
+// name it is given. Asking the player for that name is the caller's; the
+// store shows no box and knows no widget (it builds on Qt Core alone).
 //
 // The table in memory changes only once the file holds what it says: after
 // a read that succeeded, and after a write that succeeded. A failure leaves
@@ -10,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <QString>
 
@@ -17,29 +22,36 @@
 #include "shell/highscore/format.h"
 #include "shell/highscore/table.h"
 
-class QWidget;
-
 namespace quadrilla {
+
+// The place a score reaches in the list, as the file held it when asked.
+struct HighscorePlace {
+  int index = 0;  // 0 = place 1
+  std::int32_t score = 0;
+  bool operator==(const HighscorePlace&) const = default;
+};
 
 class HighscoreStore final {
  public:
-  // `dialogParent` owns the name question; `path` is the high-score file.
-  HighscoreStore(QWidget* dialogParent, QString path);
-  // The store is made before the main window; the window owns the question
-  // once it exists.
-  void SetDialogParent(QWidget* parent) { dialogParent_ = parent; }
+  // `path` is the high-score file.
+  explicit HighscoreStore(QString path);
 
   // Start-up: when no file exists, writes one with "(leer)" and 0 at every
   // place. An existing file is left as it is. Throws HighscoreError.
   void WriteDefaultFileIfMissing();
 
-  // Game over: a score above 0 that ranks is entered at its place, after
-  // asking for the name until "&Ja" confirms it. The file must exist; it is
-  // opened for writing too and read up to its end (a shorter file leaves the
-  // places after it as they were in memory), and all five places are written
-  // back. Throws HighscoreError; a failure before the name is asked asks
-  // nothing and writes nothing.
-  void OfferScore(std::int32_t score);
+  // Game over, first step: the place `score` reaches, none when it does not
+  // rank. A score of 0 or less touches no file. Otherwise the file must
+  // exist; it is opened for writing too (a read-only file fails here, before
+  // any name is asked) and read up to its end: a shorter file leaves the
+  // places after it as they were in memory. Throws HighscoreError.
+  std::optional<HighscorePlace> PlaceReached(std::int32_t score);
+
+  // Game over, second step: `name` and the score entered at the place
+  // PlaceReached gave; the places below move down one each and all five are
+  // written back. The name is stored in Windows-1252, cut to 255 bytes.
+  // Throws HighscoreError.
+  void Enter(const HighscorePlace& place, const QString& name);
 
   // Showing the list: exactly five records are read into the table (more are
   // ignored). Throws HighscoreError; fewer than five whole records is a read
@@ -50,7 +62,6 @@ class HighscoreStore final {
   const QString& path() const { return path_; }
 
  private:
-  QWidget* dialogParent_;
   QString path_;
   HighscoreTable table_{};
 };

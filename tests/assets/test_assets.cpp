@@ -1,5 +1,7 @@
-// The built-in pictures and sounds: sizes, pattern layouts, key colours and
-// formats that the play field and the windows rely on.
+// The built-in pictures and sounds, found by the names the program's tables
+// give them: every one loads at the size its place in the game expects, in
+// its pattern layout and key colour, with a double-size version; none is
+// left over; and what each shows, and the sounds' formats.
 #include <QDir>
 #include <QFile>
 #include <QIcon>
@@ -13,12 +15,18 @@
 #include <cstdlib>
 
 #include "contrast.h"
+#include "playfield/geometry.h"
+#include "playfield/images.h"
+#include "playfield/sound.h"
+#include "shell/layout.h"
+#include "shell/pictures.h"
+#include "shell/windowcontrols.h"
+
+using namespace quadrilla;
 
 namespace {
 
 constexpr QRgb kBlack = 0x000000;
-constexpr QRgb kRed = 0xFF0000;
-constexpr QRgb kLidGone = 0xFF1818;  // (255, 24, 24)
 
 QRgb rgbOf(QRgb px) { return px & 0xFFFFFF; }
 
@@ -29,6 +37,84 @@ QImage load(const QString& path) {
 }
 
 QString twice(const QString& path) { return QString(path).replace(QStringLiteral(".png"), QStringLiteral("@2x.png")); }
+
+// A play-field picture's file, at 1x or 2x.
+QString PathOf(Picture picture, int scale = 1) {
+  return QStringLiteral(":/images/") + QLatin1String(LayoutOf(picture).file) +
+         (scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png"));
+}
+QString PathOf(WindowPicture picture, int scale = 1) {
+  const QString path = QLatin1String(FileOf(picture));
+  return scale == 1 ? path : twice(path);
+}
+QImage load(Picture picture, int scale = 1) { return load(PathOf(picture, scale)); }
+QImage load(WindowPicture picture, int scale = 1) { return load(PathOf(picture, scale)); }
+
+// A play-field picture's colour key, the colour that stays transparent.
+QRgb KeyOf(Picture picture) { return rgbOf(LayoutOf(picture).transparentColor); }
+
+// The figures, the white queen first.
+QList<Picture> Figures() {
+  QList<Picture> figures{Picture::WhiteQueen};
+  for (Kind kind : kKindsInDisplayOrder) figures << PictureOfFigure(kind);
+  return figures;
+}
+
+// The size a play-field picture is drawn at: the board fills the field,
+// the two animations are strips of patterns (the lid opens in 12 steps, the
+// queen explodes in 5), everything else covers one square.
+QSize ExpectedSize(Picture picture) {
+  const PictureLayout& layout = LayoutOf(picture);
+  switch (picture) {
+    case Picture::Board: return {kFieldPixels, kFieldPixels};
+    case Picture::OpeningLid: return {12 * layout.patternWidth, layout.patternHeight};
+    case Picture::Explosion: return {5 * layout.patternWidth, layout.patternHeight};
+    case Picture::WhiteQueen:
+    case Picture::Queen:
+    case Picture::Pawn:
+    case Picture::King:
+    case Picture::Bishop:
+    case Picture::Knight:
+    case Picture::Rook:
+    case Picture::Lid:
+    case Picture::Cross: return {kSquarePixels, kSquarePixels};
+  }
+  return {};
+}
+
+// The size a window picture is shown at: the controls' places in the
+// window, the life and threat columns' slots, the arrow buttons' glyphs;
+// the dialogs' pictures and the program's icons as designed.
+QSize ExpectedSize(WindowPicture picture) {
+  switch (picture) {
+    case WindowPicture::Title: return PlaceOf(Control::TitleLogo).rect.size();
+    case WindowPicture::Pause: return PlaceOf(Control::PausePicture).rect.size();
+    case WindowPicture::ProgramInfo: return {445, 328};
+    case WindowPicture::HighScores: return {480, 360};
+    case WindowPicture::Life:
+    case WindowPicture::ThreatPawn:
+    case WindowPicture::ThreatBishop:
+    case WindowPicture::ThreatKnight:
+    case WindowPicture::ThreatRook:
+    case WindowPicture::ThreatQueen:
+    case WindowPicture::ThreatKing: return SlotRect(0).size();
+    case WindowPicture::ArrowUp:
+    case WindowPicture::ArrowDown:
+    case WindowPicture::ArrowLeft:
+    case WindowPicture::ArrowRight:
+    case WindowPicture::ArrowUpDisabled:
+    case WindowPicture::ArrowDownDisabled:
+    case WindowPicture::ArrowLeftDisabled:
+    case WindowPicture::ArrowRightDisabled: return kGlyphSize;
+    case WindowPicture::ProgramIcon: return {256, 256};
+    case WindowPicture::ProgramIconSmall: return {48, 48};
+  }
+  return {};
+}
+
+bool IsIcon(WindowPicture picture) {
+  return picture == WindowPicture::ProgramIcon || picture == WindowPicture::ProgramIconSmall;
+}
 
 // Pixels of the rectangle that are not the key colour.
 int opaqueCount(const QImage& img, const QRect& r, QRgb key) {
@@ -71,8 +157,9 @@ class TestAssets : public QObject {
   Q_OBJECT
 
  private slots:
-  void imageListItems_data();
-  void imageListItems();
+  void playFieldPicturesFitTheirLayout();
+  void windowPicturesFitTheirPlaces();
+  void everyAssetIsNamedByTheProgram();
   void figuresHaveNoKeyFringe_data();
   void figuresHaveNoKeyFringe();
   void boardHasDarkTopLeftAndNoKeyPixel();
@@ -82,80 +169,102 @@ class TestAssets : public QObject {
   void crossOutIsRedOnBlack();
   void figuresStandOutOnBothSquares();
   void crossLeavesFiguresRecognisable();
-  void windowPictures_data();
-  void windowPictures();
   void arrowGlyphs();
   void panelIcons();
   void sounds_data();
   void sounds();
-  void namesResolveWithoutRegardToCase_data();
-  void namesResolveWithoutRegardToCase();
   void doubleSizeIsPickedForHighDensityScreens();
 };
 
-void TestAssets::imageListItems_data() {
-  QTest::addColumn<QString>("name");
-  QTest::addColumn<QSize>("size");
-  QTest::addColumn<QSize>("pattern");
-  QTest::addColumn<int>("patterns");
-  QTest::addColumn<uint>("key");
-  const QSize square(45, 45);
-  QTest::newRow("Schachbrett") << "Schachbrett" << QSize(360, 360) << QSize(360, 360) << 1 << uint(kBlack);
-  for (const char* name : {"Dame_weiss", "Dame", "Bauer", "Koenig", "Laeufer", "Pferd", "Turm"})
-    QTest::newRow(name) << name << square << square << 1 << uint(kRed);
-  QTest::newRow("Deckel") << "Deckel" << square << square << 1 << uint(kBlack);
-  QTest::newRow("Deckelweg") << "Deckelweg" << QSize(540, 45) << square << 12 << uint(kLidGone);
-  QTest::newRow("Explosion") << "Explosion" << QSize(240, 32) << QSize(48, 32) << 5 << uint(kBlack);
-  QTest::newRow("Weg") << "Weg" << square << square << 1 << uint(kBlack);
+// Every picture of the play field's table, at 1x and at 2x (all doubled):
+// the size it is drawn at, whole patterns of its layout, transparency by
+// its key colour alone; sprites that leave a ground around the figure show
+// the key in the top-right corner (of the last pattern, for the strips).
+void TestAssets::playFieldPicturesFitTheirLayout() {
+  for (const PictureLayout& layout : kPictureLayouts)
+    for (int scale : {1, 2}) {
+      const QString path = PathOf(layout.picture, scale);
+      const QImage img = load(path);
+      const QSize expected = ExpectedSize(layout.picture) * scale;
+      QVERIFY2(img.size() == expected, qPrintable(QStringLiteral("%1 is %2 x %3, not %4 x %5")
+                                                       .arg(path).arg(img.width()).arg(img.height())
+                                                       .arg(expected.width()).arg(expected.height())));
+      QVERIFY2(!img.hasAlphaChannel(), qPrintable(path + ": transparency is by key colour, not alpha"));
+      if (layout.picture != Picture::Board && layout.picture != Picture::Lid)
+        QVERIFY2(rgbOf(img.pixel(img.width() - 1, 0)) == KeyOf(layout.picture), qPrintable(path));
+    }
 }
 
-// Size, pattern count and key of each item, at 1x and at 2x (all doubled).
-void TestAssets::imageListItems() {
-  QFETCH(QString, name);
-  QFETCH(QSize, size);
-  QFETCH(QSize, pattern);
-  QFETCH(int, patterns);
-  QFETCH(uint, key);
-  for (int scale : {1, 2}) {
-    const QString path = QStringLiteral(":/images/") + name + (scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png"));
-    const QImage img = load(path);
-    QCOMPARE(img.size(), size * scale);
-    QVERIFY2(!img.hasAlphaChannel(), "transparency is by key colour, not alpha");
-    QCOMPARE((img.width() / (pattern.width() * scale)) * (img.height() / (pattern.height() * scale)), patterns);
-    QCOMPARE(img.width() % (pattern.width() * scale), 0);
-    // Sprites that leave a ground around the figure show the key in the
-    // top-right corner (of the last pattern, for the strips).
-    if (name != QLatin1String("Schachbrett") && name != QLatin1String("Deckel"))
-      QCOMPARE(rgbOf(img.pixel(img.width() - 1, 0)), QRgb(key));
+// Every picture of the window's table at the size of its place, its "@2x"
+// file (the icons have none) twice that; the arrow glyphs on a transparent
+// ground, the rest opaque.
+void TestAssets::windowPicturesFitTheirPlaces() {
+  for (const WindowPictureFile& entry : kWindowPictureFiles) {
+    const QSize size = ExpectedSize(entry.picture);
+    const QImage one = load(entry.picture);
+    QVERIFY2(one.size() == size, entry.file);
+    if (IsIcon(entry.picture)) continue;
+    const QImage two = load(entry.picture, 2);
+    QVERIFY2(two.size() == size * 2, entry.file);
+    const bool glyph = size == kGlyphSize;
+    QCOMPARE(one.hasAlphaChannel(), glyph);
+    QCOMPARE(two.hasAlphaChannel(), glyph);
+    if (glyph) {
+      QCOMPARE(qAlpha(one.pixel(0, 0)), 0);
+      QCOMPARE(qAlpha(two.pixel(0, 0)), 0);
+    }
   }
 }
 
+// Every built-in picture and sound is one the program's tables name (a
+// picture at 1x or as its "@2x" version): none is left over, and no two
+// entries share a file.
+void TestAssets::everyAssetIsNamedByTheProgram() {
+  QStringList named;
+  for (const PictureLayout& layout : kPictureLayouts) named << PathOf(layout.picture) << PathOf(layout.picture, 2);
+  for (const WindowPictureFile& entry : kWindowPictureFiles) {
+    named << PathOf(entry.picture);
+    if (!IsIcon(entry.picture)) named << PathOf(entry.picture, 2);
+  }
+  for (const WaveFile& wave : kWaveFiles) named << QStringLiteral(":/sounds/") + QLatin1String(wave.file);
+  QStringList stored;
+  for (const char* folder : {":/images", ":/pictures", ":/sounds"})
+    for (const QString& file : QDir(QLatin1String(folder)).entryList(QDir::Files))
+      stored << QLatin1String(folder) + QLatin1Char('/') + file;
+  named.sort();
+  stored.sort();
+  QCOMPARE(stored, named);
+  QCOMPARE(QSet<QString>(named.begin(), named.end()).size(), named.size());
+}
+
 void TestAssets::figuresHaveNoKeyFringe_data() {
-  QTest::addColumn<QString>("name");
-  for (const char* name : {"Dame_weiss", "Dame", "Bauer", "Koenig", "Laeufer", "Pferd", "Turm"}) QTest::newRow(name) << name;
+  QTest::addColumn<Picture>("figure");
+  for (Picture figure : Figures()) QTest::newRow(LayoutOf(figure).file) << figure;
 }
 
 // The key is all-or-nothing: a pixel blended towards the red ground would show
 // as a red fringe on the board. Each figure also fills a fair part of its square.
 void TestAssets::figuresHaveNoKeyFringe() {
-  QFETCH(QString, name);
-  for (const QString& path : {QStringLiteral(":/images/%1.png").arg(name), QStringLiteral(":/images/%1@2x.png").arg(name)}) {
+  QFETCH(Picture, figure);
+  const QRgb key = KeyOf(figure);
+  const QString name = QLatin1String(LayoutOf(figure).file);
+  for (const QString& path : {PathOf(figure), PathOf(figure, 2)}) {
     const QImage img = load(path);
-    int figure = 0;
+    int shape = 0;
     for (int y = 0; y < img.height(); ++y)
       for (int x = 0; x < img.width(); ++x) {
         const QRgb px = rgbOf(img.pixel(x, y));
-        if (px == kRed) continue;
-        ++figure;
+        if (px == key) continue;
+        ++shape;
         const int reddish = qRed(px) - std::max(qGreen(px), qBlue(px));
         if (reddish > 40) QFAIL(qPrintable(QStringLiteral("%1: reddish pixel at %2,%3").arg(path).arg(x).arg(y)));
       }
     const int all = img.width() * img.height();
-    QVERIFY2(figure > all / 6 && figure < all * 2 / 3, qPrintable(path));
+    QVERIFY2(shape > all / 6 && shape < all * 2 / 3, qPrintable(path));
   }
   // The figures differ from one another.
   static QHash<QByteArray, QString> seen;
-  const QImage img = load(QStringLiteral(":/images/%1.png").arg(name));
+  const QImage img = load(figure);
   const QByteArray bits(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes());
   QVERIFY2(!seen.contains(bits), qPrintable(name + QStringLiteral(" looks like ") + seen.value(bits)));
   seen.insert(bits, name);
@@ -163,7 +272,7 @@ void TestAssets::figuresHaveNoKeyFringe() {
 
 void TestAssets::boardHasDarkTopLeftAndNoKeyPixel() {
   for (int scale : {1, 2}) {
-    const QImage img = load(scale == 1 ? QStringLiteral(":/images/Schachbrett.png") : QStringLiteral(":/images/Schachbrett@2x.png"));
+    const QImage img = load(Picture::Board, scale);
     QCOMPARE(opaqueCount(img, img.rect(), kBlack), img.width() * img.height());
     const int sq = 45 * scale;
     // Mean brightness of each square: dark where column + row is even.
@@ -182,8 +291,8 @@ void TestAssets::boardHasDarkTopLeftAndNoKeyPixel() {
 }
 
 void TestAssets::closedLidHasNoKeyPixel() {
-  for (const char* path : {":/images/Deckel.png", ":/images/Deckel@2x.png"}) {
-    const QImage img = load(QLatin1String(path));
+  for (int scale : {1, 2}) {
+    const QImage img = load(Picture::Lid, scale);
     QCOMPARE(opaqueCount(img, img.rect(), kBlack), img.width() * img.height());
   }
 }
@@ -191,28 +300,28 @@ void TestAssets::closedLidHasNoKeyPixel() {
 // Pattern 0 is the closed lid, each later one smaller and centred, and
 // pattern 11 empty but for one stray pixel (a 2 x 2 block at 2x).
 void TestAssets::openingLidShrinksToOneStrayPixel() {
-  const QImage closed = load(QStringLiteral(":/images/Deckel.png"));
+  const QImage closed = load(Picture::Lid);
   for (int scale : {1, 2}) {
-    const QImage strip = load(scale == 1 ? QStringLiteral(":/images/Deckelweg.png") : QStringLiteral(":/images/Deckelweg@2x.png"));
+    const QImage strip = load(Picture::OpeningLid, scale);
     const int n = 45 * scale;
     int previous = n * n + 1;
     for (int k = 0; k < 11; ++k) {
       const QRect pattern(k * n, 0, n, n);
-      const int count = opaqueCount(strip, pattern, kLidGone);
+      const int count = opaqueCount(strip, pattern, KeyOf(Picture::OpeningLid));
       QVERIFY2(count > 0 && count < previous, qPrintable(QStringLiteral("pattern %1 at %2x").arg(k).arg(scale)));
-      QVERIFY(rgbOf(strip.pixel(pattern.center())) != kLidGone);
+      QVERIFY(rgbOf(strip.pixel(pattern.center())) != KeyOf(Picture::OpeningLid));
       previous = count;
     }
-    QCOMPARE(opaqueCount(strip, QRect(0, 0, n, n), kLidGone), n * n);
-    QCOMPARE(opaqueCount(strip, QRect(11 * n, 0, n, n), kLidGone), scale * scale);
+    QCOMPARE(opaqueCount(strip, QRect(0, 0, n, n), KeyOf(Picture::OpeningLid)), n * n);
+    QCOMPARE(opaqueCount(strip, QRect(11 * n, 0, n, n), KeyOf(Picture::OpeningLid)), scale * scale);
   }
-  QCOMPARE(load(QStringLiteral(":/images/Deckelweg.png")).copy(0, 0, 45, 45).convertToFormat(QImage::Format_RGB32),
+  QCOMPARE(load(Picture::OpeningLid).copy(0, 0, 45, 45).convertToFormat(QImage::Format_RGB32),
            closed.convertToFormat(QImage::Format_RGB32));
 }
 
 void TestAssets::explosionEndsEmpty() {
   for (int scale : {1, 2}) {
-    const QImage strip = load(scale == 1 ? QStringLiteral(":/images/Explosion.png") : QStringLiteral(":/images/Explosion@2x.png"));
+    const QImage strip = load(Picture::Explosion, scale);
     const int w = 48 * scale, h = 32 * scale;
     for (int k = 0; k < 4; ++k) QVERIFY2(opaqueCount(strip, QRect(k * w, 0, w, h), kBlack) > w * h / 10, qPrintable(QString::number(k)));
     QCOMPARE(opaqueCount(strip, QRect(4 * w, 0, w, h), kBlack), 0);
@@ -226,7 +335,7 @@ void TestAssets::explosionEndsEmpty() {
 }
 
 void TestAssets::crossOutIsRedOnBlack() {
-  const QImage img = load(QStringLiteral(":/images/Weg.png"));
+  const QImage img = load(Picture::Cross);
   int red = 0, bright = 0;
   for (int y = 0; y < 45; ++y)
     for (int x = 0; x < 45; ++x) {
@@ -249,11 +358,10 @@ void TestAssets::crossOutIsRedOnBlack() {
 // ring or by its inside. The square colours come from the board picture.
 void TestAssets::figuresStandOutOnBothSquares() {
   for (int scale : {1, 2}) {
-    const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png");
-    const contrast::Squares squares = contrast::SquareLuminances(load(QStringLiteral(":/images/Schachbrett") + suffix));
-    for (const char* name : {"Bauer", "Laeufer", "Pferd", "Turm", "Dame", "Koenig", "Dame_weiss"}) {
-      const contrast::Layers layers = contrast::FigureLayers(load(QStringLiteral(":/images/") + QLatin1String(name) + suffix), kRed, scale);
-      const QString what = QStringLiteral("%1 at %2x").arg(QLatin1String(name)).arg(scale);
+    const contrast::Squares squares = contrast::SquareLuminances(load(Picture::Board, scale));
+    for (Picture figure : Figures()) {
+      const contrast::Layers layers = contrast::FigureLayers(load(figure, scale), KeyOf(figure), scale);
+      const QString what = QStringLiteral("%1 at %2x").arg(QLatin1String(LayoutOf(figure).file)).arg(scale);
       QVERIFY2(contrast::ShapeContrast(layers, squares.light) >= 3.0, qPrintable(what + QStringLiteral(" on a light square")));
       QVERIFY2(contrast::ShapeContrast(layers, squares.dark) >= 3.0, qPrintable(what + QStringLiteral(" on a dark square")));
     }
@@ -265,57 +373,25 @@ void TestAssets::figuresStandOutOnBothSquares() {
 // (the two most alike) differ, at least two fifths stay in sight.
 void TestAssets::crossLeavesFiguresRecognisable() {
   for (int scale : {1, 2}) {
-    const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png");
-    const auto picture = [&](const char* name) { return load(QStringLiteral(":/images/") + QLatin1String(name) + suffix); };
-    const QImage cross = picture("Weg");
-    for (const char* name : {"Bauer", "Laeufer", "Pferd", "Turm", "Dame", "Koenig"})
-      QVERIFY2(contrast::HiddenShare(picture(name), kRed, cross, kBlack) <= 0.4, name);
-    QVERIFY(contrast::VisibleDifference(picture("Bauer"), picture("Laeufer"), kRed, cross, kBlack) >= 0.4);
-  }
-}
-
-void TestAssets::windowPictures_data() {
-  QTest::addColumn<QString>("name");
-  QTest::addColumn<QSize>("size");
-  QTest::addColumn<bool>("alpha");
-  QTest::newRow("pause") << "pause" << QSize(250, 250) << false;
-  QTest::newRow("title") << "title" << QSize(350, 64) << false;
-  QTest::newRow("programminfo") << "programminfo" << QSize(445, 328) << false;
-  QTest::newRow("highscore") << "highscore" << QSize(480, 360) << false;
-  for (const char* dir : {"up", "down", "left", "right"})
-    for (const char* state : {"", "_disabled"}) {
-      const QString name = QStringLiteral("arrow_%1%2").arg(QLatin1String(dir), QLatin1String(state));
-      QTest::newRow(qPrintable(name)) << name << QSize(18, 18) << true;
+    const QImage cross = load(Picture::Cross, scale);
+    for (Kind kind : kKindsInDisplayOrder) {
+      const Picture figure = PictureOfFigure(kind);
+      QVERIFY2(contrast::HiddenShare(load(figure, scale), KeyOf(figure), cross, KeyOf(Picture::Cross)) <= 0.4,
+               LayoutOf(figure).file);
     }
-  for (const char* kind : {"bauer", "laeufer", "pferd", "turm", "dame", "koenig"}) {
-    const QString name = QStringLiteral("threat_%1").arg(QLatin1String(kind));
-    QTest::newRow(qPrintable(name)) << name << QSize(45, 45) << false;
-  }
-  QTest::newRow("life") << "life" << QSize(45, 45) << false;
-}
-
-void TestAssets::windowPictures() {
-  QFETCH(QString, name);
-  QFETCH(QSize, size);
-  QFETCH(bool, alpha);
-  const QImage one = load(QStringLiteral(":/pictures/%1.png").arg(name));
-  const QImage two = load(QStringLiteral(":/pictures/%1@2x.png").arg(name));
-  QCOMPARE(one.size(), size);
-  QCOMPARE(two.size(), size * 2);
-  QCOMPARE(one.hasAlphaChannel(), alpha);
-  QCOMPARE(two.hasAlphaChannel(), alpha);
-  if (alpha) {  // glyphs stand on a transparent ground
-    QCOMPARE(qAlpha(one.pixel(0, 0)), 0);
-    QCOMPARE(qAlpha(two.pixel(0, 0)), 0);
+    QVERIFY(contrast::VisibleDifference(load(Picture::Pawn, scale), load(Picture::Bishop, scale), KeyOf(Picture::Pawn),
+                                        cross, KeyOf(Picture::Cross)) >= 0.4);
   }
 }
 
 // Enabled: a yellow hand with a blue cuff; disabled: a grey outline only.
-// Each hand points where its name says: more of it lies on that side.
+// Each hand points the way its button moves the queen: more of it lies on
+// that side.
 void TestAssets::arrowGlyphs() {
-  for (const char* dir : {"up", "down", "left", "right"}) {
-    const QImage on = load(QStringLiteral(":/pictures/arrow_%1.png").arg(QLatin1String(dir)));
-    const QImage off = load(QStringLiteral(":/pictures/arrow_%1_disabled.png").arg(QLatin1String(dir)));
+  for (Direction direction : {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
+    const QImage on = load(PictureOfArrow(direction, true));
+    const QImage off = load(PictureOfArrow(direction, false));
+    const char* dir = FileOf(PictureOfArrow(direction, true));
     int yellow = 0, blue = 0, colourfulOff = 0, opaqueOff = 0;
     QPointF yellowCentre, blueCentre;
     for (int y = 0; y < 18; ++y)
@@ -330,19 +406,22 @@ void TestAssets::arrowGlyphs() {
     QVERIFY2(yellow > 20 && blue > 8, dir);
     QVERIFY2(opaqueOff > 20 && colourfulOff == 0, dir);
     const QPointF pointing = yellowCentre / yellow - blueCentre / blue;  // from cuff towards the finger
-    const QString d = QLatin1String(dir);
-    if (d == "up") QVERIFY(pointing.y() < -2);
-    if (d == "down") QVERIFY(pointing.y() > 2);
-    if (d == "left") QVERIFY(pointing.x() < -2);
-    if (d == "right") QVERIFY(pointing.x() > 2);
+    switch (direction) {
+      case Direction::Up: QVERIFY(pointing.y() < -2); break;
+      case Direction::Down: QVERIFY(pointing.y() > 2); break;
+      case Direction::Left: QVERIFY(pointing.x() < -2); break;
+      case Direction::Right: QVERIFY(pointing.x() > 2); break;
+    }
   }
 }
 
 // Threat icons are cyan figures, the life icon a pale one, all on black.
 void TestAssets::panelIcons() {
-  for (const char* kind : {"bauer", "laeufer", "pferd", "turm", "dame", "koenig", "life"}) {
-    const QString name = QLatin1String(kind) == QLatin1String("life") ? QStringLiteral("life") : QStringLiteral("threat_%1").arg(QLatin1String(kind));
-    const QImage img = load(QStringLiteral(":/pictures/%1.png").arg(name));
+  QList<WindowPicture> icons{WindowPicture::Life};
+  for (Kind kind : kKindsInDisplayOrder) icons << PictureOfThreat(kind);
+  for (WindowPicture icon : icons) {
+    const char* name = FileOf(icon);
+    const QImage img = load(icon);
     QCOMPARE(rgbOf(img.pixel(0, 0)), kBlack);
     int bright = 0, cyan = 0;
     for (int y = 0; y < 45; ++y)
@@ -352,15 +431,16 @@ void TestAssets::panelIcons() {
         ++bright;
         if (qGreen(px) > qRed(px) + 60 && qBlue(px) > qRed(px) + 60) ++cyan;
       }
-    QVERIFY2(bright > 45 * 45 / 8, qPrintable(name));
-    if (name == QLatin1String("life"))
+    QVERIFY2(bright > 45 * 45 / 8, name);
+    if (icon == WindowPicture::Life)
       QCOMPARE(cyan, 0);
     else
-      QVERIFY2(cyan > bright * 9 / 10, qPrintable(name));
+      QVERIFY2(cyan > bright * 9 / 10, name);
   }
-  for (auto [path, side] : {std::pair{":/pictures/quadrilla.png", 256}, {":/pictures/quadrilla-48.png", 48}}) {
-    const QImage icon = load(QLatin1String(path));
-    QCOMPARE(icon.size(), QSize(side, side));
+  // The program's icon, opaque in the middle on a transparent ground.
+  for (WindowPicture picture : {WindowPicture::ProgramIcon, WindowPicture::ProgramIconSmall}) {
+    const QImage icon = load(picture);
+    const int side = icon.width();
     QVERIFY(icon.hasAlphaChannel());
     QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(icon.pixel(side / 2, side / 2)), 255);
@@ -372,10 +452,14 @@ void TestAssets::sounds_data() {
   QTest::addColumn<int>("rate");
   QTest::addColumn<int>("bits");
   QTest::addColumn<double>("seconds");
-  QTest::newRow("Explosion") << "Explosion" << 11025 << 8 << 1.37;
-  QTest::newRow("Fehler") << "Fehler" << 22050 << 16 << 1.55;
-  QTest::newRow("Uncover") << "Uncover" << 22050 << 16 << 3.03;
-  QTest::newRow("Victory") << "Victory" << 22050 << 8 << 4.99;
+  const auto row = [](Sound sound) -> QTestData& {
+    const char* file = kWaveFiles[static_cast<std::size_t>(sound)].file;
+    return QTest::newRow(file) << QString::fromLatin1(file);
+  };
+  row(Sound::Explosion) << 11025 << 8 << 1.37;
+  row(Sound::Error) << 22050 << 16 << 1.55;
+  row(Sound::Uncover) << 22050 << 16 << 3.03;
+  row(Sound::Victory) << 22050 << 8 << 4.99;
 }
 
 // Uncompressed PCM mono of the stated rate, depth and length (within 5 %),
@@ -385,7 +469,7 @@ void TestAssets::sounds() {
   QFETCH(int, rate);
   QFETCH(int, bits);
   QFETCH(double, seconds);
-  QFile file(QStringLiteral(":/sounds/%1.wav").arg(name));
+  QFile file(QStringLiteral(":/sounds/") + name);
   QVERIFY(file.open(QIODevice::ReadOnly));
   const Wave w = parseWave(file.readAll());
   QCOMPARE(w.format, 1);
@@ -404,52 +488,22 @@ void TestAssets::sounds() {
   QVERIFY2(peak > full / 4, "the sound is too quiet");
 }
 
-void TestAssets::namesResolveWithoutRegardToCase_data() {
-  QTest::addColumn<QString>("folder");
-  QTest::addColumn<QString>("asked");
-  QTest::addColumn<QString>("stored");
-  // The names as the program asks for them, and the files they must find.
-  const std::pair<const char*, const char*> images[] = {
-      {"schachbrett", "Schachbrett"}, {"dame_weiss", "Dame_weiss"}, {"Dame", "Dame"},   {"Bauer", "Bauer"},
-      {"Koenig", "Koenig"},           {"Laeufer", "Laeufer"},       {"Pferd", "Pferd"}, {"Turm", "Turm"},
-      {"Deckel", "Deckel"},           {"DeckelWeg", "Deckelweg"},   {"Explosion", "Explosion"}, {"Weg", "Weg"}};
-  for (auto [asked, stored] : images)
-    QTest::newRow(asked) << ":/images" << QStringLiteral("%1.png").arg(QLatin1String(asked)) << QStringLiteral("%1.png").arg(QLatin1String(stored));
-  for (const char* sound : {"Explosion", "Fehler", "Uncover", "Victory"})
-    QTest::newRow(sound) << ":/sounds" << QStringLiteral("%1.wav").arg(QLatin1String(sound)) << QStringLiteral("%1.wav").arg(QLatin1String(sound));
-}
-
-// Exactly one stored file matches each asked-for name when case is ignored.
-void TestAssets::namesResolveWithoutRegardToCase() {
-  QFETCH(QString, folder);
-  QFETCH(QString, asked);
-  QFETCH(QString, stored);
-  const QStringList files = QDir(folder).entryList(QDir::Files);
-  QStringList matches;
-  for (const QString& f : files)
-    if (f.compare(asked, Qt::CaseInsensitive) == 0) matches << f;
-  QCOMPARE(matches, QStringList{stored});
-  QVERIFY(files.contains(QString(stored).replace(QStringLiteral(".png"), QStringLiteral("@2x.png"))) || folder == QLatin1String(":/sounds"));
-}
-
 // A 200 % screen gets the doubled picture through Qt's @2x file lookup, which
 // QIcon and QPixmap use; read, it reports the device pixel ratio 2 and the
 // picture's own size in device-independent pixels.
 void TestAssets::doubleSizeIsPickedForHighDensityScreens() {
-  int checked = 0;
-  for (const char* folder : {":/images", ":/pictures"})
-    for (const QString& file : QDir(QLatin1String(folder)).entryList(QDir::Files)) {
-      if (file.contains(QLatin1Char('@')) || file.startsWith(QLatin1String("quadrilla"))) continue;
-      const QString path = QLatin1String(folder) + QLatin1Char('/') + file;
-      qreal ratio = 0;
-      QCOMPARE(qt_findAtNxFile(path, 2.0, &ratio), twice(path));
-      QCOMPARE(ratio, 2.0);
-      const QImage sharp = load(twice(path));
-      QCOMPARE(sharp.devicePixelRatio(), 2.0);
-      QCOMPARE(sharp.deviceIndependentSize(), QSizeF(load(path).size()));
-      ++checked;
-    }
-  QCOMPARE(checked, 12 + 19);
+  QStringList paths;
+  for (const PictureLayout& layout : kPictureLayouts) paths << PathOf(layout.picture);
+  for (const WindowPictureFile& entry : kWindowPictureFiles)
+    if (!IsIcon(entry.picture)) paths << PathOf(entry.picture);
+  for (const QString& path : paths) {
+    qreal ratio = 0;
+    QCOMPARE(qt_findAtNxFile(path, 2.0, &ratio), twice(path));
+    QCOMPARE(ratio, 2.0);
+    const QImage sharp = load(twice(path));
+    QCOMPARE(sharp.devicePixelRatio(), 2.0);
+    QCOMPARE(sharp.deviceIndependentSize(), QSizeF(load(path).size()));
+  }
 }
 
 QTEST_MAIN(TestAssets)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "fakes/fake_devices.h"
 #include "fakes/fake_play_field.h"
@@ -28,5 +29,18 @@ struct GameRig {
   ExactReasoning reasoning;
   Game game;
 };
+
+// `options` with one option set to `value`: what the menu hands the rules
+// when that one item is chosen.
+template <typename T>
+Options WithOption(Options options, T Options::*option, std::type_identity_t<T> value) {
+  options.*option = value;
+  return options;
+}
+
+// The sound switched over, as the menu's item does it.
+inline void ToggleSound(Game& game) {
+  game.SetOptions(WithOption(game.state().options, &Options::soundEffects, !game.state().options.soundEffects));
+}
 
 }  // namespace quadrilla::testing

@@ -1,5 +1,7 @@
 // The round clock: whole seconds measured on a wrapping millisecond counter,
-// the time panel's colours, the time-out and pausing.
+// the time panel lime again in a new round, the time-out and pausing. (The
+// panel's colours as the seconds run down are shown in the window's test,
+// where the player sees them.)
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
@@ -77,39 +79,6 @@ TEST_F(Clock, SaysWhenItNextNeedsATickWhileItRuns) {
   rig.now = 0xFFFFFE00u;  // the next second lies beyond the counter's wrap
   Continue();
   EXPECT_EQ(game.NextTickAt(), 0xFFFFFE00u + 1000u);
-}
-
-struct ColourCase {
-  std::int32_t before;
-  TimeColour colour;
-};
-class ClockColour : public Clock, public ::testing::WithParamInterface<ColourCase> {};
-
-TEST_P(ClockColour, TurnsYellowAt50AndRedAt20) {
-  RunClockTo(GetParam().before);
-  Tick(1000);
-  EXPECT_EQ(s.secondsLeft, GetParam().before - 1);
-  EXPECT_EQ(s.TimeColourShown(), GetParam().colour);
-  EXPECT_EQ(TimeColourFor(GetParam().before - 1), GetParam().colour);
-}
-INSTANTIATE_TEST_SUITE_P(Thresholds, ClockColour,
-                         ::testing::Values(ColourCase{52, TimeColour::Lime},
-                                           ColourCase{51, TimeColour::Yellow},
-                                           ColourCase{22, TimeColour::Yellow},
-                                           ColourCase{21, TimeColour::Red},
-                                           ColourCase{2, TimeColour::Red}));
-
-TEST(TimePanel, LimeBeforeTheFirstGameThenBySecondsLeft) {
-  ScriptedRandom noDraws;
-  GameRig fresh(noDraws);
-  EXPECT_EQ(fresh.game.state().secondsLeft, 0);
-  EXPECT_EQ(fresh.game.state().TimeColourShown(), TimeColour::Lime) << "the panel starts lime";
-  EXPECT_EQ(TimeColourFor(300), TimeColour::Lime);
-  EXPECT_EQ(TimeColourFor(51), TimeColour::Lime);
-  EXPECT_EQ(TimeColourFor(50), TimeColour::Yellow);
-  EXPECT_EQ(TimeColourFor(21), TimeColour::Yellow);
-  EXPECT_EQ(TimeColourFor(20), TimeColour::Red);
-  EXPECT_EQ(TimeColourFor(0), TimeColour::Red);
 }
 
 TEST_F(Clock, ANewRoundIsLimeAgain) {

@@ -57,7 +57,9 @@ class Flows : public GameFixture {
       case Event::W: Continue(); break;
       case Event::Pause: game.Pause(); break;
       case Event::Resume: game.Resume(); break;
-      case Event::Option: game.SetProtectedArea(!s.options.protectedArea); break;
+      case Event::Option:
+        game.SetOptions(WithOption(s.options, &Options::protectedArea, !s.options.protectedArea));
+        break;
     }
   }
   // Answers every question the rules stop at from `answers`, in order, and
@@ -280,7 +282,7 @@ TEST_F(Flows, AbandonedGamesNeverAskTheLostGamesQuestion) {
   Press(1, 1);
   game.NewGame(rig.now);
   EXPECT_EQ(AnswerAll({true}), (Questions{kAbandon}));
-  game.SetFigureSets(FigureSets::Two);
+  game.SetOptions(WithOption(s.options, &Options::sets, FigureSets::Two));
   EXPECT_EQ(AnswerAll({true}), (Questions{kOption}));
   ExpectFlow(Phase::Running);
 }
@@ -358,7 +360,7 @@ TEST_F(Flows, TheClockRunsOutWhileTheNewGameQuestionWaits) {
 TEST_F(Flows, TheClockRunsOutWhileAnOptionQuestionWaits) {
   StartGame();
   RunClockTo(1);
-  game.SetFigureSets(FigureSets::Two);
+  game.SetOptions(WithOption(s.options, &Options::sets, FigureSets::Two));
   Tick(1000);
   ExpectFlow(Phase::Exploded);
   EXPECT_EQ(s.options.sets, FigureSets::One) << "nothing changes before the answer";
@@ -377,11 +379,11 @@ TEST_F(Flows, AWaitingQuestionHoldsBackTheCommandsThatWouldAsk) {
   const GameState before = s;
   game.NewGame(rig.now);
   Continue();
-  game.SetProtectedArea(false);
-  game.SetRoundDuration(RoundDuration::Genius);
+  game.SetOptions(WithOption(s.options, &Options::protectedArea, false));
+  game.SetOptions(WithOption(s.options, &Options::duration, RoundDuration::Genius));
   EXPECT_EQ(game.question(), kPuzzle);
   EXPECT_EQ(s, before);
-  game.ToggleSound();  // the sound option never asks
+  ToggleSound(game);  // the sound option never asks
   EXPECT_FALSE(s.options.soundEffects);
   Answer(kPuzzle, true);
   ExpectFlow(Phase::Running);
@@ -405,10 +407,11 @@ TEST_F(Flows, PauseShowsThePausePictureAndResumeRestoresTheBoard) {
   EXPECT_EQ(field.picture, picture);
 }
 
+// The options the menu hands over when one item is chosen, from the
+// default options.
 struct OptionCase {
   const char* name;
-  void (*command)(Game&);
-  Options expected;  // from the default options
+  Options wanted;
 };
 class OptionChanges : public Flows, public ::testing::WithParamInterface<OptionCase> {};
 
@@ -421,51 +424,85 @@ Options With(RoundDuration duration, FigureSets sets, bool protectedArea) {
 }
 
 TEST_P(OptionChanges, WithoutAGameChangeSilentlyAndTakeEffectAtTheNextGame) {
-  const Options expected = GetParam().expected;
-  GetParam().command(game);
-  EXPECT_EQ(s.options, expected);
+  const Options wanted = GetParam().wanted;
+  game.SetOptions(wanted);
+  EXPECT_EQ(s.options, wanted);
   EXPECT_EQ(game.question(), std::nullopt);
   ExpectFlow(Phase::NoGame);
   StartGame();
-  EXPECT_EQ(s.secondsLeft, RoundSeconds(expected.duration));
-  EXPECT_EQ(FiguresOn(s.board), FiguresToFind(expected.sets));
+  EXPECT_EQ(s.secondsLeft, RoundSeconds(wanted.duration));
+  EXPECT_EQ(FiguresOn(s.board), FiguresToFind(wanted.sets));
 }
 
 TEST_P(OptionChanges, DuringAGameAskAndRestartOnlyOnYes) {
   StartGame();
   Press(5, 5);
   const GameState before = s;
-  GetParam().command(game);
+  game.SetOptions(GetParam().wanted);
   Answer(kOption, false);
   EXPECT_EQ(s, before) << "No changes no option";
 
-  GetParam().command(game);
+  game.SetOptions(GetParam().wanted);
   EXPECT_EQ(AnswerAll({true}), (Questions{kOption})) << "the new game asks nothing more";
-  EXPECT_EQ(s.options, GetParam().expected);
+  EXPECT_EQ(s.options, GetParam().wanted);
   ExpectFlow(Phase::Running);
   EXPECT_EQ(s.score, 0);
   EXPECT_EQ(s.errors, 0);
-  EXPECT_EQ(FiguresOn(s.board), FiguresToFind(GetParam().expected.sets));
+  EXPECT_EQ(FiguresOn(s.board), FiguresToFind(GetParam().wanted.sets));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EachOption, OptionChanges,
-    ::testing::Values(
-        OptionCase{"protected_area_off", [](Game& g) { g.SetProtectedArea(false); }, With(RoundDuration::Normal, FigureSets::One, false)},
-        OptionCase{"one_set_already_chosen", [](Game& g) { g.SetFigureSets(FigureSets::One); }, With(RoundDuration::Normal, FigureSets::One, true)},
-        OptionCase{"two_sets", [](Game& g) { g.SetFigureSets(FigureSets::Two); }, With(RoundDuration::Normal, FigureSets::Two, true)},
-        OptionCase{"normal_already_chosen", [](Game& g) { g.SetRoundDuration(RoundDuration::Normal); }, With(RoundDuration::Normal, FigureSets::One, true)},
-        OptionCase{"advanced", [](Game& g) { g.SetRoundDuration(RoundDuration::Advanced); }, With(RoundDuration::Advanced, FigureSets::One, true)},
-        OptionCase{"genius", [](Game& g) { g.SetRoundDuration(RoundDuration::Genius); }, With(RoundDuration::Genius, FigureSets::One, true)}),
+    ::testing::Values(OptionCase{"protected_area_off", With(RoundDuration::Normal, FigureSets::One, false)},
+                      OptionCase{"already_chosen", Options{}},
+                      OptionCase{"two_sets", With(RoundDuration::Normal, FigureSets::Two, true)},
+                      OptionCase{"advanced", With(RoundDuration::Advanced, FigureSets::One, true)},
+                      OptionCase{"genius", With(RoundDuration::Genius, FigureSets::One, true)}),
     [](const ::testing::TestParamInfo<OptionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Flows, SoundEffectsToggleWithoutAQuestion) {
   StartGame();
-  game.ToggleSound();
+  ToggleSound(game);
   EXPECT_FALSE(s.options.soundEffects);
-  game.ToggleSound();
+  ToggleSound(game);
   EXPECT_TRUE(s.options.soundEffects);
   EXPECT_EQ(game.question(), std::nullopt);
+  ExpectFlow(Phase::Running);
+}
+
+// A kept game comes back with its options all at once: with no game in
+// progress (before the first, or after a lost one) nothing is asked and
+// every option takes its value.
+TEST_F(Flows, AllOptionsAtOnceWithNoGameInProgressAskNothing) {
+  Options kept = With(RoundDuration::Genius, FigureSets::Two, false);
+  kept.soundEffects = false;
+  for (const Start start : {Start::NoGame, Start::GameOver}) {
+    Reach(start);
+    const Phase phase = s.phase;
+    game.SetOptions(kept);
+    EXPECT_EQ(game.question(), std::nullopt);
+    EXPECT_EQ(s.options, kept);
+    ExpectFlow(phase);
+    game.SetOptions(Options{});
+    EXPECT_EQ(s.options, Options{});
+  }
+}
+
+// During a game the sound never waits for the question that the other
+// options ask: it changes at once, and a No keeps it changed.
+TEST_F(Flows, TheSoundChangesAtOnceBesideAnAskedOption) {
+  StartGame();
+  Options wanted = With(RoundDuration::Advanced, FigureSets::One, true);
+  wanted.soundEffects = false;
+  game.SetOptions(wanted);
+  EXPECT_FALSE(s.options.soundEffects);
+  EXPECT_EQ(s.options.duration, RoundDuration::Normal) << "not before the answer";
+  Answer(kOption, false);
+  EXPECT_FALSE(s.options.soundEffects);
+  EXPECT_EQ(s.options.duration, RoundDuration::Normal);
+  game.SetOptions(wanted);
+  Answer(kOption, true);
+  EXPECT_EQ(s.options, wanted);
   ExpectFlow(Phase::Running);
 }
 

@@ -72,7 +72,7 @@ TEST_F(Hints, NoneBetweenRoundsOrWhilePaused) {
 // covered square is proven: a hint frames nothing and leaves the game as
 // it was.
 TEST_F(Hints, NothingProvenFramesNothing) {
-  game.SetProtectedArea(false);
+  game.SetOptions(WithOption(s.options, &Options::protectedArea, false));
   StartGameWith(CornerDeal());
   ASSERT_TRUE(s.ThreatsShown().empty());
   game.ShowHint();
@@ -94,8 +94,10 @@ TEST(HintsInPlay, EveryFramedSquareIsRightAboutTheDeal) {
   int hintsShown = 0;
   for (int round = 0; round < kRounds; ++round) {
     if (round % (kRounds / 3) == 0) {
-      game.SetProtectedArea(round % (2 * kRounds / 3) == 0);
-      game.SetFigureSets(round < 2 * kRounds / 3 ? FigureSets::One : FigureSets::Two);
+      Options options = game.state().options;
+      options.protectedArea = round % (2 * kRounds / 3) == 0;
+      options.sets = round < 2 * kRounds / 3 ? FigureSets::One : FigureSets::Two;
+      game.SetOptions(options);
       if (game.question()) game.Answer(true, rig.now);
       if (game.state().phase == Phase::NoGame || game.state().phase == Phase::GameOver) game.NewGame(rig.now);
     }
@@ -134,9 +136,11 @@ TEST(NoGuessing, EveryRoundDealtIsSolvableAndTheSeedRepeatsIt) {
       SeededRandom first(5), second(5);
       GameRig a(first), b(second);
       for (GameRig* rig : {&a, &b}) {
-        rig->game.SetNoGuessing(true);
-        rig->game.SetProtectedArea(protectedArea);
-        rig->game.SetFigureSets(sets);
+        Options options;
+        options.noGuessing = true;
+        options.protectedArea = protectedArea;
+        options.sets = sets;
+        rig->game.SetOptions(options);
         rig->game.NewGame(rig->now);
       }
       for (int round = 0; round < 3; ++round) {
@@ -156,10 +160,10 @@ TEST(NoGuessing, EveryRoundDealtIsSolvableAndTheSeedRepeatsIt) {
 
 TEST_F(Hints, NoGuessingIsAnOptionChangeLikeTheOthers) {
   StartGame();
-  game.SetNoGuessing(true);
+  game.SetOptions(WithOption(s.options, &Options::noGuessing, true));
   Answer(Question::OptionChange, false);
   EXPECT_FALSE(s.options.noGuessing);
-  game.SetNoGuessing(true);
+  game.SetOptions(WithOption(s.options, &Options::noGuessing, true));
   Answer(Question::OptionChange, true);
   EXPECT_TRUE(s.options.noGuessing);
   ExpectFlow(Phase::Running);

@@ -27,9 +27,11 @@ class Scoring : public Marks, public ::testing::WithParamInterface<ScoreCase> {}
 TEST_P(Scoring, RightMarksAndTheVictoryBonus) {
   const ScoreCase k = GetParam();
   // Options chosen before the first game ask nothing.
-  game.SetFigureSets(k.sets);
-  game.SetProtectedArea(k.protectedArea);
-  game.SetRoundDuration(k.duration);
+  Options options;
+  options.sets = k.sets;
+  options.protectedArea = k.protectedArea;
+  options.duration = k.duration;
+  game.SetOptions(options);
   const int target = k.sets == FigureSets::One ? 16 : 32;
   const Deal deal = FirstSquares(target);
   StartGameWith(deal);
@@ -68,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreCase{FigureSets::Two, true, RoundDuration::Genius, 1, 5, 5000}));
 
 TEST_F(Marks, TwoSetsAreNotWonAtTheSixteenthMark) {
-  game.SetFigureSets(FigureSets::Two);
+  game.SetOptions(WithOption(s.options, &Options::sets, FigureSets::Two));
   const Deal deal = FirstSquares(32);
   StartGameWith(deal);
   for (int i = 0; i < 16; ++i) Press(deal[i].col, deal[i].row);
@@ -236,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Marks, NoSoundAtAllWithSoundEffectsOff) {
   StartGame();
-  game.ToggleSound();
+  ToggleSound(game);
   EXPECT_FALSE(s.options.soundEffects);
   game.Move(Direction::Left);  // a lid opened by the queen
   Press(5, 5);                 // wrong

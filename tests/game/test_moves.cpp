@@ -83,7 +83,7 @@ TEST_F(Moves, OpensExactlyTheEnteredLidWithItsSound) {
   EXPECT_EQ(rig.sound.played.size(), 1u);
   EXPECT_EQ(field.opened.size(), 1u);
 
-  game.ToggleSound();
+  ToggleSound(game);
   game.Move(Direction::Up);  // to (7, 7), silently
   EXPECT_EQ(field.Lid({7, 7}), LidState::Opening);
   EXPECT_EQ(rig.sound.played.size(), 1u);
@@ -109,7 +109,7 @@ TEST_F(GameFixture, ThreatIconsFollowTheQueenAtOnce) {
 TEST_F(GameFixture, SteppingOnAHiddenFigureExplodesAndRevealsTheRest) {
   // A knight above the queen; the bishop on (2, 8) comes sixth column by
   // column but would come last row by row.
-  game.SetProtectedArea(false);
+  game.SetOptions(WithOption(s.options, &Options::protectedArea, false));
   Deal deal = FirstSquares(16);
   deal[8] = {2, 8};   // a bishop
   deal[10] = {8, 7};  // a knight
@@ -175,7 +175,7 @@ TEST_P(ExplosionReach, OpensTheLidToTheRightOnce) {
     StartGameWith(CornerDeal(placed));
   }
   ASSERT_EQ(s.lives, k.gameOver ? 1 : 6);
-  if (!k.soundOn) game.ToggleSound();
+  if (!k.soundOn) ToggleSound(game);
   game.Move(Direction::Left);
   game.Move(Direction::Up);
   ASSERT_EQ(s.phase, Phase::Exploded);

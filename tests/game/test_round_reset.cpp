@@ -109,7 +109,7 @@ struct DurationCase {
 class ResetDuration : public GameFixture, public ::testing::WithParamInterface<DurationCase> {};
 
 TEST_P(ResetDuration, SetsTheSecondsFromTheChosenDuration) {
-  game.SetRoundDuration(GetParam().duration);  // no game yet: no question
+  game.SetOptions(WithOption(s.options, &Options::duration, GetParam().duration));  // no game yet: no question
   StartGame();
   EXPECT_EQ(s.secondsLeft, GetParam().seconds);
   EXPECT_EQ(s.TimeColourShown(), TimeColour::Lime);
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Durations, ResetDuration,
                                            DurationCase{RoundDuration::Genius, 150}));
 
 TEST_F(RoundReset, DealsTwoSetsWhenChosen) {
-  game.SetFigureSets(FigureSets::Two);  // no game yet: no question
+  game.SetOptions(WithOption(s.options, &Options::sets, FigureSets::Two));  // no game yet: no question
   StartGame();
   EXPECT_EQ(CountFigures(s.board), 32);
   EXPECT_EQ(field.picture.figures, s.board);
@@ -174,7 +174,7 @@ TEST_P(RoundStarters, ShowTheStartSquaresThreatsAndAPlayableRound) {
       break;
     case Starter::OptionChange:
       NextDeal(threatened);
-      game.SetRoundDuration(RoundDuration::Normal);
+      game.SetOptions(WithOption(s.options, &Options::duration, RoundDuration::Normal));
       Answer(Question::OptionChange, true);
       break;
   }

@@ -200,11 +200,12 @@ class Autoplayer {
       game.Resume();
     } else {
       action = "option";
+      const Options& now = game.state().options;
       switch (Roll(4)) {
-        case 0: game.SetProtectedArea(Roll(2) == 0); break;
-        case 1: game.SetFigureSets(static_cast<FigureSets>(Roll(2))); break;
-        case 2: game.SetRoundDuration(static_cast<RoundDuration>(Roll(3))); break;
-        default: game.ToggleSound(); break;
+        case 0: game.SetOptions(WithOption(now, &Options::protectedArea, Roll(2) == 0)); break;
+        case 1: game.SetOptions(WithOption(now, &Options::sets, static_cast<FigureSets>(Roll(2)))); break;
+        case 2: game.SetOptions(WithOption(now, &Options::duration, static_cast<RoundDuration>(Roll(3)))); break;
+        default: ToggleSound(game); break;
       }
     }
 

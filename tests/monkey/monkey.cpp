@@ -15,29 +15,6 @@
 namespace quadrilla::testing {
 namespace {
 
-struct EventKindEntry {
-  EventKind kind;
-  const char* name;
-  int weight;  // its share of the draws
-};
-constexpr EventKindEntry kKinds[kEventKindCount] = {
-    {EventKind::ArrowKey, "arrow key", 8},       {EventKind::CarefulMove, "careful move", 8},
-    {EventKind::ContinueKey, "W key", 5},
-    {EventKind::CursorKey, "cursor key", 6},     {EventKind::MarkKey, "mark key", 5},
-    {EventKind::ShortcutKey, "shortcut key", 3}, {EventKind::FieldClick, "field click", 12},
-    {EventKind::InformedMark, "informed mark", 12}, {EventKind::ButtonClick, "button click", 10},
-    {EventKind::MenuCommand, "menu command", 8}, {EventKind::ClockSecond, "clock second", 22},
-    {EventKind::TimePasses, "time passes", 3},   {EventKind::Resize, "resize", 1},
-    {EventKind::Refocus, "refocus", 3},
-};
-
-constexpr bool KindsInOrder() {
-  for (int i = 0; i < kEventKindCount; ++i)
-    if (static_cast<int>(kKinds[i].kind) != i) return false;
-  return true;
-}
-static_assert(KindsInOrder(), "kKinds must follow the order of EventKind");
-
 // The menu's actions by object name, with their shares: quitting restarts
 // the program, and help opens a window of its own, so they come rarely; a
 // new game and the options (which restart it) rarely enough that games
@@ -86,7 +63,7 @@ std::int64_t Weights(const auto& table) {
 }  // namespace
 
 Monkey::Monkey(std::uint64_t seed, const QString& highscorePath)
-    : rng_(seed ^ 0x6d6f6e6b6579ull), random_(seed), highscores_(nullptr, highscorePath) {
+    : rng_(seed ^ 0x6d6f6e6b6579ull), random_(seed), highscores_(highscorePath) {
   boxes_.AnswerTheRestWith([this](QWidget* box, SeenBox& seen) {
     UnderBox(box);
     ++boxesByTitle_[box->windowTitle()];
@@ -95,16 +72,11 @@ Monkey::Monkey(std::uint64_t seed, const QString& highscorePath)
   });
 }
 
-Monkey::~Monkey() {
-  highscores_.SetDialogParent(nullptr);
-  window_.reset();
-}
+Monkey::~Monkey() { window_.reset(); }
 
 void Monkey::Start() {
-  highscores_.SetDialogParent(nullptr);
   window_.reset();
   window_ = std::make_unique<MainWindow>(MainWindow::Devices{ticks_, random_, sound_, highscores_});
-  highscores_.SetDialogParent(window_.get());
   auto* field = window_->findChild<PlayField*>("playField");
   QObject::connect(field, &PlayField::explosionReachedLid, window_.get(), [this] { ++lidsReachedByExplosion_; });
   QObject::connect(field, &PlayField::frameAdvanced, window_.get(), [this] { ++frames_; });
@@ -135,9 +107,9 @@ void Monkey::UnderBox(QWidget* box) {
 EventKind Monkey::DrawKind() {
   if (Below(300) == 0) skilled_ = !skilled_;
   skilledEvents_ += skilled_ ? 1 : 0;
-  std::int64_t draw = Below(static_cast<int>(Weights(kKinds)));
+  std::int64_t draw = Below(static_cast<int>(Weights(kEventKinds)));
   EventKind kind = EventKind::ClockSecond;
-  for (const EventKindEntry& entry : kKinds) {
+  for (const EventKindEntry& entry : kEventKinds) {
     if (draw < entry.weight) {
       kind = entry.kind;
       break;
@@ -170,7 +142,7 @@ QStringList Monkey::Step() {
     boxProblems_ << QString("%1 hints framed nothing, and %2 boxes said that nothing is proven")
                         .arg(hintsAsked_ - hintsFramed_)
                         .arg(nothingProvenBoxes_);
-  Remember(QString("#%1 %2: %3").arg(events_).arg(kKinds[static_cast<int>(kind)].name, what));
+  Remember(QString("#%1 %2: %3").arg(events_).arg(kEventKinds[static_cast<int>(kind)].name, what));
   QStringList problems = boxProblems_ + boxes_.failures;
   boxProblems_.clear();
   boxes_.failures.clear();
@@ -355,7 +327,7 @@ QString Monkey::Summary(double seconds) const {
   QStringList lines;
   lines << QString("events: %1 in %2 s, %3 events/s").arg(events_).arg(seconds, 0, 'f', 1).arg(events_ / seconds, 0, 'f', 1);
   QStringList kinds;
-  for (const EventKindEntry& entry : kKinds) kinds << QString("%1 %2").arg(entry.name).arg(byKind_[static_cast<int>(entry.kind)]);
+  for (const EventKindEntry& entry : kEventKinds) kinds << QString("%1 %2").arg(entry.name).arg(byKind_[static_cast<int>(entry.kind)]);
   lines << "by kind: " + kinds.join(", ") + QString(" (%1 of them played as one who knows)").arg(skilledEvents_);
   QStringList phases;
   for (const auto& [phase, count] : phases_) phases << QString("%1 %2").arg(PhaseName(phase)).arg(count);

@@ -15,6 +15,7 @@
 #include <random>
 
 #include "fakes/fake_ticks.h"
+#include "game/closedset.h"
 #include "game/random.h"
 #include "shell/box_script.h"
 #include "shell/highscore/store.h"
@@ -39,7 +40,23 @@ enum class EventKind {
   Resize,        // the window dragged to another size (not in full screen)
   Refocus,       // the help window closed or left, the game window active again
 };
-constexpr int kEventKindCount = 14;
+struct EventKindEntry {
+  EventKind kind;
+  const char* name;
+  int weight;  // its share of the draws
+};
+// Each kind of event, in the order of EventKind.
+inline constexpr auto kEventKinds = std::to_array<EventKindEntry>({
+    {EventKind::ArrowKey, "arrow key", 8},       {EventKind::CarefulMove, "careful move", 8},
+    {EventKind::ContinueKey, "W key", 5},
+    {EventKind::CursorKey, "cursor key", 6},     {EventKind::MarkKey, "mark key", 5},
+    {EventKind::ShortcutKey, "shortcut key", 3}, {EventKind::FieldClick, "field click", 12},
+    {EventKind::InformedMark, "informed mark", 12}, {EventKind::ButtonClick, "button click", 10},
+    {EventKind::MenuCommand, "menu command", 8}, {EventKind::ClockSecond, "clock second", 22},
+    {EventKind::TimePasses, "time passes", 3},   {EventKind::Resize, "resize", 1},
+    {EventKind::Refocus, "refocus", 3},
+});
+constexpr int kEventKindCount = SizeInOrder(kEventKinds, &EventKindEntry::kind);
 
 class SilentSound final : public SoundPlayer {
  public:

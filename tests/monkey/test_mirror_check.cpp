@@ -25,7 +25,7 @@ using namespace quadrilla::testing;
 namespace {
 
 struct Rig {
-  explicit Rig(const QString& highscorePath) : highscores(nullptr, highscorePath) {}
+  explicit Rig(const QString& highscorePath) : highscores(highscorePath) {}
   FakeTicks ticks{5000};
   SeededRandom random{42};
   RecordingSound sound;

@@ -1,12 +1,17 @@
-// The window's menu: every item in its place with its caption, shortcut and
-// mark; each item reports itself; the option marks follow the rules (a No
-// to the question keeps the old mark), and sound and full screen toggle.
+// The window's menu: each item reports itself, is reached by an access key
+// of its own in its menu and by a shortcut of its own; radio groups keep
+// one mark; the menus read in German as the program starts; the option
+// marks follow the rules (a No to the question keeps the old mark), and
+// sound and full screen toggle.
 #include <QActionGroup>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSignalSpy>
+#include <algorithm>
+#include <functional>
+#include <numeric>
 
 #include "shell/gamemenu.h"
 #include "shell/translation.h"
@@ -17,6 +22,26 @@ using namespace quadrilla::testing;
 
 Q_DECLARE_METATYPE(quadrilla::MenuItem)
 
+namespace {
+
+// The menu on a window of its own, with nothing behind its items.
+struct MenuAlone {
+  QMainWindow window;
+  GameMenu menu{window};
+  QSignalSpy chosen{&menu, &GameMenu::chosen};
+
+  // The window's own actions, one for each item.
+  QList<QAction*> Items() const { return window.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly); }
+  // Shown and active, for the keys to reach it.
+  bool ShownActive() {
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+  }
+};
+
+}  // namespace
+
 class TestGameMenu : public QObject {
   Q_OBJECT
 
@@ -25,98 +50,262 @@ class TestGameMenu : public QObject {
 
   const GameState& State() const { return fx_.State(); }
 
+  // The key of a caption's access key ("&Neu": N); Qt::Key_unknown unless
+  // it has exactly one.
+  static Qt::Key AccessKey(const QString& caption) {
+    const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
+    if (mnemonic.isEmpty() || caption.count('&') - 2 * caption.count("&&") != 1) return Qt::Key_unknown;
+    return mnemonic[0].key();
+  }
+  // What keeps the entries of one menu from each having an access key of
+  // their own; empty when nothing does.
+  static QString AccessKeyProblem(const QList<QAction*>& entries) {
+    QHash<Qt::Key, QString> taken;
+    for (QAction* entry : entries) {
+      if (entry->isSeparator() || !entry->isVisible()) continue;
+      const Qt::Key key = AccessKey(entry->text());
+      if (key == Qt::Key_unknown) return "no single access key in \"" + entry->text() + "\"";
+      if (taken.contains(key)) return "\"" + taken.value(key) + "\" and \"" + entry->text() + "\" share an access key";
+      taken.insert(key, entry->text());
+    }
+    return {};
+  }
+  static QStringList Names(const QList<QAction*>& actions) {
+    QStringList names;
+    for (QAction* action : actions) names << action->objectName();
+    return names;
+  }
+  static QMenu* MenuOf(const QAction& action) {
+    for (QObject* object : action.associatedObjects())
+      if (auto* menu = qobject_cast<QMenu*>(object)) return menu;
+    return nullptr;
+  }
+  // One line for each entry of `menu`: "Menu / (x) &Item  Shortcut (gesperrt)".
+  static void List(const QMenu& menu, const QString& path, QStringList& lines) {
+    for (QAction* action : menu.actions()) {
+      if (action->menu()) {
+        List(*action->menu(), path + " / " + action->text(), lines);
+        continue;
+      }
+      QString line = path + " / ";
+      if (action->isSeparator()) {
+        lines << line + "-";
+        continue;
+      }
+      if (action->isCheckable()) {
+        const bool radio = action->actionGroup() && action->actionGroup()->isExclusive();
+        line += QString(radio ? "(%1) " : "[%1] ").arg(action->isChecked() ? 'x' : ' ');
+      }
+      line += action->text();
+      if (!action->shortcut().isEmpty()) line += "  " + action->shortcut().toString(QKeySequence::NativeText);
+      if (!action->isEnabled()) line += " (gesperrt)";
+      lines << line;
+    }
+  }
+
  private slots:
   void initTestCase() { WindowFixture::PrepareApplication(); }
   void init() { fx_.Init(); }
   void cleanup() { fx_.Cleanup(); }
 
   // Each item's action says it was chosen, and only it; the actions are
-  // the window's, each with a name of its own.
+  // the window's, each with a name of its own, and every item has one.
   void everyItemReportsItselfWhenTriggered() {
-    QMainWindow window;
-    GameMenu menu(window);
-    QSignalSpy chosen(&menu, &GameMenu::chosen);
+    MenuAlone bare;
+    auto& [window, menu, chosen] = bare;
     QSet<QString> names;
-    for (int i = 0; i < kMenuItemCount; ++i) {
-      const auto item = static_cast<MenuItem>(i);
-      QAction& action = menu[item];
-      QVERIFY2(!action.objectName().isEmpty() && !names.contains(action.objectName()), qPrintable(action.objectName()));
-      names << action.objectName();
-      QCOMPARE(window.findChild<QAction*>(action.objectName()), &action);
-      action.trigger();
+    QList<int> reported;
+    for (QAction* action : bare.Items()) {
+      QVERIFY2(!action->objectName().isEmpty() && !names.contains(action->objectName()), qPrintable(action->objectName()));
+      names << action->objectName();
+      action->trigger();
       QCOMPARE(chosen.size(), 1);
-      QCOMPARE(chosen.takeFirst().at(0).value<MenuItem>(), item);
+      const auto item = chosen.takeFirst().at(0).value<MenuItem>();
+      QCOMPARE(&menu[item], action);
+      reported << static_cast<int>(item);
+    }
+    std::sort(reported.begin(), reported.end());
+    QList<int> every(reported.size());
+    std::iota(every.begin(), every.end(), 0);
+    QCOMPARE(reported, every);
+  }
+
+  // Every menu and item is reached from the keyboard by its access key: one
+  // letter of its caption, no other in the same menu has it, and Alt with
+  // the menu's letter, then the letters down to the item, choose it. The
+  // letters are read from the captions, so this holds in every language.
+  void everyItemIsReachedByAUniqueAccessKey() {
+    MenuAlone bare;
+    auto& [window, menu, chosen] = bare;
+    QVERIFY(bare.ShownActive());
+    const QString barProblem = AccessKeyProblem(window.menuBar()->actions());
+    QVERIFY2(barProblem.isEmpty(), qPrintable(barProblem));
+    int reached = 0;
+    // Chooses every item below the last menu of `path` (a menu bar's entry,
+    // then submenus), by the access keys of the path and then its own.
+    const std::function<void(QList<QAction*>)> walk = [&](QList<QAction*> path) {
+      const QString problem = AccessKeyProblem(path.last()->menu()->actions());
+      QVERIFY2(problem.isEmpty(), qPrintable(problem));
+      for (QAction* action : path.last()->menu()->actions()) {
+        if (action->isSeparator()) continue;
+        if (action->menu()) {
+          walk(path + QList<QAction*>{action});
+          if (QTest::currentTestFailed()) return;
+          continue;
+        }
+        QTest::keyClick(&window, AccessKey(path[0]->text()), Qt::AltModifier);
+        for (QAction* step : path.mid(1) + QList<QAction*>{action}) {
+          QTRY_VERIFY2(QApplication::activePopupWidget(), qPrintable(action->text()));
+          QTest::keyClick(QApplication::activePopupWidget(), AccessKey(step->text()));
+          if (step->menu()) QTRY_COMPARE(QApplication::activePopupWidget(), step->menu());
+        }
+        QTRY_COMPARE(chosen.size(), 1);
+        QCOMPARE(&menu[chosen.takeFirst().at(0).value<MenuItem>()], action);
+        QTRY_VERIFY2(!QApplication::activePopupWidget(), qPrintable(action->text()));
+        ++reached;
+      }
+    };
+    for (QAction* title : window.menuBar()->actions()) {
+      walk({title});
+      if (QTest::currentTestFailed()) return;
+    }
+    const QList<QAction*> items = bare.Items();
+    QCOMPARE(reached, std::count_if(items.begin(), items.end(), [](QAction* item) { return MenuOf(*item); }));
+    QVERIFY(reached > 0);
+  }
+
+  // Each shortcut chooses its own item, and only it: no two of the window's
+  // commands share a key combination, and none takes a key the game reads
+  // itself (the arrows, W, the mark cursor's I, J, K, L, Space and Enter).
+  void everyShortcutIsUnique() {
+    MainWindow& w = fx_.Started();
+    QHash<QKeySequence, QString> owners;
+    for (QAction* action : w.findChildren<QAction*>())
+      for (const QKeySequence& shortcut : action->shortcuts()) {
+        QVERIFY2(!owners.contains(shortcut),
+                 qPrintable(shortcut.toString() + " is " + owners.value(shortcut) + " and " + action->objectName()));
+        owners.insert(shortcut, action->objectName());
+      }
+    QVERIFY(owners.size() >= 7);
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_W, Qt::Key_I, Qt::Key_J,
+                        Qt::Key_K, Qt::Key_L, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+      QVERIFY2(!owners.contains(QKeySequence(key)), qPrintable(QKeySequence(key).toString()));
+
+    MenuAlone bare;
+    auto& [window, menu, chosen] = bare;
+    QVERIFY(bare.ShownActive());
+    for (QAction* action : bare.Items()) {
+      if (action->shortcut().isEmpty()) continue;
+      const QKeyCombination combination = action->shortcut()[0];
+      QTest::keyClick(window.windowHandle(), combination.key(), combination.keyboardModifiers());
+      QCOMPARE(chosen.size(), 1);
+      QCOMPARE(&menu[chosen.takeFirst().at(0).value<MenuItem>()], action);
     }
   }
 
-  void theMenuHasEveryItemInItsPlace() {
-    MainWindow& w = fx_.Started();
-    QList<QAction*> menus = w.menuBar()->actions();
-    QCOMPARE(menus.size(), 3);
-    QCOMPARE(menus[0]->text(), QString("&Spiel"));
-    QCOMPARE(menus[1]->text(), QString("&Optionen"));
-    QCOMPARE(menus[2]->text(), QString("&Hilfe"));
-
-    struct Item {
-      QString name, caption;
-      QKeySequence shortcut;
-      bool enabled, checkable, checked;
-      QActionGroup* group;
+  // An option item asks the rules for just what its click shows: from any
+  // options, the marks Qt moves when the item is clicked are the marks of
+  // the options the item asks for. The option items are the checkable ones
+  // but full screen, which is the window's own.
+  void optionItemsAskForWhatTheirClickShows() {
+    QMainWindow window;
+    GameMenu menu(window);
+    auto marks = [&menu] {
+      QList<bool> checked;
+      for (int i = 0; i < MenuItemCount(); ++i) checked << menu[static_cast<MenuItem>(i)].isChecked();
+      return checked;
     };
-    QActionGroup* durations = Action(w, "normalDurationAction").actionGroup();
-    QActionGroup* sets = Action(w, "oneSetAction").actionGroup();
-    QVERIFY(durations && sets && durations != sets);
-    QVERIFY(durations->isExclusive() && sets->isExclusive());
-    auto names = [](QMenu* menu) {
-      QStringList list;
-      for (QAction* a : menu->actions()) list << (a->isSeparator() ? "-" : a->objectName());
-      return list;
-    };
-    QCOMPARE(names(menus[0]->menu()), (QStringList{"newGameAction", "newPuzzleAction", "hintAction",
-                                                   "showHighscoresAction", "-",
-                                                   "pauseAction", "resumeAction", "-", "quitAction"}));
-    QCOMPARE(names(menus[1]->menu()),
-             (QStringList{"roundDurationMenuAction", "-", "oneSetAction", "twoSetsAction", "-", "protectedAreaAction",
-                          "noGuessingAction", "-", "soundEffectsAction", "fullScreenAction"}));
-    QCOMPARE(names(menus[2]->menu()), (QStringList{"helpAction", "-", "programInfoAction"}));
-    QCOMPARE(names(menus[1]->menu()->actions()[0]->menu()),
-             (QStringList{"normalDurationAction", "advancedDurationAction", "geniusDurationAction"}));
-    QCOMPARE(menus[1]->menu()->actions()[0]->text(), QString("&Rundendauer"));
-
-    const QList<Item> items = {
-        {"newGameAction", "&Neu", {}, true, false, false, nullptr},
-        {"newPuzzleAction", "Neues &Rätsel", {}, false, false, false, nullptr},
-        {"hintAction", "&Tipp", QKeySequence("H"), false, false, false, nullptr},
-        {"showHighscoresAction", "&Highscore anzeigen", {}, true, false, false, nullptr},
-        {"pauseAction", "&Pause", QKeySequence("Ctrl+P"), false, false, false, nullptr},
-        {"resumeAction", "&Weiter", QKeySequence("Ctrl+W"), false, false, false, nullptr},
-        {"quitAction", "&Beenden", {}, true, false, false, nullptr},
-        {"normalDurationAction", "&Normal 300 sec.", {}, true, true, true, durations},
-        {"advancedDurationAction", "&Fortgeschritten 200 sec.", {}, true, true, false, durations},
-        {"geniusDurationAction", "&Genie 150 sec.", {}, true, true, false, durations},
-        {"oneSetAction", "&Normal (1 Figurensatz wird versteckt)", {}, true, true, true, sets},
-        {"twoSetsAction", "&Doppelte Dröhnung (2 Figurensätze werden versteckt)", {}, true, true, false, sets},
-        {"protectedAreaAction", "&Geschützter Bereich", {}, true, true, true, nullptr},
-        {"noGuessingAction", "&Ohne Raten", {}, true, true, false, nullptr},
-        {"soundEffectsAction", "&Soundeffekte", {}, true, true, true, nullptr},
-        {"fullScreenAction", "&Vollbild", QKeySequence("F4"), true, true, false, nullptr},
-        {"helpAction", "&Hilfe", QKeySequence("F1"), true, false, false, nullptr},
-        {"programInfoAction", "&Programminfo", QKeySequence("F2"), true, false, false, nullptr},
-    };
-    for (const Item& item : items) {
-      const QAction& action = Action(w, qPrintable(item.name));
-      QCOMPARE(action.text(), item.caption);
-      QCOMPARE(action.shortcut(), item.shortcut);
-      QCOMPARE(action.isEnabled(), item.enabled);
-      QCOMPARE(action.isCheckable(), item.checkable);
-      QCOMPARE(action.isChecked(), item.checked);
-      QCOMPARE(action.actionGroup(), item.group);
+    QList<Options> every;
+    for (const RoundDuration duration : {RoundDuration::Normal, RoundDuration::Advanced, RoundDuration::Genius})
+      for (const FigureSets sets : {FigureSets::One, FigureSets::Two})
+        for (int flags = 0; flags < 8; ++flags)
+          every << Options{duration, sets, (flags & 1) != 0, (flags & 2) != 0, (flags & 4) != 0};
+    int clicks = 0;
+    for (int i = 0; i < MenuItemCount(); ++i) {
+      const auto item = static_cast<MenuItem>(i);
+      QAction& action = menu[item];
+      const bool option = action.isCheckable() && item != MenuItem::FullScreen;
+      for (const Options& now : every) {
+        const std::optional<Options> chosen = GameMenu::OptionsChosen(item, now);
+        QCOMPARE(chosen.has_value(), option);
+        if (!option) continue;
+        menu.ShowOptions(now);
+        action.trigger();
+        const QList<bool> clicked = marks();
+        menu.ShowOptions(*chosen);
+        QVERIFY2(marks() == clicked, qPrintable(action.objectName()));
+        ++clicks;
+      }
     }
+    QCOMPARE(clicks, 8 * every.size());
+  }
+
+  // Within a radio group one mark at a time: the round durations and the
+  // sets of figures, each group in one menu, one of them marked from the
+  // start; each choice takes the mark from the others and chooses an
+  // option of its own.
+  void radioGroupsAreExclusive() {
+    MainWindow& w = fx_.Started();
+    QSet<QActionGroup*> groups;
+    for (QAction* action : w.findChildren<QAction*>())
+      if (action->actionGroup()) groups << action->actionGroup();
+    QCOMPARE(groups, (QSet<QActionGroup*>{Action(w, "normalDurationAction").actionGroup(),
+                                          Action(w, "oneSetAction").actionGroup()}));
+    QCOMPARE(Names(Action(w, "normalDurationAction").actionGroup()->actions()),
+             (QStringList{"normalDurationAction", "advancedDurationAction", "geniusDurationAction"}));
+    QCOMPARE(Names(Action(w, "oneSetAction").actionGroup()->actions()), (QStringList{"oneSetAction", "twoSetsAction"}));
+    for (QActionGroup* group : groups) {
+      const QList<QAction*> members = group->actions();
+      QVERIFY(group->isExclusive());
+      QCOMPARE(std::count_if(members.begin(), members.end(), [](QAction* a) { return a->isChecked(); }), 1);
+      QList<Options> chosen;
+      for (QAction* choice : members) {
+        QCOMPARE(MenuOf(*choice), MenuOf(*members[0]));
+        choice->trigger();  // no game yet: no question
+        for (QAction* member : members) QCOMPARE(member->isChecked(), member == choice);
+        QVERIFY2(!chosen.contains(State().options), qPrintable(choice->objectName()));
+        chosen << State().options;
+      }
+    }
+  }
+
+  // The menus in German as the player sees them when the program starts:
+  // in order, each item with its access key, its shortcut as Qt shows it
+  // ("Strg+P": Qt's own texts are German too), its mark and whether it can
+  // be chosen yet.
+  void theMenusReadInGerman() {
+    MainWindow& w = fx_.Started();
+    QStringList shown;
+    for (QAction* title : w.menuBar()->actions()) List(*title->menu(), title->text(), shown);
+    QCOMPARE(shown, (QStringList{
+                        "&Spiel / &Neu",
+                        "&Spiel / Neues &Rätsel (gesperrt)",
+                        "&Spiel / &Tipp  H (gesperrt)",
+                        "&Spiel / &Highscore anzeigen",
+                        "&Spiel / -",
+                        "&Spiel / &Pause  Strg+P (gesperrt)",
+                        "&Spiel / &Weiter  Strg+W (gesperrt)",
+                        "&Spiel / -",
+                        "&Spiel / &Beenden",
+                        "&Optionen / &Rundendauer / (x) &Normal 300 sec.",
+                        "&Optionen / &Rundendauer / ( ) &Fortgeschritten 200 sec.",
+                        "&Optionen / &Rundendauer / ( ) &Genie 150 sec.",
+                        "&Optionen / -",
+                        "&Optionen / (x) &Normal (1 Figurensatz wird versteckt)",
+                        "&Optionen / ( ) &Doppelte Dröhnung (2 Figurensätze werden versteckt)",
+                        "&Optionen / -",
+                        "&Optionen / [x] &Geschützter Bereich",
+                        "&Optionen / [ ] &Ohne Raten",
+                        "&Optionen / -",
+                        "&Optionen / [x] &Soundeffekte",
+                        "&Optionen / [ ] &Vollbild  F4",
+                        "&Hilfe / &Hilfe  F1",
+                        "&Hilfe / -",
+                        "&Hilfe / &Programminfo  F2",
+                    }));
     // Esc leaves full screen from no menu, and only while there is one to leave.
     QCOMPARE(Action(w, "leaveFullScreenAction").shortcut(), QKeySequence(Qt::Key_Escape));
     QVERIFY(!Action(w, "leaveFullScreenAction").isEnabled());
-    // Qt's own texts are German: the shortcuts read "Strg+...".
-    QCOMPARE(Action(w, "pauseAction").shortcut().toString(QKeySequence::NativeText), QString("Strg+P"));
   }
 
   void optionChangesAskDuringAGameAndKeepTheirMarkOnNo() {

@@ -1,7 +1,9 @@
-// The high-score list on a real file: the default file, entering a score at
-// every place with the name question answered on the real boxes, short, long
-// and broken files, and every file failure with its German text, after which
-// the file and the table are as they were.
+// The high-score store on a real file: the default file, the place a score
+// reaches and the name entered there, short, long and broken files, and
+// every file failure with its German text, after which the file and the
+// table are as they were. The store shows no box: this test runs without a
+// widget application and builds on the store's library alone, so a store
+// that reached for a widget would neither link nor run here.
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QDir>
@@ -26,18 +29,33 @@ using namespace quadrilla::testing;
 
 namespace {
 
-// The name question as a player answers it: type the name, OK, then "&Ja".
-QList<BoxScript::Step> EnterName(const QString& name) {
-  return {BoxScript::Input(name), BoxScript::Answer(QStringLiteral("&Ja"))};
+// What the store's two steps did with a lost game's score.
+struct Offered {
+  std::optional<HighscorePlace> place;  // none: the score does not rank
+  int code = 0;                         // the failure of either step, 0 if none
+  QString text;                         // its German text
+};
+
+// A lost game's score through the store, as the window offers it: the place
+// it reaches, then `name` (the one the player gave) entered there.
+Offered OfferScore(HighscoreStore& list, qint32 score, const QString& name = QStringLiteral("Zoe")) {
+  Offered offered;
+  try {
+    offered.place = list.PlaceReached(score);
+    if (offered.place) list.Enter(*offered.place, name);
+  } catch (const HighscoreError& e) {
+    offered.code = e.code();
+    offered.text = QString::fromUtf8(e.what());
+  }
+  return offered;
 }
 
-// Runs OfferScore while a BoxScript answers the boxes; returns the error
-// code, 0 if none.
-int RunOfferScore(HighscoreStore& list, qint32 score, QString* text = nullptr) {
+// The first step alone, expected to fail: its error code, 0 if none.
+int PlaceFailure(HighscoreStore& list, qint32 score, QString* text) {
   try {
-    list.OfferScore(score);
+    list.PlaceReached(score);
   } catch (const HighscoreError& e) {
-    if (text != nullptr) *text = QString::fromUtf8(e.what());
+    *text = QString::fromUtf8(e.what());
     return e.code();
   }
   return 0;
@@ -77,7 +95,7 @@ class HighscoreTest : public QObject {
   }
 
   void defaultFileWhenMissing() {
-    HighscoreStore list(nullptr, path_);
+    HighscoreStore list(path_);
     list.WriteDefaultFileIfMissing();
     const QByteArray bytes = ReadBytes(path_);
     QCOMPARE(bytes.size(), 1300);
@@ -91,7 +109,7 @@ class HighscoreTest : public QObject {
 
   void existingFileIsLeftAlone() {
     WriteBytes(path_, "not a high-score file");
-    HighscoreStore list(nullptr, path_);
+    HighscoreStore list(path_);
     list.WriteDefaultFileIfMissing();
     QCOMPARE(ReadBytes(path_), QByteArray("not a high-score file"));
   }
@@ -109,7 +127,7 @@ class HighscoreTest : public QObject {
     QFETCH(int, code);
     QFETCH(QString, text);
     WriteBytes(dir_->filePath("plain"), "x");
-    HighscoreStore list(nullptr, relativePath.isEmpty() ? QString() : dir_->filePath(relativePath));
+    HighscoreStore list(relativePath.isEmpty() ? QString() : dir_->filePath(relativePath));
     try {
       list.WriteDefaultFileIfMissing();
       QFAIL("no error");
@@ -132,17 +150,17 @@ class HighscoreTest : public QObject {
     QFETCH(int, score);
     QFETCH(bool, fileExists);
     if (fileExists) WriteBytes(path_, DefaultFile());
-    HighscoreStore list(nullptr, path_);
-    BoxScript script({});
-    QCOMPARE(RunOfferScore(list, score), 0);
-    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
-    QVERIFY(script.seen.isEmpty());
+    HighscoreStore list(path_);
+    const Offered offered = OfferScore(list, score);
+    QCOMPARE(offered.code, 0);
+    QCOMPARE(offered.place, std::nullopt);
     QCOMPARE(ReadBytes(path_), fileExists ? DefaultFile() : QByteArray("<missing>"));
   }
 
   // Entering at each place moves the records below it down whole (name,
   // remnants and score) and drops the old fifth; the new record keeps the
-  // remnants of the record that stood at its place.
+  // remnants of the record that stood at its place. A score that reaches
+  // no place writes nothing.
   void entersAtItsPlace_data() {
     QTest::addColumn<int>("score");
     QTest::addColumn<int>("place");  // 0: does not rank
@@ -159,10 +177,10 @@ class HighscoreTest : public QObject {
     QFETCH(int, place);
     const QList<QByteArray> before = RankedRecords();
     WriteBytes(path_, Join(before));
-    HighscoreStore list(nullptr, path_);
-    BoxScript script(place == 0 ? QList<BoxScript::Step>{} : EnterName(QStringLiteral("Zoe")));
-    QCOMPARE(RunOfferScore(list, score), 0);
-    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
+    HighscoreStore list(path_);
+    const Offered offered = OfferScore(list, score, QStringLiteral("Zoe"));
+    QCOMPARE(offered.code, 0);
+    QCOMPARE(offered.place, place == 0 ? std::nullopt : std::optional(HighscorePlace{place - 1, score}));
 
     QList<QByteArray> expected = before;
     if (place != 0) {
@@ -170,91 +188,50 @@ class HighscoreTest : public QObject {
       expected.removeLast();
     }
     QCOMPARE(ReadBytes(path_), Join(expected));
+    QVERIFY(list.table() == ParseHighscoreFile(Join(expected), RecordsToRead::ExactlyFive));
+  }
+
+  // Between the two steps (while the player types the name) the file is
+  // left alone: only the entry writes it.
+  void thePlaceAloneWritesNothing() {
+    WriteBytes(path_, DefaultFile());
+    HighscoreStore list(path_);
+    const std::optional<HighscorePlace> place = list.PlaceReached(10);
+    QCOMPARE(place, std::optional(HighscorePlace{0, 10}));
+    QCOMPARE(ReadBytes(path_), DefaultFile());
+    list.Enter(*place, QStringLiteral("Bert"));
+    QCOMPARE(ReadBytes(path_), Record("Bert", 10, "(leer)") + DefaultRecord().repeated(4));
   }
 
   void defaultFileThenFirstScore() {
-    HighscoreStore list(nullptr, path_);
+    HighscoreStore list(path_);
     list.WriteDefaultFileIfMissing();
-    BoxScript script(EnterName(QStringLiteral("Hans")));
-    QCOMPARE(RunOfferScore(list, 1), 0);
-    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
+    QCOMPARE(OfferScore(list, 1, QStringLiteral("Hans")).code, 0);
     // "Hans" over "(leer)": the field still holds "r)" after the name.
     QCOMPARE(ReadBytes(path_), Record("Hans", 1, "(leer)") + DefaultRecord().repeated(4));
   }
 
-  void nameQuestionTextsAndNo() {
-    WriteBytes(path_, DefaultFile());
-    HighscoreStore list(nullptr, path_);
-    BoxScript script({BoxScript::Input(QStringLiteral("Anna")), BoxScript::Answer(QStringLiteral("&Nein")),
-                      BoxScript::Input(QStringLiteral("Bert")), BoxScript::Answer(QStringLiteral("&Ja"))});
-    QCOMPARE(RunOfferScore(list, 10), 0);
-    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
-    QCOMPARE(script.seen.size(), 4);
-    for (int i : {0, 2}) {
-      QCOMPARE(script.seen[i].kind, QStringLiteral("input"));
-      QCOMPARE(script.seen[i].title, QStringLiteral("Highscoreeintrag"));
-      QCOMPARE(script.seen[i].text, QStringLiteral("Bitte Name angeben"));
-      QCOMPARE(script.seen[i].fieldText, QString());  // empty again after "&Nein"
-      QCOMPARE(script.seen[i].maxLength, 255);
-      QCOMPARE(script.seen[i].buttons, (QStringList{"OK", "Abbrechen"}));
-    }
-    for (int i : {1, 3}) {
-      QCOMPARE(script.seen[i].title, QStringLiteral("Bestätigung"));
-      QCOMPARE(script.seen[i].icon, QMessageBox::Question);
-      QCOMPARE(script.seen[i].buttons, (QStringList{"&Ja", "&Nein"}));
-    }
-    QCOMPARE(script.seen[1].text, QStringLiteral("\"Anna\" übernehmen?"));
-    QCOMPARE(script.seen[3].text, QStringLiteral("\"Bert\" übernehmen?"));
-    QCOMPARE(list.table()[0].name(), QByteArray("Bert"));
-    QCOMPARE(ReadBytes(path_).left(kRecord), Record("Bert", 10, "(leer)"));
-  }
-
-  void escapeOnTheQuestionAsksAgain() {
-    WriteBytes(path_, DefaultFile());
-    HighscoreStore list(nullptr, path_);
-    auto escape = BoxScript::Custom([](QWidget* box) {
-      QTest::keyClick(box, Qt::Key_Escape);
-      return true;
-    });
-    BoxScript script({BoxScript::Input(QStringLiteral("Anna")), escape, BoxScript::Input(QStringLiteral("Cleo")),
-                      BoxScript::Answer(QStringLiteral("&Ja"))});
-    QCOMPARE(RunOfferScore(list, 10), 0);
-    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
-    QCOMPARE(list.table()[0].name(), QByteArray("Cleo"));
-  }
-
-  void cancelGivesTheEmptyName() {
+  // The empty name (the player's "Abbrechen", confirmed) is stored with
+  // length 0 over the old name, whose bytes stay behind in the field.
+  void theEmptyNameKeepsTheOldBytes() {
     WriteBytes(path_, Join(RankedRecords()));
-    HighscoreStore list(nullptr, path_);
-    BoxScript script({BoxScript::Input(QStringLiteral("Typed"), QStringLiteral("Abbrechen")),
-                      BoxScript::Answer(QStringLiteral("&Ja"))});
-    QCOMPARE(RunOfferScore(list, 1000), 0);
-    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
-    QCOMPARE(script.seen[1].text, QStringLiteral("\"\" übernehmen?"));
-    // Length 0; "Anna" and the rest stay behind in the field.
+    HighscoreStore list(path_);
+    QCOMPARE(OfferScore(list, 1000, QString()).code, 0);
     const QList<QByteArray> ranked = RankedRecords();
     QCOMPARE(ReadBytes(path_), Overwritten(ranked[0], "", 1000) + ranked[0] + ranked[1] + ranked[2] + ranked[3]);
+    QCOMPARE(list.table()[0].nameLength, 0);
   }
 
   void longNameIsCutTo255AndItsRemnantsStay() {
     WriteBytes(path_, DefaultFile());
-    HighscoreStore list(nullptr, path_);
-    const QString typed = QString(100, u'a') + QString(100, u'b') + QString(100, u'c');
-    const QByteArray stored = typed.left(255).toLatin1();
-    {
-      BoxScript script(EnterName(typed));
-      QCOMPARE(RunOfferScore(list, 50), 0);
-      QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
-      QCOMPARE(script.seen[1].text, QStringLiteral("\"%1\" übernehmen?").arg(typed.left(255)));
-    }
+    HighscoreStore list(path_);
+    const QString given = QString(100, u'a') + QString(100, u'b') + QString(100, u'c');
+    const QByteArray stored = given.left(255).toLatin1();
+    QCOMPARE(OfferScore(list, 50, given).code, 0);
     QCOMPARE(ReadBytes(path_).left(kRecord), Record(stored, 50));
 
     // A shorter name at the same place leaves the tail of the long one.
-    {
-      BoxScript script(EnterName(QStringLiteral("Li")));
-      QCOMPARE(RunOfferScore(list, 60), 0);
-      QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
-    }
+    QCOMPARE(OfferScore(list, 60, QStringLiteral("Li")).code, 0);
     const QByteArray bytes = ReadBytes(path_);
     QCOMPARE(bytes.left(kRecord), Record("Li", 60, stored));
     QCOMPARE(bytes.mid(kRecord, kRecord), Record(stored, 50));
@@ -262,23 +239,21 @@ class HighscoreTest : public QObject {
 
   void namesAreStoredInWindows1252() {
     WriteBytes(path_, DefaultFile());
-    HighscoreStore list(nullptr, path_);
-    BoxScript script(EnterName(QStringLiteral("Jürgen Ж€")));
-    QCOMPARE(RunOfferScore(list, 7), 0);
-    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
+    HighscoreStore list(path_);
+    QCOMPARE(OfferScore(list, 7, QStringLiteral("Jürgen Ж€")).code, 0);
     QCOMPARE(ReadBytes(path_).left(kRecord), Record("J\xFCrgen ?\x80", 7));
     QCOMPARE(list.table()[0].displayName(), QStringLiteral("Jürgen ?€"));
   }
 
   // Places after the end of a short file keep what the table held in memory.
   void threeRecordFile() {
-    HighscoreStore list(nullptr, path_);
+    HighscoreStore list(path_);
     list.WriteDefaultFileIfMissing();  // the table now holds "(leer)" / 0
     const QList<QByteArray> ranked = RankedRecords();
     WriteBytes(path_, ranked[0] + ranked[1] + ranked[2]);
-    BoxScript script(EnterName(QStringLiteral("Ida")));
-    QCOMPARE(RunOfferScore(list, 350), 0);
-    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
+    const Offered offered = OfferScore(list, 350, QStringLiteral("Ida"));
+    QCOMPARE(offered.code, 0);
+    QCOMPARE(offered.place, std::optional(HighscorePlace{2, 350}));
     const QByteArray entered = Overwritten(ranked[2], "Ida", 350);
     QCOMPARE(ReadBytes(path_), ranked[0] + ranked[1] + entered + ranked[2] + DefaultRecord());
   }
@@ -287,17 +262,15 @@ class HighscoreTest : public QObject {
   void moreThanFiveRecords() {
     const QList<QByteArray> ranked = RankedRecords();
     WriteBytes(path_, Join(ranked) + Record("Sixt", 999) + Record("Sept", 998));
-    HighscoreStore list(nullptr, path_);
-    BoxScript script(EnterName(QStringLiteral("Ugo")));
-    QCOMPARE(RunOfferScore(list, 150), 0);
-    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
+    HighscoreStore list(path_);
+    QCOMPARE(OfferScore(list, 150, QStringLiteral("Ugo")).code, 0);
     const QByteArray entered = Overwritten(ranked[4], "Ugo", 150);
     QCOMPARE(ReadBytes(path_), ranked[0] + ranked[1] + ranked[2] + ranked[3] + entered);
   }
 
-  // A broken or missing file stops OfferScore before any question and
-  // leaves the file as it was, and the table too: not even the whole
-  // records before a cut are taken.
+  // A broken or missing file fails the first step, before any name could
+  // be asked, and leaves the file as it was, and the table too: not even
+  // the whole records before a cut are taken.
   void readFailures_data() {
     QTest::addColumn<QByteArray>("content");  // "<missing>": no file
     QTest::addColumn<int>("code");
@@ -314,16 +287,13 @@ class HighscoreTest : public QObject {
     QFETCH(QByteArray, content);
     QFETCH(int, code);
     QFETCH(QString, text);
-    HighscoreStore list(nullptr, path_);
+    HighscoreStore list(path_);
     list.WriteDefaultFileIfMissing();  // the table now holds "(leer)" / 0
     if (content == "<missing>") QVERIFY(QFile::remove(path_));
     else WriteBytes(path_, content);
-    BoxScript script({});
     QString shown;
-    QCOMPARE(RunOfferScore(list, 1000, &shown), code);
+    QCOMPARE(PlaceFailure(list, 1000, &shown), code);
     QCOMPARE(shown, text);
-    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
-    QVERIFY(script.seen.isEmpty());
     QCOMPARE(ReadBytes(path_), content);
     QVERIFY(list.table() == DefaultHighscoreTable());
   }
@@ -333,28 +303,25 @@ class HighscoreTest : public QObject {
   void readOnlyFile() {
     WriteBytes(path_, DefaultFile());
     QVERIFY(QFile::setPermissions(path_, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    HighscoreStore list(nullptr, path_);
-    BoxScript script({});
+    HighscoreStore list(path_);
     QString shown;
-    QCOMPARE(RunOfferScore(list, 10, &shown), 5);
+    QCOMPARE(PlaceFailure(list, 10, &shown), 5);
     QCOMPARE(shown, QStringLiteral("Dateizugriff verweigert"));
-    QVERIFY(script.seen.isEmpty());
     QCOMPARE(ReadBytes(path_), DefaultFile());
   }
 
   void directoryInsteadOfFile() {
     QVERIFY(QDir().mkpath(path_));
-    HighscoreStore list(nullptr, path_);
-    BoxScript script({});
+    HighscoreStore list(path_);
     QString shown;
-    QCOMPARE(RunOfferScore(list, 10, &shown), 5);
+    QCOMPARE(PlaceFailure(list, 10, &shown), 5);
     QCOMPARE(shown, QStringLiteral("Dateizugriff verweigert"));
     QVERIFY(QDir().rmdir(path_));
   }
 
   void tooManyOpenFiles() {
     WriteBytes(path_, DefaultFile());
-    HighscoreStore list(nullptr, path_);
+    HighscoreStore list(path_);
     std::vector<int> held;
     QString shown;
     int code = 0;
@@ -363,8 +330,7 @@ class HighscoreTest : public QObject {
       QVERIFY(limit.ok());
       for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) held.push_back(fd);
       QCOMPARE(errno, EMFILE);
-      BoxScript script({});
-      code = RunOfferScore(list, 10, &shown);
+      code = PlaceFailure(list, 10, &shown);
       for (int fd : held) ::close(fd);
     }
     QCOMPARE(code, 4);
@@ -378,16 +344,17 @@ class HighscoreTest : public QObject {
   void incompleteWriteKeepsTheOldFile() {
     const QByteArray before = Join(RankedRecords());
     WriteBytes(path_, before);
-    HighscoreStore list(nullptr, path_);
+    HighscoreStore list(path_);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     QString shown;
     int code = 0;
     {
       LimitGuard limit(RLIMIT_FSIZE, 1000);
       QVERIFY(limit.ok());
-      BoxScript script(EnterName(QStringLiteral("Vera")));
-      code = RunOfferScore(list, 450, &shown);
-      QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
+      const Offered offered = OfferScore(list, 450, QStringLiteral("Vera"));
+      QCOMPARE(offered.place, std::optional(HighscorePlace{1, 450}));  // the write failed
+      code = offered.code;
+      shown = offered.text;
     }
     std::signal(SIGXFSZ, oldHandler);
     QCOMPARE(code, 101);
@@ -412,11 +379,11 @@ class HighscoreTest : public QObject {
     const QString path = mountPoint + QStringLiteral("/Highscore.qdl");
     const QByteArray before = Join(RankedRecords());
     WriteBytes(path, before);
-    HighscoreStore list(nullptr, path);
-    BoxScript script(EnterName(QStringLiteral("Vera")));
-    QString shown;
-    QCOMPARE(RunOfferScore(list, 450, &shown), 101);
-    QCOMPARE(shown, QStringLiteral("Zu wenig Speicherplatz"));
+    HighscoreStore list(path);
+    const Offered offered = OfferScore(list, 450, QStringLiteral("Vera"));
+    QCOMPARE(offered.place, std::optional(HighscorePlace{1, 450}));  // the write failed
+    QCOMPARE(offered.code, 101);
+    QCOMPARE(offered.text, QStringLiteral("Zu wenig Speicherplatz"));
     QCOMPARE(ReadBytes(path), before);
     QCOMPARE(QDir(mountPoint).entryList(QDir::Files), QStringList{"Highscore.qdl"});
     QVERIFY(list.table() == ParseHighscoreFile(before, RecordsToRead::ExactlyFive));
@@ -473,16 +440,15 @@ class HighscoreTest : public QObject {
 
   // The file vanishing while the program runs: reported, not created again.
   void deletedFileIsNotCreatedAgain() {
-    HighscoreStore list(nullptr, path_);
+    HighscoreStore list(path_);
     list.WriteDefaultFileIfMissing();
     QVERIFY(QFile::remove(path_));
-    BoxScript script({});
     QString shown;
-    QCOMPARE(RunOfferScore(list, 10, &shown), 2);
+    QCOMPARE(PlaceFailure(list, 10, &shown), 2);
     QCOMPARE(shown, QStringLiteral("Datei nicht gefunden"));
     QVERIFY(!QFile::exists(path_));
   }
 };
 
-QTEST_MAIN(HighscoreTest)
+QTEST_GUILESS_MAIN(HighscoreTest)
 #include "test_highscore.moc"

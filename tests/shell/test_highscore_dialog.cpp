@@ -2,6 +2,7 @@
 // store, and its designed captions with an error box when the file cannot be
 // read; long names, and the keys that close it.
 #include <memory>
+#include <optional>
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -14,6 +15,7 @@
 
 #include "shell/highscore/dialog.h"
 #include "shell/highscore/store.h"
+#include "box_script.h"
 #include "test_highscore_support.h"
 
 using quadrilla::HighscoreDialog;
@@ -59,7 +61,7 @@ class HighscoreDialogTest : public QObject {
   void init() {
     path_ = FreshHighscorePath(dir_);
     QVERIFY(!path_.isEmpty());
-    store_ = std::make_unique<HighscoreStore>(nullptr, path_);
+    store_ = std::make_unique<HighscoreStore>(path_);
   }
 
   void layout() {
@@ -278,9 +280,9 @@ class HighscoreDialogTest : public QObject {
       QCOMPARE(Texts(dialog.nameLabels), kDesignedNames);
     }
 
-    BoxScript script({BoxScript::Input(QStringLiteral("Ida")), BoxScript::Answer(QStringLiteral("&Ja"))});
-    store_->OfferScore(150);
-    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
+    const std::optional<quadrilla::HighscorePlace> place = store_->PlaceReached(150);
+    QVERIFY(place.has_value());
+    store_->Enter(*place, QStringLiteral("Ida"));
     QCOMPARE(ReadBytes(path_), three + ranked[3] + Overwritten(ranked[4], "Ida", 150));
   }
 

@@ -1,5 +1,4 @@
-// Support for the high-score tests: files byte for byte, and the script
-// that answers the program's modal boxes (box_script.h).
+// Support for the high-score tests: files byte for byte, in a fresh folder.
 #pragma once
 
 #include <memory>
@@ -8,7 +7,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "box_script.h"
 #include "test_highscore_bytes.h"
 
 namespace quadrilla::testing {

@@ -77,9 +77,10 @@ class FileSizeLimit {
   bool ok_ = false;
 };
 
-// The name question as a player answers it.
-QList<BoxScript::Step> EnterName(const QString& name) {
-  return {BoxScript::Input(name), BoxScript::Answer(QStringLiteral("&Ja"))};
+// A lost game's score entered as the window enters it, under the name the
+// player gave.
+void EnterScore(HighscoreStore& list, std::int32_t score, const QString& name) {
+  if (const std::optional<HighscorePlace> place = list.PlaceReached(score)) list.Enter(*place, name);
 }
 
 }  // namespace
@@ -108,7 +109,7 @@ class TestReadOnlyFolder : public QObject {
     FakeTicks ticks;
     SeededRandom random(1);
     RecordingSound sound;
-    HighscoreStore highscores(nullptr, path_);
+    HighscoreStore highscores(path_);
     MainWindow form({ticks, random, sound, highscores});
     {
       BoxScript boxes({BoxScript::Answer(QStringLiteral("OK"))});
@@ -149,14 +150,12 @@ class TestReadOnlyFolder : public QObject {
     ReadOnlyFolder folder(dir_->path());
     QVERIFY2(folder.RefusesNewFiles(), kNotRefused);
 
-    HighscoreStore list(nullptr, path_);
-    BoxScript script(EnterName(QStringLiteral("Vera")));
+    HighscoreStore list(path_);
     try {
-      list.OfferScore(450);
+      EnterScore(list, 450, QStringLiteral("Vera"));
     } catch (const HighscoreError& e) {
       QFAIL(e.what());
     }
-    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
     QCOMPARE(ReadBytes(path_),
              Join({before[0], Overwritten(before[1], "Vera", 450), before[1], before[2], before[3]}));
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"Highscore.qdl"});
@@ -192,9 +191,7 @@ class TestReadOnlyFolder : public QObject {
     ReadOnlyFolder folder(dir_->path());
     QVERIFY2(folder.RefusesNewFiles(), kNotRefused);
 
-    HighscoreStore list(nullptr, path_);
-    const bool asksName = fileWritable && !file.isEmpty();
-    BoxScript script(asksName ? EnterName(QStringLiteral("Vera")) : QList<BoxScript::Step>{});
+    HighscoreStore list(path_);
     int gotCode = 0;
     QString shown;
     {
@@ -202,13 +199,12 @@ class TestReadOnlyFolder : public QObject {
       if (sizeLimit > 0) QVERIFY(limit.emplace(rlim_t(sizeLimit)).ok());
       try {
         if (file.isEmpty()) list.WriteDefaultFileIfMissing();
-        else list.OfferScore(450);
+        else EnterScore(list, 450, QStringLiteral("Vera"));
       } catch (const HighscoreError& e) {
         gotCode = e.code();
         shown = QString::fromUtf8(e.what());
       }
     }
-    QVERIFY2(script.Problems().isEmpty(), qPrintable(script.Problems()));
     QCOMPARE(gotCode, code);
     QCOMPARE(shown, text);
     if (!after.isEmpty()) QCOMPARE(ReadBytes(path_), after);

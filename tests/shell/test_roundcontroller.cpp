@@ -204,6 +204,81 @@ class TestRoundController : public QObject {
     QCOMPARE(State().phase, Phase::GameOver);
   }
 
+  // The controller asks the name of a ranking score in the boxes of the
+  // name question, before the game-lost question: the input box, empty each
+  // time, then "\"<name>\" übernehmen?", asked again until "&Ja". The store
+  // enters the confirmed name, cut to the field's 255 characters.
+  void theNameIsAskedUntilItIsConfirmed_data() {
+    QTest::addColumn<QStringList>("answers");  // "input:<name>", "cancel", "escape" or a button
+    QTest::addColumn<QStringList>("proposed");  // the names the confirmations propose
+    QTest::addColumn<QByteArray>("stored");
+    const QString longName = QString(100, u'a') + QString(100, u'b') + QString(100, u'c');
+    QTest::newRow("Nein asks again") << QStringList{"input:Anna", "&Nein", "input:Bert", "&Ja"}
+                                     << QStringList{"Anna", "Bert"} << QByteArray("Bert");
+    QTest::newRow("Escape asks again") << QStringList{"input:Anna", "escape", "input:Cleo", "&Ja"}
+                                       << QStringList{"Anna", "Cleo"} << QByteArray("Cleo");
+    QTest::newRow("Abbrechen proposes the empty name") << QStringList{"cancel", "&Ja"} << QStringList{""}
+                                                       << QByteArray();
+    QTest::newRow("a long name is cut to the field") << QStringList{"input:" + longName, "&Ja"}
+                                                     << QStringList{longName.left(255)}
+                                                     << longName.left(255).toLatin1();
+  }
+  void theNameIsAskedUntilItIsConfirmed() {
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, proposed);
+    QFETCH(QByteArray, stored);
+    MainWindow& w = fx_.Started();
+    StartGame(w);
+    QList<BoxScript::Step> steps;
+    for (const QString& answer : answers) {
+      if (answer.startsWith("input:")) {
+        steps << BoxScript::Input(answer.mid(6));
+      } else if (answer == "cancel") {
+        steps << BoxScript::Input("Getippt", "Abbrechen");
+      } else if (answer == "escape") {
+        steps << [](QWidget* box, SeenBox& seen) {
+          auto* message = qobject_cast<QMessageBox*>(box);
+          if (message == nullptr) return false;
+          seen.text = message->text();
+          seen.icon = message->icon();
+          QTest::keyClick(box, Qt::Key_Escape);
+          return true;
+        };
+      } else {
+        steps << BoxScript::Answer(answer);
+      }
+    }
+    steps << BoxScript::Answer("&Nein");  // the game-lost question
+    BoxScript boxes({});
+    LoseAllLives(w, boxes, steps);
+    QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
+    QCOMPARE(boxes.seen.size(), answers.size() + 1);
+    QStringList confirmations;
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+      const SeenBox& box = boxes.seen[i];
+      if (i % 2 == 0) {
+        QCOMPARE(box.title, QString("Highscoreeintrag"));
+        QCOMPARE(box.text, QString("Bitte Name angeben"));
+        QCOMPARE(box.fieldText, QString());
+        QCOMPARE(box.maxLength, 255);
+        QCOMPARE(box.buttons, (QStringList{"OK", "Abbrechen"}));
+      } else {
+        QCOMPARE(box.title, QString("Bestätigung"));
+        QCOMPARE(box.icon, QMessageBox::Question);
+        QCOMPARE(box.buttons, (QStringList{"&Ja", "&Nein"}));
+        confirmations << box.text;
+      }
+    }
+    QStringList expected;
+    for (const QString& name : proposed) expected << "\"" + name + "\" übernehmen?";
+    QCOMPARE(confirmations, expected);
+    QCOMPARE(boxes.Shown().last(), kGameLost);
+    QFile file(fx_.HighscorePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray first = file.read(1 + stored.size());
+    QCOMPARE(first, char(stored.size()) + stored);
+  }
+
   // Behind the name box, its confirmation and the game-lost question the
   // window already shows the lost game: whether the last life went by W
   // after an explosion or by a new puzzle asked for while paused.

@@ -361,7 +361,7 @@ class TestWindow : public QObject {
       FakeTicks ticks;
       SeededRandom random(seed);
       RecordingSound sound;
-      HighscoreStore highscores(nullptr, fx_.HighscorePath());
+      HighscoreStore highscores(fx_.HighscorePath());
       MainWindow window({ticks, random, sound, highscores});
       BoxScript boxes({BoxScript::Answer("&Ja")});
       std::vector<Board> boards;

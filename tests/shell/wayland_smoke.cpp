@@ -165,7 +165,7 @@ class WaylandSmoke : public QObject {
   }
 
   void theProgramInfoComesFirstAndIsMapped() {
-    highscores_ = std::make_unique<HighscoreStore>(nullptr, dir_.filePath("Highscore.qdl"));
+    highscores_ = std::make_unique<HighscoreStore>(dir_.filePath("Highscore.qdl"));
     form_ = std::make_unique<MainWindow>(MainWindow::Devices{ticks_, random_, sound_, *highscores_});
     const QScreen* screen = QGuiApplication::primaryScreen();
     QVERIFY(screen);

@@ -149,7 +149,7 @@ inline const QString kQuit = "Bestätigung|Programm beenden?";
 // scripted deal, the recording sound player and the real high-score file.
 struct WindowRig {
   explicit WindowRig(const QString& highscorePath)
-      : highscores(nullptr, highscorePath), window({ticks, random, sound, highscores}) {
+      : highscores(highscorePath), window({ticks, random, sound, highscores}) {
     random.refill = [this] { return DealDraws(DealOf(window.game().state().options.sets)); };
   }
   const GameState& State() const { return window.game().state(); }
