@@ -121,13 +121,13 @@ for run in $(seq "$runs"); do
 done
 cat "$work/results"
 echo
-echo "Medians of $runs runs:"
+echo "Of $runs runs, the first window's lower quartile and median, the others' medians:"
 for variant in "${variants[@]}"; do
   awk -v v="$variant" '$1 == v { w[++n] = $3; c[n] = $4; r[n] = $5; s[n] = $6 }
-    function median(a, n,   i, j, t) {
+    function sorted(a, n,   i, j, t) {
       for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
-      return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
     }
-    END { printf "  %-8s first window %6.1f ms, CPU by then %6.1f ms, RSS then %7.0f KiB, in a round %7.0f KiB\n",
-          v, median(w, n), median(c, n), median(r, n), median(s, n) }' "$work/results"
+    function at(a, n, q,   k) { sorted(a, n); k = q * (n - 1) + 1; return a[int(k)] + (k - int(k)) * (a[int(k) + 1] - a[int(k)]) }
+    END { printf "  %-8s first window %5.1f / %5.1f ms, CPU by then %5.1f ms, RSS then %6.0f KiB, in a round %6.0f KiB\n",
+          v, at(w, n, 0.25), at(w, n, 0.5), at(c, n, 0.5), at(r, n, 0.5), at(s, n, 0.5) }' "$work/results"
 done
