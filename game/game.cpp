@@ -191,7 +191,7 @@ void Game::LoseLife() {
 // and leaves the game on the list.
 void Game::ShowHint() {
   if (pending_ || !controls().marks) return;
-  if (!state_.hintUsed && devices_.reasoning.Hint(*seen_)) return Ask(Question::FirstHint);
+  if (!state_.hintUsed && devices_.reasoning.Hint(round_->seen())) return Ask(Question::FirstHint);
   FrameHint();
 }
 

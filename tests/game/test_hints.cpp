@@ -203,8 +203,10 @@ TEST(NoGuessing, SeedOneDealsTheSameFirstRoundAsEver) {
   for (const FigureSets sets : {FigureSets::One, FigureSets::Two}) {
     SeededRandom seedOne(1);
     GameRig rig(seedOne);
-    rig.game.SetNoGuessing(true);
-    rig.game.SetFigureSets(sets);
+    Options options = rig.game.state().options;
+    options.noGuessing = true;
+    options.sets = sets;
+    rig.game.SetOptions(options);
     rig.game.NewGame(rig.now);
     EXPECT_EQ(BoardRows(rig.game.state().board), sets == FigureSets::One ? oneSet : twoSets)
         << "sets " << SetCount(sets);

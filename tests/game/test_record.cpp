@@ -40,9 +40,11 @@ TEST(OneRecord, TheRulesAndThePlayedRoundRecordTheSameMoves) {
     SCOPED_TRACE("round " + std::to_string(round));
     GameRig rig(dealer);
     Game& game = rig.game;
-    game.SetFigureSets(round % 2 == 0 ? FigureSets::One : FigureSets::Two);
-    game.SetProtectedArea(round % 4 < 2);
-    game.SetNoGuessing(round % 8 < 2);
+    Options options = game.state().options;
+    options.sets = round % 2 == 0 ? FigureSets::One : FigureSets::Two;
+    options.protectedArea = round % 4 < 2;
+    options.noGuessing = round % 8 < 2;
+    game.SetOptions(options);
     game.NewGame(rig.now);
     ASSERT_NE(game.seen(), nullptr);
     PlayedRound twin(game.state().board, game.seen()->options());
