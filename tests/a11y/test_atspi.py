@@ -217,10 +217,12 @@ def play_to_game_over(app, board, figures_file=None):
 
 
 def answer(app, button):
-    found = wait_for(lambda: find(app, role="push button", name=button), 5)
-    if found:
-        press(found)
-    return found
+    """Presses the button of the box that asks. The box answered before may
+    still be closing, its button found and gone when pressed: then again."""
+    def pressed():
+        found = find(app, role="push button", name=button)
+        return found is not None and press(found) is not None and found
+    return wait_for(pressed, 5)
 
 
 def run():
