@@ -27,6 +27,10 @@ QuestionBox BoxFor(Question question, bool hintUsed) {
       return {MessageType::Information,
               QCoreApplication::translate("Question",
                                           "Leider haben Sie dieses Spiel verloren. Möchten Sie ein neues beginnen?")};
+    case Question::FirstHint:
+      return {MessageType::Confirmation,
+              QCoreApplication::translate("Question", "Mit einem Tipp kommt dieses Spiel nicht in die "
+                                                      "Highscoreliste. Soll wirklich ein Tipp angezeigt werden?")};
   }
   return {MessageType::Confirmation, QString()};
 }

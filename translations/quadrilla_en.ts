@@ -300,6 +300,10 @@ The help in the game (F1) and the manual page quadrilla(6) describe the rules an
         <source>Kein Feld ist bewiesen: jetzt hilft nur Raten.</source>
         <translation>No square is proven: only a guess can help now.</translation>
     </message>
+    <message>
+        <source>Mit einem Tipp kommt dieses Spiel nicht in die Highscoreliste. Soll wirklich ein Tipp angezeigt werden?</source>
+        <translation>With a hint this game does not enter the high-score list. Do you really want to see a hint?</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>
@@ -474,6 +478,14 @@ The help in the game (F1) and the manual page quadrilla(6) describe the rules an
     <message>
         <source>Weiter (W)</source>
         <translation>Continue (W)</translation>
+    </message>
+    <message>
+        <source>%1: frei. Fehler %2, %3 Punkte abgezogen.</source>
+        <translation>%1: empty. Error %2, %3 points off.</translation>
+    </message>
+    <message>
+        <source>%1: %2 gefunden. %3 Punkte gutgeschrieben.</source>
+        <translation>%1: %2 found. %3 points scored.</translation>
     </message>
 </context>
 </TS>

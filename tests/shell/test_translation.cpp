@@ -185,6 +185,7 @@ class TestTranslation : public QObject {
     Key(w, Qt::Key_Up);
     AddWindow(shown, w);
     ClickSquare(w, kPawnSquare);
+    AddWindow(shown, w);
     ClickSquare(w, {5, 8});
     AddWindow(shown, w);
     ExplodeByErrors(w);
@@ -203,10 +204,16 @@ class TestTranslation : public QObject {
     AddWindow(shown, w);
     Key(w, Qt::Key_W);
     {
-      // A hint, or the box that says there is none.
+      // A hint after its question, or the box that says there is none.
       BoxScript boxes({});
-      boxes.AnswerTheRestWith(BoxScript::Answer(answers.ok));
+      boxes.AnswerTheRestWith([&](QWidget* box, SeenBox&) {
+        shown.Add(QStringLiteral("hint box title"), box->windowTitle());
+        shown.Add(QStringLiteral("hint box"), BoxText(box));
+        for (const QString& button : ButtonTexts(box)) shown.Add(QStringLiteral("button"), button);
+        return ClickButton(box, answers.yes) || ClickButton(box, answers.ok);
+      });
       Action(w, "hintAction").trigger();
+      if (boxes.answeredAfterScript == 0) QTest::qFail("the hint asked nothing", __FILE__, __LINE__);
       AddWindow(shown, w);
     }
     Action(w, "pauseAction").trigger();
@@ -222,7 +229,8 @@ class TestTranslation : public QObject {
       Action(w, "twoSetsAction").trigger();
       AddBoxes(shown, boxes);
     }
-    for (Question q : {Question::AbandonGame, Question::NewPuzzle, Question::OptionChange, Question::GameLost})
+    for (Question q : {Question::AbandonGame, Question::NewPuzzle, Question::OptionChange, Question::GameLost,
+                       Question::FirstHint})
       for (bool hintUsed : {false, true}) shown.Add(QStringLiteral("question"), BoxFor(q, hintUsed).text);
     shown.Add(QStringLiteral("hint box"), NothingProvenText());
     for (MessageType type : {MessageType::Confirmation, MessageType::Warning, MessageType::Information,
@@ -424,7 +432,8 @@ class TestTranslation : public QObject {
     }
     for (const char* text : {"&Spiel", "&Optionen", "&Hilfe", "Strg+P", "Programminfo", "Quadrilla - Hilfe",
                              "Bitte Name angeben", "Highscoreeintrag", "\"Ann\" übernehmen?", "(leer)",
-                             "h1: weiße Dame, bedroht von Turm und König"})
+                             "h1: weiße Dame, bedroht von Turm und König",
+                             "e1: frei. Fehler 1, 75 Punkte abgezogen."})
       QVERIFY2(shown.Contains(QString::fromUtf8(text)), text);
     QVERIFY(shown.Contains(HelpText(QLocale::German)));
   }
