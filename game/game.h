@@ -51,6 +51,8 @@ class Game {
   Controls controls() const { return ControlsFor(state_.phase); }
   // The question waiting for its answer, if any.
   std::optional<Question> question() const;
+  // This round as the player has seen it; none before the first round.
+  const Observations* record() const { return seen_ ? &*seen_ : nullptr; }
   // The tick reading at which the round clock counts its next second, while
   // the clock runs: Tick() wants to be called then (or soon after).
   std::optional<std::uint32_t> NextTickAt() const;

@@ -15,6 +15,7 @@
 #include "deduction/exactreasoning.h"
 #include "game/game.h"
 #include "playfield/ticks.h"
+#include "shell/reasonwords.h"
 
 class QWidget;
 
@@ -56,6 +57,10 @@ class RoundController : public QObject {
   // The play field's report that the explosion reached a lid.
   void ExplosionReachedLid(Square square);
 
+  // Why the hint holds, from the hint to the next command; what the clues
+  // knew, from a lost step or mark to the next round (W).
+  const std::optional<Explanation>& explanation() const { return explanation_; }
+
   // The program ends: no second counts any more.
   void StopClock() { clock_.stop(); }
   // Shows `text` in the error box over the window.
@@ -78,6 +83,11 @@ class RoundController : public QObject {
   void OfferScore();
   void ArmClock();
   void ClockDue();
+  // A step or a mark; when it loses the round, the look back at what the
+  // clues knew just before it.
+  void Play(Square square, bool step, const std::function<void()>& command);
+  // The reason of the hint just shown.
+  void ExplainHint();
 
   ExactReasoning reasoning_;
   Game game_;
@@ -86,6 +96,7 @@ class RoundController : public QObject {
   QWidget* boxParent_;
   QTimer clock_;
   bool asking_ = false;
+  std::optional<Explanation> explanation_;
 };
 
 }  // namespace quadrilla

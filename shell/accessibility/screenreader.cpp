@@ -1,5 +1,6 @@
 #include "shell/accessibility/screenreader.h"
 
+#include <QStringList>
 #include <QWidget>
 
 namespace quadrilla::a11y {
@@ -22,23 +23,34 @@ ScreenReader::ScreenReader(const Controls& controls, const GameState& state)
   Name(controls.pausePicture, QStringLiteral("Pause"));
   if (controls.field) {
     board_ = BoardAccessibility::Install(controls.field,
-                                         [this](Square square) { return CellName(last_, memory_, square); });
+                                         [this](Square square) {
+                                           QString name = CellName(last_, memory_, square);
+                                           if (square == explained_ && !explanation_.isEmpty())
+                                             name += QLatin1Char(' ') + explanation_;
+                                           return name;
+                                         });
     board_->Focus(last_.queen);
   }
   if (controls.client) announcer_ = new Announcer(controls.client);
   NameValues();
 }
 
-void ScreenReader::Follow(const GameState& state) {
+void ScreenReader::Follow(const GameState& state, const QString& explanation, Square about) {
   const GameState before = last_;
+  const bool newExplanation = explanation != explanation_;
   memory_.Follow(before, state);
   last_ = state;
+  explanation_ = explanation;
+  explained_ = about;
   NameValues();
   if (board_) {
     board_->Refresh(state.queen != before.queen ? std::optional(state.queen) : std::nullopt);
   }
   if (announcer_) {
-    if (const auto sentence = Announcement(before, state)) announcer_->Say(*sentence);
+    QStringList said;
+    if (const auto sentence = Announcement(before, state)) said << *sentence;
+    if (newExplanation && !explanation.isEmpty()) said << explanation;
+    if (!said.isEmpty()) announcer_->Say(said.join(QLatin1Char(' ')));
   }
 }
 
