@@ -40,17 +40,25 @@ void RoundController::Mark(Square square) {
   Play(square, /*step=*/false, [&] { game_.Mark(square); });
 }
 void RoundController::SetOptions(const Options& options) { Run([&] { game_.SetOptions(options); }); }
+// A hint the rules asked about was shown or declined; only one that found
+// nothing to frame says so.
 void RoundController::Hint() {
   if (!game_.controls().marks) return;
-  Run([this] {
+  explainedHint_.reset();  // asked again, the same hint says why again
+  bool asked = false;
+  Run([this, &asked] {
     game_.ShowHint();
-    ExplainHint();
+    asked = game_.question() == Question::FirstHint;
   });
-  if (!game_.state().hint) ShowMessage(boxParent_, MessageType::Information, NothingProvenText());
+  if (!asked && !game_.state().hint) ShowMessage(boxParent_, MessageType::Information, NothingProvenText());
 }
 
+// A hint is explained once, when it first shows: after its command, or
+// after the question the first hint asks.
 void RoundController::ExplainHint() {
   const std::optional<ShownHint>& hint = game_.state().hint;
+  if (hint == explainedHint_) return;
+  explainedHint_ = hint;
   if (!hint) return;
   const HintMove move{hint->square, hint->figure ? HintAction::Mark : HintAction::Step};
   if (const std::optional<Reason> reason = FindReason(*game_.record(), move))
@@ -103,6 +111,7 @@ std::optional<QString> RoundController::Guarded(const std::function<void()>& com
 // may have taken a moment.
 void RoundController::Changed() {
   game_.RoundClockStartsAt(ticks_.Now());
+  ExplainHint();
   emit stateChanged();
   ArmClock();
 }

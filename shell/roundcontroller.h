@@ -49,7 +49,8 @@ class RoundController : public QObject {
   void Pause();
   void Resume();
   void Move(Direction direction);
-  // Frames a square the clues prove; says so when there is none.
+  // Frames a square the clues prove, after asking on the game's first
+  // hint; says so when there is none.
   void Hint();
   void Mark(Square square);
   // The options the menu chose, or a restored game's (Game::SetOptions).
@@ -86,7 +87,7 @@ class RoundController : public QObject {
   // A step or a mark; when it loses the round, the look back at what the
   // clues knew just before it.
   void Play(Square square, bool step, const std::function<void()>& command);
-  // The reason of the hint just shown.
+  // The reason of a hint newly shown.
   void ExplainHint();
 
   ExactReasoning reasoning_;
@@ -97,6 +98,7 @@ class RoundController : public QObject {
   QTimer clock_;
   bool asking_ = false;
   std::optional<Explanation> explanation_;
+  std::optional<ShownHint> explainedHint_;  // the hint the explanation was last found for
 };
 
 }  // namespace quadrilla

@@ -42,6 +42,14 @@ void CheckShown(MainWindow& w, const QString& begins, Square about) {
   }
 }
 
+// H, the game's first hint: its question answered Yes.
+void FirstHint(MainWindow& w) {
+  BoxScript boxes({BoxScript::Answer("&Ja")});
+  Key(w, Qt::Key_H);
+  QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
+  QVERIFY(w.game().state().hint.has_value());
+}
+
 void CheckGone(MainWindow& w) {
   QVERIFY(!ExplanationOf(w).isVisible());
   QVERIFY(FieldOf(w).ReasonSquares().empty());
@@ -66,9 +74,7 @@ class TestReasonWindow : public QObject {
     CheckGone(w);
     // The whole bottom row walked: the next proven square rests on clues.
     for (int step = 0; step < 7; ++step) Key(w, Qt::Key_Left);
-    BoxScript boxes({});
-    Key(w, Qt::Key_H);
-    QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
+    FirstHint(w);
     const std::optional<ShownHint> hint = w.game().state().hint;
     QVERIFY(hint.has_value());
     const QString conclusion = hint->figure ? "Auf %1 liegt eine Figur: " : "Auf %1 liegt keine Figur: ";
@@ -83,16 +89,19 @@ class TestReasonWindow : public QObject {
   void theRulesAloneFreeTheBottomRow() {
     MainWindow& w = fx_.Started();
     StartGame(w);
-    Key(w, Qt::Key_H);
+    FirstHint(w);
     CheckShown(w, "Auf g1 liegt keine Figur: in der untersten Reihe liegt nie eine.", {7, 8});
     QVERIFY(FieldOf(w).ReasonSquares().empty());
+    // Asked again, the same hint says why again.
+    Key(w, Qt::Key_H);
+    CheckShown(w, "Auf g1 liegt keine Figur: in der untersten Reihe liegt nie eine.", {7, 8});
   }
 
   // From h1 and f1 the king is seen; only g2 touches both.
   void steppingOnAProvenFigureLooksBackUntilW() {
     MainWindow& w = fx_.Started();
     StartGame(w);
-    Key(w, Qt::Key_H);  // a reason, gone with the first step
+    FirstHint(w);  // a reason, gone with the first step
     for (Qt::Key key : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Up, Qt::Key_Right}) Key(w, key);
     QCOMPARE(w.game().state().phase, Phase::Exploded);
     CheckShown(w, "Die Hinweise bewiesen eine Figur auf g2: ", {7, 7});
@@ -145,7 +154,7 @@ class TestReasonWindow : public QObject {
     StartGame(w);
     const QRect below = ExplanationOf(w).geometry().translated(ExplanationOf(w).parentWidget()->mapTo(&w, QPoint()));
     const QImage before = w.grab(below).toImage();
-    Key(w, Qt::Key_H);
+    FirstHint(w);
     QVERIFY(w.grab(below).toImage() != before);
     Key(w, Qt::Key_Left);
     Key(w, Qt::Key_Right);
