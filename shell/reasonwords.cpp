@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdlib>
 
-#include "deduction/threatpatterns.h"
 #include "game/dealrules.h"
 #include "shell/accessibility/boardwords.h"
 
@@ -133,14 +132,6 @@ QString FoundWords(const std::vector<Fact>& found) {
   return Joined(each);
 }
 
-// Whether a figure of `kind` on `source` would threaten `target` as the
-// board stands with nothing between.
-bool Reaches(Kind kind, Square source, Square target) {
-  const std::vector<Attack>& attacks = AttacksOn(kind, target);
-  return std::any_of(attacks.begin(), attacks.end(),
-                     [&](const Attack& attack) { return attack.source == source && attack.betweenCount == 0; });
-}
-
 // A reason of no fact: the deal's own rules keep the square free.
 QString RulesWords(const Reason& reason, const Observations& seen) {
   const Square square = reason.move.square;
@@ -170,20 +161,6 @@ std::optional<QString> OneKindWords(const Reason& reason, const Parts& parts) {
                            ? ReasonWords::tr("%1 wird von %2 bedroht, und da %3 frei ist, kann %4 %1 nur von %5 aus bedrohen")
                            : ReasonWords::tr("%1 wird von %2 bedroht, und da %3 frei sind, kann %4 %1 nur von %5 aus bedrohen");
   return text.arg(at, Dative(clue.kind), Joined(free), Nominative(clue.kind), target);
-}
-
-// One clue showing nothing that any figure on the square would show.
-std::optional<QString> NothingThereWords(const Reason& reason, const Parts& parts) {
-  if (reason.move.action != HintAction::Step || parts.clues.size() != 1 || !parts.free.empty() ||
-      !parts.found.empty() || parts.clues.front().size() != static_cast<std::size_t>(kKindCount))
-    return std::nullopt;
-  const std::vector<Fact>& group = parts.clues.front();
-  const bool plain = std::all_of(group.begin(), group.end(), [&](const Fact& fact) {
-    return fact.type == FactType::NotShown && Reaches(fact.kind, reason.move.square, fact.square);
-  });
-  if (!plain) return std::nullopt;
-  return ReasonWords::tr("%1 wird von keiner Figur bedroht, und jede Figur auf %2 würde %1 bedrohen")
-      .arg(a11y::SquareName(group.front().square), a11y::SquareName(reason.move.square));
 }
 
 // A long reason: each clue square with the kinds that matter there, then
@@ -224,7 +201,6 @@ QString Grounds(const Reason& reason, const Observations& seen) {
   if (reason.facts.empty()) return RulesWords(reason, seen);
   const Parts parts = PartsOf(reason);
   if (const auto text = OneKindWords(reason, parts)) return *text;
-  if (const auto text = NothingThereWords(reason, parts)) return *text;
   if (parts.clues.size() > kMostCluesSaidOneByOne || reason.facts.size() > kMostFactsSaidOneByOne)
     return LongWords(parts);
   return ClueByClueWords(parts, seen);

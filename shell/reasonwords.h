@@ -1,7 +1,9 @@
 // A reason in words a player can follow, and the squares it rests on: the
 // common shapes said plainly ("Auf g2 liegt eine Figur: h1 wird von einem
 // Bauern bedroht, und nur von g2 aus kann ein Bauer h1 bedrohen."), any
-// other clue by clue, a long one by its squares and the kinds that matter.
+// other clue by clue, nearest the square first ("d1 wird von keinem Läufer
+// bedroht, c1 von keinem Turm, und b2 ist frei"), a long one by its squares
+// and the kinds that matter at each.
 // The look back at a lost round in the same words. Squares are named as
 // the screen reader names them (a1 bottom left).
 #pragma once
