@@ -61,8 +61,8 @@ void RoundController::ExplainHint() {
   explainedHint_ = hint;
   if (!hint) return;
   const HintMove move{hint->square, hint->figure ? HintAction::Mark : HintAction::Step};
-  if (const std::optional<Reason> reason = FindReason(*game_.record(), move))
-    explanation_ = ExplainReason(*reason, *game_.record());
+  if (const std::optional<Reason> reason = FindReason(*game_.seen(), move))
+    explanation_ = ExplainReason(*reason, *game_.seen());
 }
 
 // The rules stay free of the solver: the record is copied before a step or
@@ -71,9 +71,9 @@ void RoundController::ExplainHint() {
 void RoundController::Play(Square square, bool step, const std::function<void()>& command) {
   Run([&] {
     const bool couldLose = game_.state().phase == Phase::Running && OnBoard(square) &&
-                           game_.state().closedLids(square) && game_.record();
+                           game_.state().closedLids(square) && game_.seen();
     std::optional<Observations> before;
-    if (couldLose) before = *game_.record();
+    if (couldLose) before = *game_.seen();
     command();
     if (before && game_.state().phase == Phase::Exploded)
       explanation_ = ExplainLookBack(LookBackAt(*before, square, step), *before);

@@ -1,6 +1,5 @@
 #include "shell/accessibility/screenreader.h"
 
-#include <QStringList>
 #include <QWidget>
 
 namespace quadrilla::a11y {
@@ -43,15 +42,23 @@ void ScreenReader::Follow(const GameState& state, const QString& explanation, Sq
   explanation_ = explanation;
   explained_ = about;
   NameValues();
+  // A new explanation is said after what happened.
+  std::optional<QString> sentence = Announcement(before, state);
+  if (newExplanation && !explanation.isEmpty())
+    sentence = sentence ? *sentence + QLatin1Char(' ') + explanation : explanation;
   if (board_) {
-    board_->Refresh(state.queen != before.queen ? std::optional(state.queen) : std::nullopt);
+    const bool moved = state.queen != before.queen;
+    const bool renamedInPlace = board_->Refresh(moved ? std::optional(state.queen) : std::nullopt);
+    if (!moved && state.phase == Phase::Running && NewRoundBetween(before, state)) {
+      // A round begins with the queen's cell, where she stands already too.
+      board_->FocusAnew(state.queen);
+    } else if (renamedInPlace && !sentence) {
+      // What changed at the player's cell is said once: by the
+      // announcement (a mark, the pause) or else by the cell itself.
+      board_->FocusAnew(board_->FocusedSquare());
+    }
   }
-  if (announcer_) {
-    QStringList said;
-    if (const auto sentence = Announcement(before, state)) said << *sentence;
-    if (newExplanation && !explanation.isEmpty()) said << explanation;
-    if (!said.isEmpty()) announcer_->Say(said.join(QLatin1Char(' ')));
-  }
+  if (announcer_ && sentence) announcer_->Say(*sentence);
 }
 
 void ScreenReader::FocusOn(Square square) {
