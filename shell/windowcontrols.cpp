@@ -185,7 +185,8 @@ void WindowControls::ShowExplanation(const QString& sentence) {
   label->raise();
 }
 
-// From the counters' caption size down to what still reads.
+// The largest type from 14 designed pixels down to 7 (still read at a
+// glance) in which the whole sentence fits its room.
 void WindowControls::FitExplanation() {
   auto* label = As<QLabel>(Control::Explanation);
   if (label->text().isEmpty()) return;

@@ -4,7 +4,6 @@
 // the cell's name for a screen reader and in its announcement. A reason
 // goes at the next command, a look back at W. The deal is the tests' own:
 // a rook on h8 and a king on g2 threaten the start square h1.
-#include <QAccessible>
 
 #include "shell/accessibility/announcer.h"
 #include "window_driver.h"
@@ -13,13 +12,6 @@ using namespace quadrilla;
 using namespace quadrilla::testing;
 
 namespace {
-
-QString CellNameOn(MainWindow& w, Square square) {
-  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&Field(w));
-  // The cells row by row from the top left.
-  QAccessibleInterface* cell = board ? board->child((square.row - 1) * kBoardSize + (square.col - 1)) : nullptr;
-  return cell ? cell->text(QAccessible::Name) : QString();
-}
 
 QString Announced(MainWindow& w) { return Find<a11y::Announcer>(w, "announcer").LastSentence(); }
 
