@@ -47,6 +47,8 @@ QString NoneDative(Kind kind) { return ReasonWords::tr(FormsOf(kind).noneDative)
 // A reason longer than this is said by its squares and kinds alone.
 constexpr std::size_t kMostCluesSaidOneByOne = 4;
 constexpr std::size_t kMostFactsSaidOneByOne = 12;
+// A long reason names the kinds at each of its clue squares up to this many.
+constexpr std::size_t kMostSquaresWithKinds = 8;
 
 // "a", "a und b", "a, b und c".
 QString Joined(const QStringList& items, const QString& lastJoint = ReasonWords::tr(" und ")) {
@@ -103,6 +105,19 @@ QString FreeWords(const std::vector<Fact>& free) {
                            : ReasonWords::tr("%1 sind frei").arg(Joined(names));
 }
 
+// A clue's square; when the square was read more than once, which reading:
+// "a1 (vor dem ersten Fund)", "a1 (nach dem Fund auf c3)".
+QString ReadingName(const Fact& fact, const Observations& seen) {
+  const QString square = a11y::SquareName(fact.square);
+  const Clue& clue = seen.clues()[static_cast<std::size_t>(fact.clue)];
+  const auto readings = std::count_if(seen.clues().begin(), seen.clues().end(),
+                                      [&](const Clue& other) { return other.at == clue.at; });
+  if (readings < 2) return square;
+  if (clue.foundBefore == 0) return ReasonWords::tr("%1 (vor dem ersten Fund)").arg(square);
+  const Square lastFound = seen.found()[static_cast<std::size_t>(clue.foundBefore - 1)].square;
+  return ReasonWords::tr("%1 (nach dem Fund auf %2)").arg(square, a11y::SquareName(lastFound));
+}
+
 // "h1 wird von einem Bauern, aber von keinem Läufer bedroht"; a later
 // clue without its verb: "e5 von keinem Springer".
 QString ClueWords(const std::vector<Fact>& group, const Observations& seen, bool first) {
@@ -115,11 +130,7 @@ QString ClueWords(const std::vector<Fact>& group, const Observations& seen, bool
   QString kinds = shown.isEmpty()      ? Joined(notShown)
                   : notShown.isEmpty() ? Joined(shown)
                                        : ReasonWords::tr("%1, aber von %2").arg(Joined(shown), Joined(notShown));
-  QString square = a11y::SquareName(group.front().square);
-  const int index = group.front().clue;
-  const bool readBefore = std::any_of(seen.clues().begin(), seen.clues().begin() + index,
-                                      [&](const Clue& clue) { return clue.at == group.front().square; });
-  if (readBefore) square = ReasonWords::tr("%1 (neu gelesen)").arg(square);
+  const QString square = ReadingName(group.front(), seen);
   return first ? ReasonWords::tr("%1 wird von %2 bedroht").arg(square, kinds)
                : ReasonWords::tr("%1 von %2").arg(square, kinds);
 }
@@ -157,20 +168,40 @@ std::optional<QString> OneKindWords(const Reason& reason, const Parts& parts) {
         .arg(at, Dative(clue.kind), target, Nominative(clue.kind));
   }
   const QStringList free = SquareNames(parts.free);
-  const QString text = free.size() == 1
-                           ? ReasonWords::tr("%1 wird von %2 bedroht, und da %3 frei ist, kann %4 %1 nur von %5 aus bedrohen")
-                           : ReasonWords::tr("%1 wird von %2 bedroht, und da %3 frei sind, kann %4 %1 nur von %5 aus bedrohen");
+  const QString text =
+      free.size() == 1
+          ? ReasonWords::tr("%1 wird von %2 bedroht, und da %3 frei ist, kann %4 %1 nur von %5 aus bedrohen")
+          : ReasonWords::tr("%1 wird von %2 bedroht, und da %3 frei sind, kann %4 %1 nur von %5 aus bedrohen");
   return text.arg(at, Dative(clue.kind), Joined(free), Nominative(clue.kind), target);
 }
 
-// A long reason: each clue square with the kinds that matter there, then
+// A long reason: each clue square with the kinds that matter there (all
+// its readings together), or, with many squares, the squares alone; then
 // the free squares and the found figures.
 QString LongWords(const Parts& parts) {
-  QStringList clues;
+  std::vector<Square> squares;
+  std::vector<std::array<bool, kKindCount>> kindsAt;
   for (const std::vector<Fact>& group : parts.clues) {
-    QStringList kinds;
-    for (const Fact& fact : group) kinds << a11y::KindName(fact.kind);
-    clues << ReasonWords::tr("%1 (%2)").arg(a11y::SquareName(group.front().square), kinds.join(QStringLiteral(", ")));
+    const Square at = group.front().square;
+    auto known = std::find(squares.begin(), squares.end(), at);
+    if (known == squares.end()) {
+      squares.push_back(at);
+      kindsAt.emplace_back();
+      known = squares.end() - 1;
+    }
+    std::array<bool, kKindCount>& kinds = kindsAt[static_cast<std::size_t>(known - squares.begin())];
+    for (const Fact& fact : group) kinds[static_cast<std::size_t>(fact.kind)] = true;
+  }
+  QStringList clues;
+  for (std::size_t i = 0; i < squares.size(); ++i) {
+    QString name = a11y::SquareName(squares[i]);
+    if (squares.size() <= kMostSquaresWithKinds) {
+      QStringList kinds;
+      for (Kind kind : kKindsInDisplayOrder)
+        if (kindsAt[i][static_cast<std::size_t>(kind)]) kinds << a11y::KindName(kind);
+      name = ReasonWords::tr("%1 (%2)").arg(name, kinds.join(QStringLiteral(", ")));
+    }
+    clues << name;
   }
   QStringList said;
   if (!clues.isEmpty()) said << ReasonWords::tr("die Hinweise auf %1").arg(Joined(clues));

@@ -66,7 +66,8 @@ class TestReasonWords : public QObject {
         << QList<Square>{kE1, kD1, kC1, kB2, kA3};
     QTest::newRow("a clue read again") << Read({kH1, kH1})
         << Reason{{kG2, HintAction::Step}, {NotShown(kH1, Kind::Bishop, 0), NotShown(kH1, Kind::Pawn, 1)}, {}}
-        << "Auf g2 liegt keine Figur: h1 wird von keinem Läufer bedroht, und h1 (neu gelesen) von keinem Bauern."
+        << "Auf g2 liegt keine Figur: h1 (vor dem ersten Fund) wird von keinem Läufer bedroht, und h1 (nach dem "
+           "Fund auf a8) von keinem Bauern."
         << QList<Square>{kH1};
     QTest::newRow("long: the squares and the kinds that matter at each") << Read({kH1, kG1, kF1, kE1, kD1})
         << Reason{{kG2, HintAction::Mark},
@@ -77,6 +78,16 @@ class TestReasonWords : public QObject {
         << "Auf g2 liegt eine Figur: das beweisen zusammen die Hinweise auf h1 (König), g1 (Bauer, König), f1 "
            "(Turm), e1 (Dame) und d1 (Läufer) und das freie Feld b2."
         << QList<Square>{kH1, kG1, kF1, kE1, kD1, kB2};
+    {
+      const Square a1{1, 8}, a2{1, 7};
+      std::vector<Fact> facts;
+      int clue = 0;
+      for (Square at : {kH1, kG1, kF1, kE1, kD1, kC1, kB1, a1, a2}) facts.push_back(NotShown(at, Kind::Rook, clue++));
+      QTest::newRow("long, over many squares: the squares alone")
+          << Read({kH1, kG1, kF1, kE1, kD1, kC1, kB1, a1, a2}) << Reason{{kG2, HintAction::Mark}, facts, {}}
+          << "Auf g2 liegt eine Figur: das beweisen zusammen die Hinweise auf h1, g1, f1, e1, d1, c1, b1, a1 und a2."
+          << QList<Square>{kH1, kG1, kF1, kE1, kD1, kC1, kB1, a1, a2};
+    }
     QTest::newRow("the protected row") << start << Reason{{kG1, HintAction::Step}, {}, {}}
         << "Auf g1 liegt keine Figur: in der untersten Reihe liegt nie eine." << QList<Square>{};
     QTest::newRow("beside the start of a deal that needs no guessing")
