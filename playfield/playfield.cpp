@@ -24,6 +24,9 @@ const QColor kCursorLineColour(0, 0, 0);
 const QColor kHintStepColour(80, 200, 255);
 const QColor kHintFigureColour(255, 40, 220);
 constexpr int kHintLine = 3;
+const QColor kReasonColour(255, 150, 0);
+constexpr int kReasonLine = 3;
+constexpr int kReasonCorner = 13;  // each corner's arm, of a square's 45 pixels
 
 // Fills a frame of the given width just inside rect.
 void FillFrame(QPainter& painter, const QRect& rect, int width, const QColor& colour) {
@@ -149,6 +152,7 @@ void PlayField::paintEvent(QPaintEvent* event) {
   if (!qFuzzyCompare(image.devicePixelRatio(), devicePixelRatioF()))
     painter.setRenderHint(QPainter::SmoothPixmapTransform);  // a fractional screen scale
   painter.drawImage(field.topLeft(), image);
+  for (Square square : reasonSquares_) PaintCorners(painter, SquareFrame(square));
   if (hint_) {
     QPen pen(hintFigure_ ? kHintFigureColour : kHintStepColour, std::max(1, qRound(kHintLine * Zoom())),
              Qt::DashLine);
@@ -252,6 +256,27 @@ void PlayField::CrossOut(Square square) {
 void PlayField::ExplodeQueen() {
   sprites_.ExplodeQueen();
   Changed();
+}
+
+void PlayField::PaintCorners(QPainter& painter, const QRect& frame) const {
+  const int line = std::max(1, qRound(kReasonLine * Zoom()));
+  const int arm = std::max(line + 1, qRound(kReasonCorner * Zoom()));
+  const int left = frame.left();
+  const int top = frame.top();
+  const int right = frame.right() + 1;  // one past the frame
+  const int bottom = frame.bottom() + 1;
+  for (const QRect& bar : {QRect(left, top, arm, line), QRect(left, top, line, arm),
+                           QRect(right - arm, top, arm, line), QRect(right - line, top, line, arm),
+                           QRect(left, bottom - line, arm, line), QRect(left, bottom - arm, line, arm),
+                           QRect(right - arm, bottom - line, arm, line), QRect(right - line, bottom - arm, line, arm)})
+    painter.fillRect(bar, kReasonColour);
+}
+
+void PlayField::ShowReasonSquares(const std::vector<Square>& squares) {
+  if (reasonSquares_ == squares) return;
+  for (Square square : reasonSquares_) update(SquareFrame(square));
+  reasonSquares_ = squares;
+  for (Square square : reasonSquares_) update(SquareFrame(square));
 }
 
 QRect PlayField::MarkCursorFrame() const { return SquareFrame(MarkCursorSquare()); }

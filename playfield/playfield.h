@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "playfield/playfieldsprites.h"
 
@@ -79,6 +80,11 @@ class PlayField : public QWidget, public PlayFieldView {
   void ShowHint(std::optional<Square> square, bool figure);
   std::optional<Square> HintSquare() const { return hint_; }
   bool HintFramesFigure() const { return hintFigure_; }  // the magenta frame of a figure to mark
+  // The squares a shown reason rests on, each marked by its four corners in
+  // orange: a clue square stays readable under it, and the mark is told from
+  // the hint's dashed frame and the mark cursor's band. None: no marks.
+  void ShowReasonSquares(const std::vector<Square>& squares);
+  const std::vector<Square>& ReasonSquares() const { return reasonSquares_; }
   // Its square: where it was last in this round, else the queen's square.
   Square MarkCursorSquare() const;
 
@@ -128,6 +134,7 @@ class PlayField : public QWidget, public PlayFieldView {
   void Changed();
   QRect MarkCursorFrame() const;  // the cursor's square in the widget
   QRect SquareFrame(Square square) const;
+  void PaintCorners(QPainter& painter, const QRect& frame) const;  // a reason's square
   void UpdateMarkCursor();
   void UpdateTimer();
   // Brings the back surface up to date; the field area drawn anew, if any.
@@ -147,6 +154,7 @@ class PlayField : public QWidget, public PlayFieldView {
   std::optional<Square> cursorSquare_;  // none: the queen's square
   std::optional<Square> hint_;
   bool hintFigure_ = false;
+  std::vector<Square> reasonSquares_;
   std::optional<QPointF> lastMouse_;    // to tell a real move from a repeated one
 };
 

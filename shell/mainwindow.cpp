@@ -208,15 +208,23 @@ void MainWindow::ShowCentred() {
 // not change is left alone: the clock's second repaints only its panel.
 void MainWindow::MirrorState() {
   const GameState& s = game().state();
-  if (!mirrored_ || !(*mirrored_ == s)) {
+  const std::optional<Explanation>& explanation = round_.explanation();
+  if (!mirrored_ || !(*mirrored_ == s) || explanation != explained_) {
     MirrorControls(game().controls());
     // Lives go from the top of the column: the icons left are the bottom ones.
     for (int i = 0; i < kLives; ++i) controls_->LifeIcon(i)->setVisible(i >= kLives - s.lives);
     controls_->ShowCounters(s);
     field_.ShowHint(s.hint ? std::optional(s.hint->square) : std::nullopt, s.hint && s.hint->figure);
     if (!mirrored_ || !(mirrored_->ThreatsShown() == s.ThreatsShown())) controls_->ShowThreats(s.ThreatsShown());
+    controls_->ShowExplanation(explanation ? explanation->sentence : QString());
+    field_.ShowReasonSquares(explanation ? explanation->squares : std::vector<Square>{});
     mirrored_ = s;
-    screenReader_->Follow(s);
+    explained_ = explanation;
+    if (explanation) {
+      screenReader_->Follow(s, explanation->sentence, explanation->about);
+    } else {
+      screenReader_->Follow(s);
+    }
   }
   MirrorOptions();
 }

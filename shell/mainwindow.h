@@ -96,6 +96,7 @@ class MainWindow : public QMainWindow {
   bool fullScreen_ = false;
   QByteArray windowGeometry_;  // the window's placement before full screen
   std::optional<GameState> mirrored_;  // the state last copied into the widgets
+  std::optional<Explanation> explained_;  // the explanation last shown
 };
 
 }  // namespace quadrilla

@@ -15,6 +15,7 @@
 #include "deduction/exactreasoning.h"
 #include "game/game.h"
 #include "playfield/ticks.h"
+#include "shell/reasonwords.h"
 
 class QWidget;
 
@@ -57,6 +58,10 @@ class RoundController : public QObject {
   // The play field's report that the explosion reached a lid.
   void ExplosionReachedLid(Square square);
 
+  // Why the hint holds, from the hint to the next command; what the clues
+  // knew, from a lost step or mark to the next round (W).
+  const std::optional<Explanation>& explanation() const { return explanation_; }
+
   // The program ends: no second counts any more.
   void StopClock() { clock_.stop(); }
   // Shows `text` in the error box over the window.
@@ -79,6 +84,11 @@ class RoundController : public QObject {
   void OfferScore();
   void ArmClock();
   void ClockDue();
+  // A step or a mark; when it loses the round, the look back at what the
+  // clues knew just before it.
+  void Play(Square square, bool step, const std::function<void()>& command);
+  // The reason of a hint newly shown.
+  void ExplainHint();
 
   ExactReasoning reasoning_;
   Game game_;
@@ -87,6 +97,8 @@ class RoundController : public QObject {
   QWidget* boxParent_;
   QTimer clock_;
   bool asking_ = false;
+  std::optional<Explanation> explanation_;
+  std::optional<ShownHint> explainedHint_;  // the hint the explanation was last found for
 };
 
 }  // namespace quadrilla

@@ -23,19 +23,30 @@ ScreenReader::ScreenReader(const Controls& controls, const GameState& state)
   Name(controls.pausePicture, QCoreApplication::translate("ScreenReader", "Pause"));
   if (controls.field) {
     board_ = BoardAccessibility::Install(controls.field,
-                                         [this](Square square) { return CellName(last_, memory_, square); });
+                                         [this](Square square) {
+                                           QString name = CellName(last_, memory_, square);
+                                           if (square == explained_ && !explanation_.isEmpty())
+                                             name += QLatin1Char(' ') + explanation_;
+                                           return name;
+                                         });
     board_->Focus(last_.queen);
   }
   if (controls.client) announcer_ = new Announcer(controls.client);
   NameValues();
 }
 
-void ScreenReader::Follow(const GameState& state) {
+void ScreenReader::Follow(const GameState& state, const QString& explanation, Square about) {
   const GameState before = last_;
+  const bool newExplanation = explanation != explanation_;
   memory_.Follow(before, state);
   last_ = state;
+  explanation_ = explanation;
+  explained_ = about;
   NameValues();
-  const std::optional<QString> sentence = Announcement(before, state);
+  // A new explanation is said after what happened.
+  std::optional<QString> sentence = Announcement(before, state);
+  if (newExplanation && !explanation.isEmpty())
+    sentence = sentence ? *sentence + QLatin1Char(' ') + explanation : explanation;
   if (board_) {
     const bool moved = state.queen != before.queen;
     const bool renamedInPlace = board_->Refresh(moved ? std::optional(state.queen) : std::nullopt);

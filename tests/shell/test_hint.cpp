@@ -33,14 +33,6 @@ const QString kGameLostAfterHint =
     "Information|Leider haben Sie dieses Spiel verloren. Da Sie einen Tipp genutzt haben, kommt es nicht in "
     "die Highscoreliste. Möchten Sie ein neues beginnen?";
 
-// The accessible name of the board's cell on `square`.
-QString CellNameOn(MainWindow& w, Square square) {
-  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&Field(w));
-  // The cells row by row from the top left.
-  QAccessibleInterface* cell = board ? board->child((square.row - 1) * kBoardSize + (square.col - 1)) : nullptr;
-  return cell ? cell->text(QAccessible::Name) : QString();
-}
-
 }  // namespace
 
 class TestHint : public QObject {
