@@ -103,9 +103,9 @@ class Tries {
   Tries(DealOptions options, std::uint64_t seed) : options_(options), seed_(seed) {}
 
   void Work() {
-    NoGuessPlayer player(options_);
+    Players players{NoGuessPlayer(options_, NoGuessPlayer::Reading::AllAtOnce), NoGuessPlayer(options_)};
     for (int number = next_++; number < best_; number = next_++) {
-      if (const std::optional<Board> deal = Try(player, number)) {
+      if (const std::optional<Board> deal = Try(players, number)) {
         const std::lock_guard lock(mutex_);
         if (number < best_) {
           best_ = number;
@@ -118,11 +118,24 @@ class Tries {
   const Board& Deal() const { return deal_; }
 
  private:
+  // The quick guide, and the judge who follows the hint exactly.
+  struct Players {
+    NoGuessPlayer guide;
+    NoGuessPlayer judge;
+
+    // How far a player gets with `deal`: as the guide plays it, and when
+    // the guide wins, as the judge does. A deal is won only as hinted.
+    NoGuessPlay Play(const Board& deal) {
+      const NoGuessPlay guided = guide.Play(deal);
+      return guided.won ? judge.Play(deal) : guided;
+    }
+  };
+
   // A fresh draw of the rules' generator, then figures moved where the
   // player stopped; a move that lets the player get no less far stays.
   // None once the walk has made no progress for a while, or as soon as a
   // lower-numbered try has succeeded.
-  std::optional<Board> Try(NoGuessPlayer& player, int number) const {
+  std::optional<Board> Try(Players& player, int number) const {
     SeededRandom random(TrySeed(seed_, number));
     Board deal = DrawWithin(options_, random);
     NoGuessPlay play = player.Play(deal);
@@ -151,7 +164,7 @@ class Tries {
 }  // namespace
 
 bool SolvableWithoutGuessing(const Board& deal, DealOptions options) {
-  return NoGuessPlayer(options).Play(deal).won;
+  return NoGuessPlayer(options, NoGuessPlayer::Reading::AsHinted).Play(deal).won;
 }
 
 int DealingThreads() {

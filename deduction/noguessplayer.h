@@ -1,8 +1,18 @@
 // The player who never guesses: it marks only squares proven to hold a
-// figure and steps only onto squares proven empty that border the open
-// squares the queen can reach (she moves one square at a time,
-// orthogonally). When nothing is proven it reads the open squares again,
-// since a figure found since may have changed their clues.
+// figure, steps only onto squares proven empty that border the open
+// squares the queen can reach, and when neither is proven, reads open
+// squares again, since a figure found since may have changed their clues.
+// It reads them in one of two ways:
+//  - as hinted: it makes exactly the hint's moves (deduction/hint.h), one
+//    clue to read at a time, and walks every step and reading by arrows
+//    over open squares the way WayTo says, as a person following the hint
+//    in the rules' own game does. A deal it wins is won by following the
+//    hint alone.
+//  - all at once: when nothing is proven it reads every open square it can
+//    reach (a simulated player reads at no cost, and a reading that tells
+//    nothing new adds nothing), which spares the solver the search for the
+//    clues worth reading. It gets as far in nearly every deal and guides
+//    the fair deal's search quickly; the deal is judged as hinted.
 #pragma once
 
 #include <vector>
@@ -31,7 +41,9 @@ struct NoGuessPlay {
 // fraction of a fresh one.
 class NoGuessPlayer {
  public:
-  explicit NoGuessPlayer(DealOptions options);
+  enum class Reading { AsHinted, AllAtOnce };
+
+  explicit NoGuessPlayer(DealOptions options, Reading reading = Reading::AsHinted);
 
   NoGuessPlay Play(const Board& deal);
 
@@ -41,7 +53,8 @@ class NoGuessPlayer {
   std::size_t MovesReplayed() const { return replayed_; }
 
  private:
-  enum class MoveKind { Step, Mark, ReadAgain };
+  // ReadAll reads every open square within reach; Stop ends the play.
+  enum class MoveKind { Step, Mark, ReadAgain, ReadAll, Stop };
   // A move and the record it was decided on.
   struct Move {
     Observations before;
@@ -51,12 +64,14 @@ class NoGuessPlayer {
 
   Move Decide(const Observations& seen, std::vector<Board>& deals);
   void DropMovesFrom(std::size_t first);
-  // Makes `move` in `round`; false for a reading that showed nothing new.
-  static bool Apply(const Move& move, PlayedRound& round);
+  // Makes `move` in `round`; false when the play ends: a Stop, or reading
+  // all that showed nothing new.
+  bool Apply(const Move& move, PlayedRound& round) const;
   NoGuessPlay Stopped(const Observations& seen, bool replayed, std::size_t moves,
                       std::vector<Board>& deals);
 
   DealOptions options_;
+  Reading reading_;
   Deducer deducer_;
   std::vector<Move> moves_;  // of the last play, in order
   NoGuessPlay lastPlay_;

@@ -188,7 +188,7 @@ void Game::ShowHint() {
     state_.hint.reset();
     return;
   }
-  state_.hint = ShownHint{move->square, move->action == HintAction::Mark};
+  state_.hint = *move;
   state_.hintUsed = true;
 }
 

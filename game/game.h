@@ -69,8 +69,9 @@ class Game {
   void Answer(bool yes, std::uint32_t now);
 
   // Play.
-  // Frames one square the clues seen this round prove (state().hint), or
-  // none when every move would be a guess. A game that showed one is
+  // Frames the move the clues seen this round propose (state().hint): a
+  // safe step, a figure to mark or an open square to read again; none when
+  // every move would be a guess. A game that showed one is
   // marked (state().hintUsed).
   void ShowHint();
   void Move(Direction direction);

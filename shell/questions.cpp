@@ -1,5 +1,9 @@
 #include "shell/questions.h"
 
+#include <QCoreApplication>
+
+#include "shell/accessibility/boardwords.h"
+
 namespace quadrilla {
 
 QuestionBox BoxFor(Question question, bool hintUsed) {
@@ -24,5 +28,9 @@ QuestionBox BoxFor(Question question, bool hintUsed) {
 }
 
 QString NothingProvenText() { return QStringLiteral("Kein Feld ist bewiesen: jetzt hilft nur Raten."); }
+
+QString ReadAgainText(Square square) {
+  return QCoreApplication::translate("Hint", "Tipp: geh nach %1 und lies den Hinweis neu.").arg(a11y::SquareName(square));
+}
 
 }  // namespace quadrilla

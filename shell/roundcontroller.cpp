@@ -40,7 +40,12 @@ void RoundController::SetNoGuessing(bool on) { Run([&] { game_.SetNoGuessing(on)
 void RoundController::Hint() {
   if (!game_.controls().marks) return;
   Run([this] { game_.ShowHint(); });
-  if (!game_.state().hint) ShowMessage(boxParent_, MessageType::Information, NothingProvenText());
+  const std::optional<HintMove>& hint = game_.state().hint;
+  if (!hint) {
+    ShowMessage(boxParent_, MessageType::Information, NothingProvenText());
+  } else if (hint->action == HintAction::ReadAgain) {
+    ShowMessage(boxParent_, MessageType::Information, ReadAgainText(hint->square));
+  }
 }
 void RoundController::ToggleSound() { Run([this] { game_.ToggleSound(); }); }
 void RoundController::ExplosionReachedLid(Square square) {

@@ -47,7 +47,8 @@ class RoundController : public QObject {
   void Pause();
   void Resume();
   void Move(Direction direction);
-  // Frames a square the clues prove; says so when there is none.
+  // Frames the move the clues propose; says so when there is none, and
+  // says where to go when it is an open square to read again.
   void Hint();
   void Mark(Square square);
   void SetProtectedArea(bool on);

@@ -1,5 +1,6 @@
 #include "shell/accessibility/boardwords.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <array>
 
@@ -77,9 +78,14 @@ QString SquareName(Square square) {
 QString KindName(Kind kind) { return QString::fromUtf8(WordsOf(kind).name); }
 
 // What the hint proves of its square, as the player is to act on it.
-QString HintWords(const ShownHint& hint) {
-  return hint.figure ? QStringLiteral("Tipp: hier liegt bewiesen eine Figur, markieren")
-                     : QStringLiteral("Tipp: bewiesen frei, hierhin ziehen");
+QString HintWords(const HintMove& hint) {
+  switch (hint.action) {
+    case HintAction::Mark: return QStringLiteral("Tipp: hier liegt bewiesen eine Figur, markieren");
+    case HintAction::Step: return QStringLiteral("Tipp: bewiesen frei, hierhin ziehen");
+    case HintAction::ReadAgain:
+      return QCoreApplication::translate("Hint", "Tipp: hierhin gehen und den Hinweis neu lesen");
+  }
+  return {};
 }
 
 QString CellName(const GameState& state, const BoardMemory& memory, Square square) {

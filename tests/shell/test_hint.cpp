@@ -48,13 +48,43 @@ class TestHint : public QObject {
     QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
     const GameState& s = w.game().state();
     QVERIFY(s.hint.has_value());
-    QCOMPARE(s.board(s.hint->square).has_value(), s.hint->figure);
-    QCOMPARE(FieldOf(w).HintSquare(), std::optional(s.hint->square));
+    QCOMPARE(s.board(s.hint->square).has_value(), s.hint->action == HintAction::Mark);
+    QCOMPARE(FieldOf(w).Hint(), s.hint);
     QVERIFY2(CellNameOn(w, s.hint->square).contains("Tipp: "), qPrintable(CellNameOn(w, s.hint->square)));
 
     Key(w, Qt::Key_Left);
     QVERIFY(!w.game().state().hint.has_value());
-    QCOMPARE(FieldOf(w).HintSquare(), std::nullopt);
+    QCOMPARE(FieldOf(w).Hint(), std::nullopt);
+  }
+
+  // With the protected row open and one set packed into the top-left
+  // corner, the start clue proves nothing. A wrong mark opens h2 beside the
+  // queen without showing its clue, which could tell a knight on f3 from
+  // none: the hint frames h2 to read there, says so in a box, and names it
+  // for a screen reader.
+  void anOpenSquareWhoseClueCanTellMoreIsHinted() {
+    MainWindow& w = fx_.Started();
+    Action(w, "protectedAreaAction").trigger();
+    QVERIFY(!w.game().state().options.protectedArea);
+    fx_.Rig().random.refill = [] {
+      return DealDraws({{2, 1}, {3, 1}, {4, 1}, {1, 2}, {1, 3}, {4, 2}, {4, 3}, {3, 4}, {1, 1}, {2, 3},
+                        {1, 4}, {2, 4}, {2, 2}, {3, 3}, {3, 2}, {4, 4}});
+    };
+    StartGame(w);
+    ClickSquare(w, {8, 7});
+    QCOMPARE(w.game().state().errors, 1);
+    BoxScript boxes({BoxScript::Answer("OK")});
+    Key(w, Qt::Key_H);
+    QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
+    QCOMPARE(boxes.Shown(), QStringList{"Information|Tipp: geh nach h2 und lies den Hinweis neu."});
+    const std::optional<HintMove> reading = HintMove{{8, 7}, HintAction::ReadAgain};
+    QCOMPARE(w.game().state().hint, reading);
+    QCOMPARE(FieldOf(w).Hint(), reading);
+    QVERIFY2(CellNameOn(w, {8, 7}).contains("Hinweis neu lesen"), qPrintable(CellNameOn(w, {8, 7})));
+
+    Key(w, Qt::Key_Up);
+    QCOMPARE(w.game().state().queen, (Square{8, 7}));
+    QVERIFY(!w.game().state().hint.has_value());
   }
 
   void aLostGameThatShowedAHintIsNotListed() {
