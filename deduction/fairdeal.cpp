@@ -103,9 +103,9 @@ class Tries {
   Tries(DealOptions options, std::uint64_t seed) : options_(options), seed_(seed) {}
 
   void Work() {
-    Players players{NoGuessPlayer(options_, NoGuessPlayer::Reading::AllAtOnce), NoGuessPlayer(options_)};
+    Player player{NoGuessPlayer(options_), /*guided=*/!options_.protectedArea};
     for (int number = next_++; number < best_; number = next_++) {
-      if (const std::optional<Board> deal = Try(players, number)) {
+      if (const std::optional<Board> deal = Try(player, number)) {
         const std::lock_guard lock(mutex_);
         if (number < best_) {
           best_ = number;
@@ -118,16 +118,21 @@ class Tries {
   const Board& Deal() const { return deal_; }
 
  private:
-  // The quick guide, and the judge who follows the hint exactly.
-  struct Players {
-    NoGuessPlayer guide;
-    NoGuessPlayer judge;
+  // The no-guess player. A deal is won only as hinted. With the protected
+  // row open, most draws need many figures moved, and most plays stop
+  // early: those are guided by reading all at once, which spares the
+  // solver, and a deal won so is played again as hinted (a play that won
+  // without reading open squares again made the very moves of the hint,
+  // and counts at once). With the protected row on, most first draws are
+  // won, and a play as hinted alone costs less than both.
+  struct Player {
+    NoGuessPlayer player;
+    bool guided;
 
-    // How far a player gets with `deal`: as the guide plays it, and when
-    // the guide wins, as the judge does. A deal is won only as hinted.
     NoGuessPlay Play(const Board& deal) {
-      const NoGuessPlay guided = guide.Play(deal);
-      return guided.won ? judge.Play(deal) : guided;
+      if (!guided) return player.Play(deal, NoGuessPlayer::Reading::AsHinted);
+      const NoGuessPlay quick = player.Play(deal, NoGuessPlayer::Reading::AllAtOnce);
+      return quick.won && quick.readings > 0 ? player.Play(deal, NoGuessPlayer::Reading::AsHinted) : quick;
     }
   };
 
@@ -135,7 +140,7 @@ class Tries {
   // player stopped; a move that lets the player get no less far stays.
   // None once the walk has made no progress for a while, or as soon as a
   // lower-numbered try has succeeded.
-  std::optional<Board> Try(Players& player, int number) const {
+  std::optional<Board> Try(Player& player, int number) const {
     SeededRandom random(TrySeed(seed_, number));
     Board deal = DrawWithin(options_, random);
     NoGuessPlay play = player.Play(deal);
@@ -164,7 +169,7 @@ class Tries {
 }  // namespace
 
 bool SolvableWithoutGuessing(const Board& deal, DealOptions options) {
-  return NoGuessPlayer(options, NoGuessPlayer::Reading::AsHinted).Play(deal).won;
+  return NoGuessPlayer(options).Play(deal, NoGuessPlayer::Reading::AsHinted).won;
 }
 
 int DealingThreads() {

@@ -23,8 +23,8 @@ int DealingThreads();
 
 // A deal that the no-guess player wins as hinted, so that following the
 // hint alone wins it. Each try draws a deal of the rules' generator and,
-// where the player stops (read all at once, the quicker guide, or as
-// hinted once the guide wins), moves figures to other allowed squares
+// where the player stops (with the protected row open, guided by reading
+// all at once until it wins), moves figures to other allowed squares
 // (counts per kind kept) for as long as that gets it further. The tries
 // run on `threads` threads; the same random draws give the same deal with
 // any number of them.

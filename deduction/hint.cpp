@@ -82,7 +82,9 @@ bool ReadingStillHolds(const Observations& seen, Square square) {
   if (lastReading < 0) return false;
   const auto since = seen.found().begin() + lastReading;
   return std::none_of(since, seen.found().end(),
-                      [&](const FoundFigure& figure) { return RemovalCanChangeThreatsAt(square, figure.square, figure.kind); });
+                      [&](const FoundFigure& figure) {
+                        return RemovalCanChangeThreatsAt(square, figure.square, figure.kind);
+                      });
 }
 
 // The first of `squares` where two of the deals' threat maps show
@@ -122,7 +124,9 @@ std::optional<Square> SquareToReadAgain(Deducer& deducer, const Observations& se
   for (;;) {
     const std::size_t nearest = FirstWhereDealsDiffer(squares, threats);
     std::vector<ClueAt> nearer;
-    for (std::size_t i = 0; i < nearest; ++i) nearer.push_back({squares[i], ThreatKindsAt(threats.front(), squares[i])});
+    for (std::size_t i = 0; i < nearest; ++i) {
+      nearer.push_back({squares[i], ThreatKindsAt(threats.front(), squares[i])});
+    }
     const std::optional<Board> other =
         nearer.empty() ? std::nullopt : deducer.FindDealWithOtherClue(nearer, seen.found());
     if (!other) {

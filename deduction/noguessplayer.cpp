@@ -37,8 +37,7 @@ NoGuessPlay Summary(const Observations& seen, const Grid<Certainty>& verdict) {
 
 }  // namespace
 
-NoGuessPlayer::NoGuessPlayer(DealOptions options, Reading reading)
-    : options_(options), reading_(reading), deducer_(options), lastRecord_(options) {}
+NoGuessPlayer::NoGuessPlayer(DealOptions options) : options_(options), deducer_(options), lastRecord_(options) {}
 
 // One proven move at a time, as the hint finds it: a proven move stays
 // proven as the record grows, so the order of the moves does not decide
@@ -46,7 +45,8 @@ NoGuessPlayer::NoGuessPlayer(DealOptions options, Reading reading)
 // rest of the board. Read all at once, a reading of the open squares
 // counts as one move: the player decides again only once it has read them
 // all.
-NoGuessPlay NoGuessPlayer::Play(const Board& deal) {
+NoGuessPlay NoGuessPlayer::Play(const Board& deal, Reading reading) {
+  reading_ = reading;
   PlayedRound round(deal, options_);
   std::size_t next = 0;  // the move to make now
   bool replaying = true;
@@ -54,8 +54,9 @@ NoGuessPlay NoGuessPlayer::Play(const Board& deal) {
   // and rules out every candidate it contradicts without a solver call.
   std::vector<Board> deals{deal};
   replayed_ = 0;
+  int readings = 0;
   while (!round.Won()) {
-    if (replaying && (next == moves_.size() || moves_[next].before != round.seen())) {
+    if (replaying && (next == moves_.size() || moves_[next].before != round.seen() || !Replays(moves_[next]))) {
       replaying = false;
       DropMovesFrom(next);
       deducer_.Forget();
@@ -67,12 +68,25 @@ NoGuessPlay NoGuessPlayer::Play(const Board& deal) {
     } else {
       ++replayed_;
     }
-    if (!Apply(moves_[next++], round)) return Stopped(round.seen(), replaying, next, deals);
+    const Move& move = moves_[next++];
+    if (!Apply(move, round)) return Stopped(round.seen(), replaying, next, deals);
+    readings += move.kind == MoveKind::ReadAgain || move.kind == MoveKind::ReadAll ? 1 : 0;
   }
   DropMovesFrom(next);
   lastRecord_ = round.seen();
-  lastPlay_ = {.won = true, .settled = kBoardSize * kBoardSize, .frontier = {}};
+  lastPlay_ = {.won = true, .settled = kBoardSize * kBoardSize, .frontier = {}, .readings = readings};
   return lastPlay_;
+}
+
+bool NoGuessPlayer::Replays(const Move& move) const {
+  switch (move.kind) {
+    case MoveKind::Step:
+    case MoveKind::Mark: return true;
+    case MoveKind::ReadAgain:
+    case MoveKind::Stop: return reading_ == Reading::AsHinted;
+    case MoveKind::ReadAll: return reading_ == Reading::AllAtOnce;
+  }
+  return false;
 }
 
 NoGuessPlayer::Move NoGuessPlayer::Decide(const Observations& seen, std::vector<Board>& deals) {
@@ -96,11 +110,7 @@ bool NoGuessPlayer::Apply(const Move& move, PlayedRound& round) const {
     case MoveKind::Mark: round.Mark(move.square); return true;
     case MoveKind::Step:
     case MoveKind::ReadAgain:
-      if (reading_ == Reading::AllAtOnce) {
-        round.Step(move.square);
-      } else {
-        for (Direction arrow : WayTo(round.seen(), move.square)) round.Move(arrow);
-      }
+      for (Direction arrow : WayTo(round.seen(), move.square)) round.Move(arrow);
       return true;
     case MoveKind::ReadAll: return ReadOpenSquaresAgain(round);
     case MoveKind::Stop: return false;

@@ -12,7 +12,9 @@
 //    reach (a simulated player reads at no cost, and a reading that tells
 //    nothing new adds nothing), which spares the solver the search for the
 //    clues worth reading. It gets as far in nearly every deal and guides
-//    the fair deal's search quickly; the deal is judged as hinted.
+//    the fair deal's search quickly; the deal is judged as hinted. Its
+//    steps and marks are the hint's, walked the same way: a play with no
+//    reading is the one the player as hinted makes.
 #pragma once
 
 #include <vector>
@@ -30,6 +32,7 @@ struct NoGuessPlay {
   bool won = false;
   int settled = 0;               // squares proven, either way, when it stopped
   std::vector<Square> frontier;  // covered squares next to the queen's reach then
+  int readings = 0;              // moves that read open squares again
   bool operator==(const NoGuessPlay&) const = default;
 };
 
@@ -38,14 +41,16 @@ struct NoGuessPlay {
 // happens to find), so a play replays the moves of the play before it for
 // as long as the two records agree, and asks the solver only from the
 // first move where they differ: a deal with a few figures moved costs a
-// fraction of a fresh one.
+// fraction of a fresh one. A step or a mark is the same move read either
+// way (both ask the hint for it), so those replay across the two ways of
+// reading; a reading replays only in its own way.
 class NoGuessPlayer {
  public:
   enum class Reading { AsHinted, AllAtOnce };
 
-  explicit NoGuessPlayer(DealOptions options, Reading reading = Reading::AsHinted);
+  explicit NoGuessPlayer(DealOptions options);
 
-  NoGuessPlay Play(const Board& deal);
+  NoGuessPlay Play(const Board& deal, Reading reading = Reading::AsHinted);
 
   // The record where the last play stopped (won or not).
   const Observations& LastRecord() const { return lastRecord_; }
@@ -63,6 +68,9 @@ class NoGuessPlayer {
   };
 
   Move Decide(const Observations& seen, std::vector<Board>& deals);
+  // Whether `move`, decided on the record as it stands, is the move this
+  // play decides there too.
+  bool Replays(const Move& move) const;
   void DropMovesFrom(std::size_t first);
   // Makes `move` in `round`; false when the play ends: a Stop, or reading
   // all that showed nothing new.
@@ -71,7 +79,7 @@ class NoGuessPlayer {
                       std::vector<Board>& deals);
 
   DealOptions options_;
-  Reading reading_;
+  Reading reading_ = Reading::AsHinted;  // of the play under way
   Deducer deducer_;
   std::vector<Move> moves_;  // of the last play, in order
   NoGuessPlay lastPlay_;
