@@ -103,7 +103,7 @@ class Tries {
   Tries(DealOptions options, std::uint64_t seed) : options_(options), seed_(seed) {}
 
   void Work() {
-    NoGuessPlayer player(options_);
+    Player player{NoGuessPlayer(options_), /*guided=*/!options_.protectedArea};
     for (int number = next_++; number < best_; number = next_++) {
       if (const std::optional<Board> deal = Try(player, number)) {
         const std::lock_guard lock(mutex_);
@@ -118,11 +118,29 @@ class Tries {
   const Board& Deal() const { return deal_; }
 
  private:
+  // The no-guess player. A deal is won only as hinted. With the protected
+  // row open, most draws need many figures moved, and most plays stop
+  // early: those are guided by reading all at once, which spares the
+  // solver, and a deal won so is played again as hinted (a play that won
+  // without reading open squares again made the very moves of the hint,
+  // and counts at once). With the protected row on, most first draws are
+  // won, and a play as hinted alone costs less than both.
+  struct Player {
+    NoGuessPlayer player;
+    bool guided;
+
+    NoGuessPlay Play(const Board& deal) {
+      if (!guided) return player.Play(deal, NoGuessPlayer::Reading::AsHinted);
+      const NoGuessPlay quick = player.Play(deal, NoGuessPlayer::Reading::AllAtOnce);
+      return quick.won && quick.readings > 0 ? player.Play(deal, NoGuessPlayer::Reading::AsHinted) : quick;
+    }
+  };
+
   // A fresh draw of the rules' generator, then figures moved where the
   // player stopped; a move that lets the player get no less far stays.
   // None once the walk has made no progress for a while, or as soon as a
   // lower-numbered try has succeeded.
-  std::optional<Board> Try(NoGuessPlayer& player, int number) const {
+  std::optional<Board> Try(Player& player, int number) const {
     SeededRandom random(TrySeed(seed_, number));
     Board deal = DrawWithin(options_, random);
     NoGuessPlay play = player.Play(deal);
@@ -151,7 +169,7 @@ class Tries {
 }  // namespace
 
 bool SolvableWithoutGuessing(const Board& deal, DealOptions options) {
-  return NoGuessPlayer(options).Play(deal).won;
+  return NoGuessPlayer(options).Play(deal, NoGuessPlayer::Reading::AsHinted).won;
 }
 
 int DealingThreads() {

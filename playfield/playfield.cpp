@@ -23,6 +23,7 @@ const QColor kCursorBandColour(255, 230, 0);
 const QColor kCursorLineColour(0, 0, 0);
 const QColor kHintStepColour(80, 200, 255);
 const QColor kHintFigureColour(255, 40, 220);
+const QColor kHintReadColour(90, 235, 90);
 constexpr int kHintLine = 3;
 const QColor kReasonColour(255, 150, 0);
 constexpr int kReasonLine = 3;
@@ -154,11 +155,13 @@ void PlayField::paintEvent(QPaintEvent* event) {
   painter.drawImage(field.topLeft(), image);
   for (Square square : reasonSquares_) PaintCorners(painter, SquareFrame(square));
   if (hint_) {
-    QPen pen(hintFigure_ ? kHintFigureColour : kHintStepColour, std::max(1, qRound(kHintLine * Zoom())),
-             Qt::DashLine);
+    const bool read = hint_->action == HintAction::ReadAgain;
+    const QColor colour = read ? kHintReadColour
+                               : (hint_->action == HintAction::Mark ? kHintFigureColour : kHintStepColour);
+    QPen pen(colour, std::max(1, qRound(kHintLine * Zoom())), read ? Qt::DashDotLine : Qt::DashLine);
     painter.setPen(pen);
     const int inset = qRound(2 * Zoom()) + pen.width() / 2;
-    painter.drawRect(SquareFrame(*hint_).adjusted(inset, inset, -inset - 1, -inset - 1));
+    painter.drawRect(SquareFrame(hint_->square).adjusted(inset, inset, -inset - 1, -inset - 1));
   }
   if (cursorShown_) {
     const QRect frame = MarkCursorFrame();
@@ -281,12 +284,11 @@ void PlayField::ShowReasonSquares(const std::vector<Square>& squares) {
 
 QRect PlayField::MarkCursorFrame() const { return SquareFrame(MarkCursorSquare()); }
 
-void PlayField::ShowHint(std::optional<Square> square, bool figure) {
-  if (hint_ == square && hintFigure_ == figure) return;
-  if (hint_) update(SquareFrame(*hint_));
-  hint_ = square;
-  hintFigure_ = figure;
-  if (hint_) update(SquareFrame(*hint_));
+void PlayField::ShowHint(const std::optional<HintMove>& hint) {
+  if (hint_ == hint) return;
+  if (hint_) update(SquareFrame(hint_->square));
+  hint_ = hint;
+  if (hint_) update(SquareFrame(hint_->square));
 }
 
 QRect PlayField::SquareFrame(Square square) const {

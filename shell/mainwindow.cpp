@@ -214,7 +214,7 @@ void MainWindow::MirrorState() {
     // Lives go from the top of the column: the icons left are the bottom ones.
     for (int i = 0; i < kLives; ++i) controls_->LifeIcon(i)->setVisible(i >= kLives - s.lives);
     controls_->ShowCounters(s);
-    field_.ShowHint(s.hint ? std::optional(s.hint->square) : std::nullopt, s.hint && s.hint->figure);
+    field_.ShowHint(s.hint);
     if (!mirrored_ || !(mirrored_->ThreatsShown() == s.ThreatsShown())) controls_->ShowThreats(s.ThreatsShown());
     controls_->ShowExplanation(explanation ? explanation->sentence : QString());
     field_.ShowReasonSquares(explanation ? explanation->squares : std::vector<Square>{});

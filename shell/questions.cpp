@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "shell/accessibility/boardwords.h"
+
 namespace quadrilla {
 
 QuestionBox BoxFor(Question question, bool hintUsed) {
@@ -37,6 +39,10 @@ QuestionBox BoxFor(Question question, bool hintUsed) {
 
 QString NothingProvenText() {
   return QCoreApplication::translate("Question", "Kein Feld ist bewiesen: jetzt hilft nur Raten.");
+}
+
+QString ReadAgainText(Square square) {
+  return QCoreApplication::translate("Hint", "Tipp: geh nach %1 und lies den Hinweis neu.").arg(a11y::SquareName(square));
 }
 
 }  // namespace quadrilla

@@ -56,13 +56,16 @@ void RoundController::Hint() {
 // A hint is explained once, when it first shows: after its command, or
 // after the question the first hint asks.
 void RoundController::ExplainHint() {
-  const std::optional<ShownHint>& hint = game_.state().hint;
+  const std::optional<HintMove>& hint = game_.state().hint;
   if (hint == explainedHint_) return;
   explainedHint_ = hint;
   if (!hint) return;
-  const HintMove move{hint->square, hint->figure ? HintAction::Mark : HintAction::Step};
-  if (const std::optional<Reason> reason = FindReason(*game_.seen(), move))
+  // A square to read again proves nothing: the sentence says where to go.
+  if (hint->action == HintAction::ReadAgain) {
+    explanation_ = Explanation{ReadAgainText(hint->square), {}, hint->square};
+  } else if (const std::optional<Reason> reason = FindReason(*game_.seen(), *hint)) {
     explanation_ = ExplainReason(*reason, *game_.seen());
+  }
 }
 
 // The rules stay free of the solver: the record is copied before a step or

@@ -49,8 +49,9 @@ class RoundController : public QObject {
   void Pause();
   void Resume();
   void Move(Direction direction);
-  // Frames a square the clues prove, after asking on the game's first
-  // hint; says so when there is none.
+  // Frames the move the clues propose, after asking on the game's first
+  // hint; says so when there is none, and says where to go when it is an
+  // open square to read again.
   void Hint();
   void Mark(Square square);
   // The options the menu chose, or a restored game's (Game::SetOptions).
@@ -98,7 +99,7 @@ class RoundController : public QObject {
   QTimer clock_;
   bool asking_ = false;
   std::optional<Explanation> explanation_;
-  std::optional<ShownHint> explainedHint_;  // the hint the explanation was last found for
+  std::optional<HintMove> explainedHint_;  // the hint the explanation was last found for
 };
 
 }  // namespace quadrilla

@@ -120,9 +120,15 @@ QString SquareName(Square square) {
 QString KindName(Kind kind) { return Said(WordsOf(kind).name); }
 
 // What the hint proves of its square, as the player is to act on it.
-QString HintWords(const ShownHint& hint) {
-  return hint.figure ? QCoreApplication::translate("ScreenReader", "Tipp: hier liegt bewiesen eine Figur, markieren")
-                     : QCoreApplication::translate("ScreenReader", "Tipp: bewiesen frei, hierhin ziehen");
+QString HintWords(const HintMove& hint) {
+  switch (hint.action) {
+    case HintAction::Mark:
+      return QCoreApplication::translate("ScreenReader", "Tipp: hier liegt bewiesen eine Figur, markieren");
+    case HintAction::Step: return QCoreApplication::translate("ScreenReader", "Tipp: bewiesen frei, hierhin ziehen");
+    case HintAction::ReadAgain:
+      return QCoreApplication::translate("ScreenReader", "Tipp: hierhin gehen und den Hinweis neu lesen");
+  }
+  return {};
 }
 
 QString CellName(const GameState& state, const BoardMemory& memory, Square square) {

@@ -36,27 +36,22 @@ void ExpectKeepsTheRules(const Board& deal, const DealOptions& options) {
   }
 }
 
-// Follows the hint until the round is won; when there is none, walks the
-// open squares to read their clues again (finds may have changed them).
+// Follows the hint, asked afresh each time, until the round is won: marks
+// its figures, walks to its steps and to the clues it says to read again.
 // False if the hint ever leads onto a figure or to a wrong mark, or runs out.
 bool WinByHints(const Board& deal, const DealOptions& options) {
   PlayedRound round(deal, options);
   while (!round.Won()) {
     const std::optional<HintMove> hint = Hint(round.seen());
-    if (hint && hint->action == HintAction::Mark) {
+    if (!hint) return false;
+    if (hint->action == HintAction::Mark) {
       if (!round.Mark(hint->square)) return false;
-    } else if (hint) {
-      if (!round.Step(hint->square)) return false;
-    } else {
-      const std::size_t before = round.seen().clues().size();
-      const Grid<int> steps = StepsFromQueen(round.seen());
-      for (int col = 1; col <= kBoardSize; ++col) {
-        for (int row = 1; row <= kBoardSize; ++row) {
-          if (steps(col, row) >= 0 && !round.seen().Covered({col, row})) round.Step({col, row});
-        }
-      }
-      if (round.seen().clues().size() == before) return false;
+      continue;
     }
+    for (Direction arrow : WayTo(round.seen(), hint->square)) {
+      if (!round.Move(arrow)) return false;
+    }
+    if (round.queen() != hint->square) return false;
   }
   return true;
 }

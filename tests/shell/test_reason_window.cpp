@@ -67,9 +67,10 @@ class TestReasonWindow : public QObject {
     // The whole bottom row walked: the next proven square rests on clues.
     for (int step = 0; step < 7; ++step) Key(w, Qt::Key_Left);
     FirstHint(w);
-    const std::optional<ShownHint> hint = w.game().state().hint;
+    const std::optional<HintMove> hint = w.game().state().hint;
     QVERIFY(hint.has_value());
-    const QString conclusion = hint->figure ? "Auf %1 liegt eine Figur: " : "Auf %1 liegt keine Figur: ";
+    const QString conclusion =
+        hint->action == HintAction::Mark ? "Auf %1 liegt eine Figur: " : "Auf %1 liegt keine Figur: ";
     CheckShown(w, conclusion.arg(a11y::SquareName(hint->square)), hint->square);
     QVERIFY(!FieldOf(w).ReasonSquares().empty());
 
