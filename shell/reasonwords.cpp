@@ -16,33 +16,45 @@ struct ReasonWords {
   Q_DECLARE_TR_FUNCTIONS(ReasonWords)
 };
 
-// A kind as the sentences need it.
+// A text and the note that sets it apart from the same German text.
+struct Distinct {
+  const char* source;
+  const char* comment;
+};
+
+// A kind as the sentences need it. The words for kinds a clue does not
+// show, and the sentences around them, carry the note "nicht gezeigt"
+// (spelt out at each text, as Qt Linguist reads it): German says "von
+// keinem Bauern" where English says "not by a pawn", so a translation
+// needs them apart from the same German words elsewhere.
 struct KindForms {
   const char* nominative;  // "ein Bauer"
   const char* dative;      // "von einem Bauern"
-  const char* noneDative;  // "von keinem Bauern"
+  Distinct noneDative;     // "von keinem Bauern"
 };
 
 // By Kind.
 constexpr std::array<KindForms, kKindCount> kKindForms = {{
     {QT_TRANSLATE_NOOP("ReasonWords", "ein Bauer"), QT_TRANSLATE_NOOP("ReasonWords", "einem Bauern"),
-     QT_TRANSLATE_NOOP("ReasonWords", "keinem Bauern")},
+     QT_TRANSLATE_NOOP3("ReasonWords", "keinem Bauern", "nicht gezeigt")},
     {QT_TRANSLATE_NOOP("ReasonWords", "ein Läufer"), QT_TRANSLATE_NOOP("ReasonWords", "einem Läufer"),
-     QT_TRANSLATE_NOOP("ReasonWords", "keinem Läufer")},
+     QT_TRANSLATE_NOOP3("ReasonWords", "keinem Läufer", "nicht gezeigt")},
     {QT_TRANSLATE_NOOP("ReasonWords", "ein Springer"), QT_TRANSLATE_NOOP("ReasonWords", "einem Springer"),
-     QT_TRANSLATE_NOOP("ReasonWords", "keinem Springer")},
+     QT_TRANSLATE_NOOP3("ReasonWords", "keinem Springer", "nicht gezeigt")},
     {QT_TRANSLATE_NOOP("ReasonWords", "ein Turm"), QT_TRANSLATE_NOOP("ReasonWords", "einem Turm"),
-     QT_TRANSLATE_NOOP("ReasonWords", "keinem Turm")},
+     QT_TRANSLATE_NOOP3("ReasonWords", "keinem Turm", "nicht gezeigt")},
     {QT_TRANSLATE_NOOP("ReasonWords", "eine Dame"), QT_TRANSLATE_NOOP("ReasonWords", "einer Dame"),
-     QT_TRANSLATE_NOOP("ReasonWords", "keiner Dame")},
+     QT_TRANSLATE_NOOP3("ReasonWords", "keiner Dame", "nicht gezeigt")},
     {QT_TRANSLATE_NOOP("ReasonWords", "ein König"), QT_TRANSLATE_NOOP("ReasonWords", "einem König"),
-     QT_TRANSLATE_NOOP("ReasonWords", "keinem König")},
+     QT_TRANSLATE_NOOP3("ReasonWords", "keinem König", "nicht gezeigt")},
 }};
 
 const KindForms& FormsOf(Kind kind) { return kKindForms[static_cast<std::size_t>(kind)]; }
 QString Nominative(Kind kind) { return ReasonWords::tr(FormsOf(kind).nominative); }
 QString Dative(Kind kind) { return ReasonWords::tr(FormsOf(kind).dative); }
-QString NoneDative(Kind kind) { return ReasonWords::tr(FormsOf(kind).noneDative); }
+QString NoneDative(Kind kind) {
+  return ReasonWords::tr(FormsOf(kind).noneDative.source, FormsOf(kind).noneDative.comment);
+}
 
 // A reason longer than this is said by its squares and kinds alone.
 constexpr std::size_t kMostCluesSaidOneByOne = 4;
@@ -119,18 +131,27 @@ QString ReadingName(const Fact& fact, const Observations& seen) {
 }
 
 // "h1 wird von einem Bauern, aber von keinem Läufer bedroht"; a later
-// clue without its verb: "e5 von keinem Springer".
+// clue without its verb: "e5 von keinem Springer". A clue that shows none
+// of its kinds has sentences of its own, for languages that say the
+// negation at the verb ("d1 is not threatened by a bishop or a rook").
 QString ClueWords(const std::vector<Fact>& group, const Observations& seen, bool first) {
   QStringList shown;
   QStringList notShown;
   for (const Fact& fact : group) {
-    (fact.type == FactType::Shown ? shown : notShown) << (fact.type == FactType::Shown ? Dative(fact.kind)
-                                                                                        : NoneDative(fact.kind));
+    if (fact.type == FactType::Shown) {
+      shown << Dative(fact.kind);
+    } else {
+      notShown << NoneDative(fact.kind);
+    }
   }
-  QString kinds = shown.isEmpty()      ? Joined(notShown)
-                  : notShown.isEmpty() ? Joined(shown)
-                                       : ReasonWords::tr("%1, aber von %2").arg(Joined(shown), Joined(notShown));
+  const QString none = Joined(notShown, ReasonWords::tr(" und ", "nicht gezeigt"));
   const QString square = ReadingName(group.front(), seen);
+  if (shown.isEmpty()) {
+    return first ? ReasonWords::tr("%1 wird von %2 bedroht", "nicht gezeigt").arg(square, none)
+                 : ReasonWords::tr("%1 von %2", "nicht gezeigt").arg(square, none);
+  }
+  const QString kinds =
+      notShown.isEmpty() ? Joined(shown) : ReasonWords::tr("%1, aber von %2").arg(Joined(shown), none);
   return first ? ReasonWords::tr("%1 wird von %2 bedroht").arg(square, kinds)
                : ReasonWords::tr("%1 von %2").arg(square, kinds);
 }
@@ -215,7 +236,9 @@ QString LongWords(const Parts& parts) {
                                      : ReasonWords::tr("die gefundenen Figuren auf %1"))
                 .arg(Joined(SquareNames(parts.found)));
   }
-  return ReasonWords::tr("das beweisen zusammen %1").arg(Joined(said));
+  // The parts joined apart from the lists within them (English: "..., and the empty square b2").
+  const QString lastJoint = ReasonWords::tr(" und ", "Teile eines langen Beweises");
+  return ReasonWords::tr("das beweisen zusammen %1").arg(Joined(said, lastJoint));
 }
 
 // Clue by clue, then the free squares and the found figures.

@@ -306,6 +306,235 @@ The help in the game (F1) and the manual page quadrilla(6) describe the rules an
     </message>
 </context>
 <context>
+    <name>ReasonWords</name>
+    <message>
+        <source>ein Bauer</source>
+        <translation>a pawn</translation>
+    </message>
+    <message>
+        <source>einem Bauern</source>
+        <translation>a pawn</translation>
+    </message>
+    <message>
+        <source>ein Läufer</source>
+        <translation>a bishop</translation>
+    </message>
+    <message>
+        <source>einem Läufer</source>
+        <translation>a bishop</translation>
+    </message>
+    <message>
+        <source>ein Springer</source>
+        <translation>a knight</translation>
+    </message>
+    <message>
+        <source>einem Springer</source>
+        <translation>a knight</translation>
+    </message>
+    <message>
+        <source>ein Turm</source>
+        <translation>a rook</translation>
+    </message>
+    <message>
+        <source>einem Turm</source>
+        <translation>a rook</translation>
+    </message>
+    <message>
+        <source>eine Dame</source>
+        <translation>a queen</translation>
+    </message>
+    <message>
+        <source>einer Dame</source>
+        <translation>a queen</translation>
+    </message>
+    <message>
+        <source>ein König</source>
+        <translation>a king</translation>
+    </message>
+    <message>
+        <source>einem König</source>
+        <translation>a king</translation>
+    </message>
+    <message>
+        <source> und </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>%1 ist frei</source>
+        <translation>%1 is empty</translation>
+    </message>
+    <message>
+        <source>%1 sind frei</source>
+        <translation>%1 are empty</translation>
+    </message>
+    <message>
+        <source>%1 (vor dem ersten Fund)</source>
+        <translation>%1 (before any piece was found)</translation>
+    </message>
+    <message>
+        <source>%1 (nach dem Fund auf %2)</source>
+        <translation>%1 (after the piece on %2 was found)</translation>
+    </message>
+    <message>
+        <source>%1, aber von %2</source>
+        <translation>%1 but not by %2</translation>
+    </message>
+    <message>
+        <source>%1 wird von %2 bedroht</source>
+        <translation>%1 is threatened by %2</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%1 is threatened by %2</translation>
+    </message>
+    <message>
+        <source>auf %1 wurde %2 gefunden</source>
+        <translation>%2 was found on %1</translation>
+    </message>
+    <message>
+        <source>in der untersten Reihe liegt nie eine</source>
+        <translation>the bottom row never holds one</translation>
+    </message>
+    <message>
+        <source>neben dem Startfeld liegt in diesem Spiel nie eine</source>
+        <translation>in this game the squares next to the starting square never hold one</translation>
+    </message>
+    <message>
+        <source>das folgt schon aus den Regeln</source>
+        <translation>the rules alone say so</translation>
+    </message>
+    <message>
+        <source>%1 wird von %2 bedroht, und nur von %3 aus kann %4 %1 bedrohen</source>
+        <translation>%1 is threatened by %2, and only from %3 can %4 threaten %1</translation>
+    </message>
+    <message>
+        <source>%1 wird von %2 bedroht, und da %3 frei ist, kann %4 %1 nur von %5 aus bedrohen</source>
+        <translation>%1 is threatened by %2, and as %3 is empty, %4 can threaten %1 only from %5</translation>
+    </message>
+    <message>
+        <source>%1 wird von %2 bedroht, und da %3 frei sind, kann %4 %1 nur von %5 aus bedrohen</source>
+        <translation>%1 is threatened by %2, and as %3 are empty, %4 can threaten %1 only from %5</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>die Hinweise auf %1</source>
+        <translation>the clues on %1</translation>
+    </message>
+    <message>
+        <source>das freie Feld %1</source>
+        <translation>the empty square %1</translation>
+    </message>
+    <message>
+        <source>die freien Felder %1</source>
+        <translation>the empty squares %1</translation>
+    </message>
+    <message>
+        <source>die gefundene Figur auf %1</source>
+        <translation>the piece found on %1</translation>
+    </message>
+    <message>
+        <source>die gefundenen Figuren auf %1</source>
+        <translation>the pieces found on %1</translation>
+    </message>
+    <message>
+        <source>das beweisen zusammen %1</source>
+        <translation>together, %1 prove it</translation>
+    </message>
+    <message>
+        <source>, und </source>
+        <translation>, and </translation>
+    </message>
+    <message>
+        <source>Kein Zug war sicher.</source>
+        <translation>No move was safe.</translation>
+    </message>
+    <message>
+        <source>Sicher war: %1 markieren.</source>
+        <translation>Marking %1 would have been safe.</translation>
+    </message>
+    <message>
+        <source>Sicher war: %1.</source>
+        <translation>Moving to %1 would have been safe.</translation>
+    </message>
+    <message>
+        <source>Auf %1 liegt eine Figur</source>
+        <translation>There is a piece on %1</translation>
+    </message>
+    <message>
+        <source>Auf %1 liegt keine Figur</source>
+        <translation>There is no piece on %1</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Das war geraten: über %1 bewiesen die Hinweise nichts.</source>
+        <translation>That was a guess: the clues proved nothing about %1.</translation>
+    </message>
+    <message>
+        <source>Die Hinweise bewiesen eine Figur auf %1: %2.</source>
+        <translation>The clues proved that there is a piece on %1: %2.</translation>
+    </message>
+    <message>
+        <source>Die Hinweise bewiesen, dass auf %1 keine Figur liegt: %2.</source>
+        <translation>The clues proved that there is no piece on %1: %2.</translation>
+    </message>
+    <message>
+        <source>keinem Bauern</source>
+        <comment>nicht gezeigt</comment>
+        <translation>a pawn</translation>
+    </message>
+    <message>
+        <source>keinem Läufer</source>
+        <comment>nicht gezeigt</comment>
+        <translation>a bishop</translation>
+    </message>
+    <message>
+        <source>keinem Springer</source>
+        <comment>nicht gezeigt</comment>
+        <translation>a knight</translation>
+    </message>
+    <message>
+        <source>keinem Turm</source>
+        <comment>nicht gezeigt</comment>
+        <translation>a rook</translation>
+    </message>
+    <message>
+        <source>keiner Dame</source>
+        <comment>nicht gezeigt</comment>
+        <translation>a queen</translation>
+    </message>
+    <message>
+        <source>keinem König</source>
+        <comment>nicht gezeigt</comment>
+        <translation>a king</translation>
+    </message>
+    <message>
+        <source> und </source>
+        <comment>nicht gezeigt</comment>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>%1 wird von %2 bedroht</source>
+        <comment>nicht gezeigt</comment>
+        <translation>%1 is not threatened by %2</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <comment>nicht gezeigt</comment>
+        <translation>%1 not by %2</translation>
+    </message>
+    <message>
+        <source> und </source>
+        <comment>Teile eines langen Beweises</comment>
+        <translation>, and </translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message>
         <source>Spielfeld</source>

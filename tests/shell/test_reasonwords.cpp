@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "shell/reasonwords.h"
+#include "shell/translation.h"
 
 using namespace quadrilla;
 
@@ -128,6 +129,62 @@ class TestReasonWords : public QObject {
     QCOMPARE(explained.sentence, sentence);
     QCOMPARE(explained.about, lookBack.square);
     QCOMPARE(explained.squares.empty(), !lookBack.proof || lookBack.proof->facts.empty());
+  }
+
+  // In English the pieces make English sentences: the negation at the
+  // verb ("not threatened by a bishop or a king"), a plural verb for
+  // several squares, the parts of a long reason set apart by a comma.
+  void english() {
+    QVERIFY(InstallTranslation(*qApp, Language::English));
+    const Observations start = Read({kH1});
+    const QList<QPair<QString, QString>> said = {
+        {ExplainReason({{kG2, HintAction::Mark}, {Shown(kH1, Kind::Pawn, 0)}, {}}, start).sentence,
+         "There is a piece on g2: h1 is threatened by a pawn, and only from g2 can a pawn threaten h1."},
+        {ExplainReason({{kE4, HintAction::Mark}, {Shown(kH1, Kind::Queen, 0), Free(kG2), Free(kF3)}, {}}, start)
+             .sentence,
+         "There is a piece on e4: h1 is threatened by a queen, and as f3 and g2 are empty, a queen can threaten h1 "
+         "only from e4."},
+        {ExplainReason({{kC2, HintAction::Step},
+                        {Shown(kE1, Kind::Queen, 3), NotShown(kD1, Kind::Bishop, 1), NotShown(kD1, Kind::King, 1),
+                         NotShown(kC1, Kind::Rook, 2), NotShown(kE1, Kind::Knight, 3), Free(kB2),
+                         Found(kA3, Kind::Rook)},
+                        {}},
+                       Read({kH1, kD1, kC1, kE1}))
+             .sentence,
+         "There is no piece on c2: d1 is not threatened by a bishop or a king, c1 not by a rook, e1 is threatened "
+         "by a queen but not by a knight, b2 is empty, and a rook was found on a3."},
+        {ExplainReason({{kG2, HintAction::Step}, {NotShown(kH1, Kind::Bishop, 0), NotShown(kH1, Kind::Pawn, 1)}, {}},
+                       Read({kH1, kH1}))
+             .sentence,
+         "There is no piece on g2: h1 (before any piece was found) is not threatened by a bishop, and h1 (after the "
+         "piece on a8 was found) not by a pawn."},
+        {ExplainReason({{kG2, HintAction::Mark},
+                        {Shown(kH1, Kind::King, 0), NotShown(kG1, Kind::Pawn, 1), NotShown(kF1, Kind::Rook, 2),
+                         NotShown(kE1, Kind::Queen, 3), NotShown(kD1, Kind::Bishop, 4), Free(kB2),
+                         Found(kA3, Kind::Rook)},
+                        {}},
+                       Read({kH1, kG1, kF1, kE1, kD1}))
+             .sentence,
+         "There is a piece on g2: together, the clues on h1 (king), g1 (pawn), f1 (rook), e1 (queen) and d1 "
+         "(bishop), the empty square b2, and the piece found on a3 prove it."},
+        {ExplainReason({{kG2, HintAction::Step}, {}, {}}, Read({kH1}, NoGuessOptions(1, false))).sentence,
+         "There is no piece on g2: in this game the squares next to the starting square never hold one."},
+        {ExplainLookBack({kG2, true, Reason{{kG2, HintAction::Mark}, {Shown(kH1, Kind::Pawn, 0)}, {}},
+                          HintMove{kF1, HintAction::Step}},
+                         start)
+             .sentence,
+         "The clues proved that there is a piece on g2: h1 is threatened by a pawn, and only from g2 can a pawn "
+         "threaten h1. Moving to f1 would have been safe."},
+        {ExplainLookBack({kE1, false, Reason{{kE1, HintAction::Step}, {}, {}}, HintMove{kG2, HintAction::Mark}},
+                         start)
+             .sentence,
+         "The clues proved that there is no piece on e1: the bottom row never holds one. Marking g2 would have "
+         "been safe."},
+        {ExplainLookBack({kE5, true, std::nullopt, std::nullopt}, start).sentence,
+         "That was a guess: the clues proved nothing about e5. No move was safe."},
+    };
+    for (const auto& [sentence, english] : said) QCOMPARE(sentence, english);
+    QVERIFY(InstallTranslation(*qApp, Language::German));
   }
 };
 
