@@ -24,6 +24,9 @@
 //    game, and the command then deals its round once more, as it would
 //    have without the question.
 //  - The score saturates at the 32-bit limits instead of overflowing.
+//  - The first hint of a game asks before it takes the game off the
+//    high-score list, and only when there is a square to frame; until a
+//    hint has been shown, the next one asks again.
 #include "game/game.h"
 
 #include "game/puzzle.h"
@@ -105,6 +108,9 @@ void Game::Answer(bool yes, std::uint32_t now) {
       StartNewGame(now);
       StartRound(now);  // the round W or New puzzle was dealing
       break;
+    case Question::FirstHint:
+      FrameHint();
+      break;
   }
 }
 
@@ -181,7 +187,17 @@ void Game::LoseLife() {
 // ---------------------------------------------------------------------------
 // Hints
 
+// Only a hint there is to show asks: one that finds nothing asks nothing
+// and leaves the game on the list.
 void Game::ShowHint() {
+  if (pending_ || !controls().marks) return;
+  if (!state_.hintUsed && devices_.reasoning.Hint(*seen_)) return Ask(Question::FirstHint);
+  FrameHint();
+}
+
+// The question may have waited while the round ran out: a hint needs the
+// round still open.
+void Game::FrameHint() {
   if (!controls().marks) return;
   const std::optional<HintMove> move = devices_.reasoning.Hint(*seen_);
   if (!move) {

@@ -33,6 +33,7 @@ enum class Question {
   OptionChange,  // an option changed during a game restarts it
   GameLost,      // the sixth life is lost: begin a new game? The window
                  // offers the final score to the high-score list first.
+  FirstHint,     // a hint takes the game off the high-score list: show one?
 };
 
 class Game {
@@ -67,7 +68,9 @@ class Game {
   // Play.
   // Frames one square the clues seen this round prove (state().hint), or
   // none when every move would be a guess. A game that showed one is
-  // marked (state().hintUsed).
+  // marked (state().hintUsed) and leaves the high-score list, so while a
+  // game is not marked a hint to show asks first (FirstHint): Yes shows
+  // it, No shows none and changes nothing.
   void ShowHint();
   void Move(Direction direction);
   void Mark(Square square);
@@ -102,6 +105,7 @@ class Game {
   void StartRound(std::uint32_t now);
   void NewPuzzleConfirmed(std::uint32_t now);
   void NextRound(std::uint32_t now);  // after an explosion (a life lost) or a won round
+  void FrameHint();
   void LoseLife();
   void RequestOptions(const Options& options);
   void ApplyAskedOptions(Options options);

@@ -18,6 +18,7 @@ TEST_F(Hints, AHintIsShownUntilTheNextMoveAndMarksTheGame) {
   StartGame();
   EXPECT_FALSE(s.hintUsed);
   game.ShowHint();
+  Answer(Question::FirstHint, true);
   ASSERT_TRUE(s.hint.has_value()) << "the protected row beside the queen is proven empty";
   EXPECT_TRUE(s.hintUsed);
   EXPECT_EQ(s.board(s.hint->square).has_value(), s.hint->figure);
@@ -47,6 +48,7 @@ TEST_F(Hints, TheLastLifeLostTakesTheFrameWithIt) {
     Answer(Question::NewPuzzle, true);
   }
   game.ShowHint();
+  Answer(Question::FirstHint, true);
   ASSERT_TRUE(s.hint.has_value());
   game.NewPuzzle();
   Answer(Question::NewPuzzle, true);
@@ -103,6 +105,7 @@ TEST(HintsInPlay, EveryFramedSquareIsRightAboutTheDeal) {
     }
     for (int step = 0; step < 60 && game.state().phase == Phase::Running; ++step) {
       game.ShowHint();
+      if (game.question()) game.Answer(true, rig.now);  // the game's first hint
       const GameState& s = game.state();
       if (s.hint) {
         ++hintsShown;
