@@ -6,11 +6,12 @@
 #include <cstdlib>
 #include <limits>
 #include <mutex>
-#include <sched.h>
 #include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#include <sched.h>
 
 #include "deduction/noguessplayer.h"
 #include "game/puzzle.h"
@@ -52,17 +53,14 @@ SquareFlags StuckSquares(const NoGuessPlay& play, const Observations& seen, bool
   SquareFlags stuck;
   for (Square square : play.frontier) stuck(square) = true;
   if (!withRing) return stuck;
-  SquareFlags ring;
   for (int col = 1; col <= kBoardSize; ++col) {
     for (int row = 1; row <= kBoardSize; ++row) {
       const Square square{col, row};
-      if (stuck(square) || !seen.Covered(square)) continue;
-      ring(square) = std::any_of(play.frontier.begin(), play.frontier.end(),
-                                 [&](Square f) { return Near(square, f); });
+      const auto beside = [&](Square f) { return Near(square, f); };
+      if (seen.Covered(square) && std::any_of(play.frontier.begin(), play.frontier.end(), beside)) {
+        stuck(square) = true;
+      }
     }
-  }
-  for (int col = 1; col <= kBoardSize; ++col) {
-    for (int row = 1; row <= kBoardSize; ++row) stuck(col, row) = stuck(col, row) || ring(col, row);
   }
   return stuck;
 }
