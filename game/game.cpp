@@ -29,6 +29,7 @@
 //    hint has been shown, the next one asks again.
 #include "game/game.h"
 
+#include "game/playedround.h"
 #include "game/puzzle.h"
 #include "game/scoring.h"
 
@@ -162,8 +163,7 @@ void Game::StartRound(std::uint32_t now) {
   s.queen = kStartSquare;
   s.phase = Phase::Running;
   s.hint.reset();
-  seen_.emplace(deal);
-  SeeClue();
+  round_.emplace(s.board, deal);  // the start square's clue is the first seen
   devices_.field.StartRound(s.board);
 }
 
@@ -191,7 +191,7 @@ void Game::LoseLife() {
 // and leaves the game on the list.
 void Game::ShowHint() {
   if (pending_ || !controls().marks) return;
-  if (!state_.hintUsed && devices_.reasoning.Hint(*seen_)) return Ask(Question::FirstHint);
+  if (!state_.hintUsed && devices_.reasoning.Hint(round_->seen())) return Ask(Question::FirstHint);
   FrameHint();
 }
 
@@ -199,7 +199,7 @@ void Game::ShowHint() {
 // round still open.
 void Game::FrameHint() {
   if (!controls().marks) return;
-  const std::optional<HintMove> move = devices_.reasoning.Hint(*seen_);
+  const std::optional<HintMove> move = devices_.reasoning.Hint(round_->seen());
   if (!move) {
     state_.hint.reset();
     return;
@@ -220,11 +220,8 @@ void Game::Move(Direction direction) {
     devices_.field.MoveQueen(target);
   }
   OpenLid(state_.queen, /*withSound=*/true);
-  if (state_.board(state_.queen) != kNoFigure) {
-    Explode();
-  } else {
-    SeeClue();
-  }
+  // The record follows the queen, and knows whether a figure lay there.
+  if (!round_->Move(direction)) Explode();
 }
 
 void Game::Explode() {
@@ -263,8 +260,7 @@ void Game::Mark(Square square) {
 
 void Game::JudgeMark(Square square) {
   GameState& s = state_;
-  if (s.board(square) == kNoFigure) {
-    seen_->WrongMark(square);
+  if (!round_->Mark(square)) {
     ++s.errors;
     s.score = AddPoints(s.score, kWrongMarkPoints);
     // The fifth error explodes the queen; its sound is the explosion's.
@@ -278,10 +274,10 @@ void Game::JudgeMark(Square square) {
 
   s.score = AddPoints(s.score, RightMarkPoints(s.options, s.secondsLeft));
   ++s.found;
-  seen_->Found(square, *s.board(square));
+  // A found figure no longer threatens or blocks: the record has read the
+  // queen's clue anew.
   s.board(square) = kNoFigure;
   s.threats = ThreatsOf(s.board);
-  SeeClue();  // a found figure no longer threatens or blocks
   devices_.field.CrossOut(square);
   if (s.found < FiguresToFind(s.options.sets)) {
     PlaySound(Sound::Uncover);
@@ -354,8 +350,6 @@ void Game::OpenLid(Square square, bool withSound) {
   devices_.field.OpenLid(square);
   if (withSound) PlaySound(Sound::Uncover);
 }
-
-void Game::SeeClue() { seen_->Visited(state_.queen, state_.ThreatsShown()); }
 
 void Game::PlaySound(Sound sound) {
   if (state_.options.soundEffects) devices_.sound.Play(sound);

@@ -20,8 +20,9 @@
 #include <optional>
 
 #include "game/devices.h"
-#include "game/observations.h"
 #include "game/gamestate.h"
+#include "game/observations.h"
+#include "game/playedround.h"
 #include "game/reasoning.h"
 
 namespace quadrilla {
@@ -55,6 +56,9 @@ class Game {
   // The tick reading at which the round clock counts its next second, while
   // the clock runs: Tick() wants to be called then (or soon after).
   std::optional<std::uint32_t> NextTickAt() const;
+  // The current or last round as the player saw it: every clue shown, the
+  // squares found empty and the figures found. None before the first round.
+  const Observations* seen() const { return round_ ? &round_->seen() : nullptr; }
 
   // Game flow.
   void NewGame(std::uint32_t now);
@@ -112,13 +116,12 @@ class Game {
   void JudgeMark(Square square);
   void Explode();
   void OpenLid(Square square, bool withSound);
-  void SeeClue();  // the player reads the threat column at the queen's square
   void PlaySound(Sound sound);
 
   Devices devices_;
   GameState state_;
   std::optional<PendingQuestion> pending_;
-  std::optional<Observations> seen_;  // this round as the player saw it
+  std::optional<PlayedRound> round_;  // this round as the player saw it
   bool roundJustDealt_ = false;       // until RoundClockStartsAt
 };
 

@@ -36,8 +36,8 @@ const QString kGameLostAfterHint =
 // The accessible name of the board's cell on `square`.
 QString CellNameOn(MainWindow& w, Square square) {
   QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&Field(w));
-  if (!board || !board->tableInterface()) return {};
-  QAccessibleInterface* cell = board->tableInterface()->cellAt(square.row - 1, square.col - 1);
+  // The cells row by row from the top left.
+  QAccessibleInterface* cell = board ? board->child((square.row - 1) * kBoardSize + (square.col - 1)) : nullptr;
   return cell ? cell->text(QAccessible::Name) : QString();
 }
 
