@@ -1,6 +1,7 @@
 #include "shell/mainwindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -21,9 +22,12 @@
 namespace quadrilla {
 namespace {
 
-const QString kScreenTooSmall =
-    "Dieses Programm benötigt zur Ausführung eine Bildschirmauflösung von mindestens 800 x 600 "
-    "Pixel. Bitte ändern Sie zuvor die entsprechenden Optionen in der Systemsteuerung.";
+QString ScreenTooSmallText() {
+  return QCoreApplication::translate("MainWindow",
+                                     "Dieses Programm benötigt zur Ausführung eine Bildschirmauflösung von "
+                                     "mindestens 800 x 600 Pixel. Bitte ändern Sie zuvor die entsprechenden "
+                                     "Optionen in der Systemsteuerung.");
+}
 
 // Calls `onEvent` whenever the object it watches receives an event of one
 // type (it lets the event through).
@@ -173,7 +177,7 @@ void MainWindow::FitToScreen() {
 bool MainWindow::StartUp(QSize screenPixels) {
   // The width is tested first, as the screen's metrics are read.
   if (screenPixels.width() < 800 || screenPixels.height() < 600) {
-    ShowMessage(nullptr, MessageType::Error, kScreenTooSmall);
+    ShowMessage(nullptr, MessageType::Error, ScreenTooSmallText());
     return false;
   }
   try {
@@ -275,7 +279,8 @@ void MainWindow::ToggleFullScreen() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!AskYesNo(this, MessageType::Confirmation, "Programm beenden?")) {
+  const QString question = QCoreApplication::translate("MainWindow", "Programm beenden?");
+  if (!AskYesNo(this, MessageType::Confirmation, question)) {
     event->ignore();
     return;
   }
