@@ -18,16 +18,16 @@ bool SolvableWithoutGuessing(const Board& deal, DealOptions options);
 // none (beside the start) move to random free squares.
 Board DrawWithin(DealOptions options, RandomSource& random);
 
-// How many threads a fair deal uses: one per core, at most four.
+// How many threads a fair deal uses: one per core it may run on, at most four.
 int DealingThreads();
 
 // A deal that the no-guess player wins as hinted, so that following the
 // hint alone wins it. Each try draws a deal of the rules' generator and,
 // where the player stops (with the protected row open, guided by reading
-// all at once until it wins), moves figures to other allowed squares
-// (counts per kind kept) for as long as that gets it further. The tries
-// run on `threads` threads; the same random draws give the same deal with
-// any number of them.
+// all at once until it wins), moves the figures off the frontier (then off
+// the ring beyond it too) to other allowed squares, each keeping its kind,
+// for as long as that gets the player further. The tries run on `threads`
+// threads; the same random draws give the same deal with any number of them.
 Board DealFairFigures(DealOptions options, RandomSource& random, int threads = DealingThreads());
 
 }  // namespace quadrilla

@@ -191,6 +191,13 @@ The help in the game (F1) and the manual page quadrilla(6) describe the rules an
     </message>
 </context>
 <context>
+    <name>Hint</name>
+    <message>
+        <source>Tipp: geh nach %1 und lies den Hinweis neu.</source>
+        <translation>Hint: go to %1 and read its clue again.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Dieses Programm benötigt zur Ausführung eine Bildschirmauflösung von mindestens 800 x 600 Pixel. Bitte ändern Sie zuvor die entsprechenden Optionen in der Systemsteuerung.</source>
@@ -715,6 +722,10 @@ The help in the game (F1) and the manual page quadrilla(6) describe the rules an
     <message>
         <source>%1: %2 gefunden. %3 Punkte gutgeschrieben.</source>
         <translation>%1: %2 found. %3 points scored.</translation>
+    </message>
+    <message>
+        <source>Tipp: hierhin gehen und den Hinweis neu lesen</source>
+        <translation>Hint: go here and read the clue again</translation>
     </message>
 </context>
 </TS>

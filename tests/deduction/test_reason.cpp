@@ -89,6 +89,11 @@ TEST(Reason, CertificatesHoldOverRandomRounds) {
           << "the record is consistent";
       continue;
     }
+    // A square to read again proves nothing, so it rests on no reason.
+    if (hint->action == HintAction::ReadAgain) {
+      EXPECT_FALSE(FindReason(round.seen(), *hint).has_value());
+      continue;
+    }
     const std::optional<Reason> reason = FindReason(round.seen(), *hint);
     ASSERT_TRUE(reason.has_value()) << "every proven hint has a reason";
     ASSERT_EQ(reason->move, *hint);
