@@ -7,6 +7,7 @@
 #include <limits>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -100,11 +101,12 @@ std::uint64_t TrySeed(std::uint64_t dealSeed, int number) {
 // number of threads deals what one thread would.
 class Tries {
  public:
-  Tries(DealOptions options, std::uint64_t seed) : options_(options), seed_(seed) {}
+  Tries(DealOptions options, std::uint64_t seed, std::stop_token stop)
+      : options_(options), seed_(seed), stop_(std::move(stop)) {}
 
   void Work() {
     NoGuessPlayer player(options_);
-    for (int number = next_++; number < best_; number = next_++) {
+    for (int number = next_++; number < best_ && !stop_.stop_requested(); number = next_++) {
       if (const std::optional<Board> deal = Try(player, number)) {
         const std::lock_guard lock(mutex_);
         if (number < best_) {
@@ -115,7 +117,11 @@ class Tries {
     }
   }
 
-  const Board& Deal() const { return deal_; }
+  // None once stopped: a try below the best may have been cut short.
+  std::optional<Board> Deal() const {
+    if (stop_.stop_requested()) return std::nullopt;
+    return deal_;
+  }
 
  private:
   // A fresh draw of the rules' generator, then figures moved where the
@@ -128,7 +134,8 @@ class Tries {
     NoGuessPlay play = player.Play(deal);
     int movesSinceProgress = 0;
     while (!play.won) {
-      if (movesSinceProgress == kMovesWithoutProgress || number > best_) return std::nullopt;
+      if (movesSinceProgress == kMovesWithoutProgress || number > best_ || stop_.stop_requested())
+        return std::nullopt;
       const Board moved = ClearPatch(deal, play, options_, random);
       NoGuessPlay next = player.Play(moved);
       movesSinceProgress = next.settled > play.settled ? 0 : movesSinceProgress + 1;
@@ -142,6 +149,7 @@ class Tries {
 
   const DealOptions options_;
   const std::uint64_t seed_;
+  const std::stop_token stop_;
   std::atomic<int> next_{0};
   std::atomic<int> best_{std::numeric_limits<int>::max()};
   std::mutex mutex_;
@@ -159,9 +167,13 @@ int DealingThreads() {
 }
 
 Board DealFairFigures(DealOptions options, RandomSource& random, int threads) {
+  return *DealFairFigures(options, random, {}, threads);
+}
+
+std::optional<Board> DealFairFigures(DealOptions options, RandomSource& random, std::stop_token stop, int threads) {
   std::uint64_t seed = 0;
   for (int i = 0; i < 4; ++i) seed = seed << 16 | static_cast<std::uint64_t>(random.Below(1 << 16));
-  Tries tries(options, seed);
+  Tries tries(options, seed, std::move(stop));
   {
     std::vector<std::jthread> helpers;
     for (int i = 1; i < threads; ++i) {

@@ -3,6 +3,9 @@
 // start square.
 #pragma once
 
+#include <optional>
+#include <stop_token>
+
 #include "game/dealrules.h"
 #include "game/devices.h"
 #include "game/types.h"
@@ -27,5 +30,9 @@ int DealingThreads();
 // tries run on `threads` threads; the same random draws give the same deal
 // with any number of them.
 Board DealFairFigures(DealOptions options, RandomSource& random, int threads = DealingThreads());
+// The same, given up as soon as `stop` is requested: then none. The tries
+// look at it between the no-guess player's games, a few milliseconds apart.
+std::optional<Board> DealFairFigures(DealOptions options, RandomSource& random, std::stop_token stop,
+                                     int threads = DealingThreads());
 
 }  // namespace quadrilla

@@ -2,6 +2,7 @@
 // frame loop and turns the mouse into squares.
 #pragma once
 
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <optional>
@@ -79,6 +80,11 @@ class PlayField : public QWidget, public PlayFieldView {
   void ShowHint(std::optional<Square> square, bool figure);
   std::optional<Square> HintSquare() const { return hint_; }
   bool HintFramesFigure() const { return hintFigure_; }  // the magenta frame of a figure to mark
+  // A notice over the middle of the field (the deal that takes a while),
+  // in the counters' lime on dark green, or none. Not a sprite: it is
+  // painted over the field and leaves the round's pictures alone.
+  void ShowNotice(const QString& text);
+  QString Notice() const { return notice_; }
   // Its square: where it was last in this round, else the queen's square.
   Square MarkCursorSquare() const;
 
@@ -128,6 +134,8 @@ class PlayField : public QWidget, public PlayFieldView {
   void Changed();
   QRect MarkCursorFrame() const;  // the cursor's square in the widget
   QRect SquareFrame(Square square) const;
+  QRect NoticeFrame() const;
+  void PaintNotice(QPainter& painter) const;
   void UpdateMarkCursor();
   void UpdateTimer();
   // Brings the back surface up to date; the field area drawn anew, if any.
@@ -147,6 +155,7 @@ class PlayField : public QWidget, public PlayFieldView {
   std::optional<Square> cursorSquare_;  // none: the queen's square
   std::optional<Square> hint_;
   bool hintFigure_ = false;
+  QString notice_;
   std::optional<QPointF> lastMouse_;    // to tell a real move from a repeated one
 };
 

@@ -121,6 +121,8 @@ std::optional<QString> Announcement(const GameState& before, const GameState& af
       case Phase::NoGame:
       case Phase::GameOver:
         break;  // the game-over question speaks for itself
+      case Phase::Dealing:
+        break;  // the window says so when the deal takes a while
     }
     return std::nullopt;
   }
