@@ -1,6 +1,8 @@
 // A dealer for tests: it makes every deal the moment it is ordered, on the
-// caller's thread, and hands it back before the order returns. Deals ordered ahead are kept until a test delivers them, or made
-// at once when `dealAhead` is set, so that a test decides when they come.
+// caller's thread, and hands it back before the order returns; or, with
+// `holdOrders`, keeps the order until the test delivers it. Deals ordered
+// ahead are kept until a test delivers them, or made at once when
+// `dealAhead` is set, so that a test decides when they come.
 #pragma once
 
 #include <optional>
@@ -15,11 +17,20 @@ class ImmediateDealer final : public Dealer {
   void Order(const DealOrder& order) override {
     ++ordered;
     ahead.reset();
-    Make(order, /*ahead=*/false);
+    held = order;
+    if (!holdOrders) DeliverHeld();
   }
   void OrderAhead(const std::optional<DealOrder>& order) override {
     ahead = order;
     if (ahead && dealAhead) DeliverAhead();
+  }
+
+  // The deal last ordered comes back now, even one a later order replaced.
+  void DeliverHeld() {
+    if (!held) return;
+    const DealOrder order = *held;
+    held.reset();
+    Make(order, /*ahead=*/false);
   }
 
   // The deal ordered ahead comes back now; false when none was ordered.
@@ -31,6 +42,8 @@ class ImmediateDealer final : public Dealer {
     return true;
   }
 
+  bool holdOrders = false;       // a round's deal waits for DeliverHeld
+  std::optional<DealOrder> held; // ordered, not yet delivered
   bool dealAhead = false;        // deals ordered ahead come back at once
   std::optional<DealOrder> ahead;  // ordered ahead, not yet delivered
   int ordered = 0;               // deals a round waited for
