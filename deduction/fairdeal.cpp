@@ -1,5 +1,7 @@
 #include "deduction/fairdeal.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -162,8 +164,15 @@ bool SolvableWithoutGuessing(const Board& deal, DealOptions options) {
   return NoGuessPlayer(options).Play(deal).won;
 }
 
+// The cores this process may run on (taskset, cgroups), not all the
+// machine has: more threads than cores only take turns.
 int DealingThreads() {
-  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
+  int cores = static_cast<int>(std::thread::hardware_concurrency());
+#ifdef __linux__
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) cores = CPU_COUNT(&allowed);
+#endif
+  return std::clamp(cores, 1, kMostThreads);
 }
 
 Board DealFairFigures(DealOptions options, RandomSource& random, int threads) {

@@ -21,7 +21,8 @@ bool SolvableWithoutGuessing(const Board& deal, DealOptions options);
 // none (beside the start) move to random free squares.
 Board DrawWithin(DealOptions options, RandomSource& random);
 
-// How many threads a fair deal uses: one per core, at most four.
+// How many threads a fair deal uses: one per core the process may run on,
+// at most four.
 int DealingThreads();
 
 // A deal that the no-guess player wins. Each try draws a deal of the rules'

@@ -5,9 +5,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <thread>
-
 #include "deduction/deal.h"
 
 namespace quadrilla {
@@ -29,17 +26,50 @@ struct BackgroundDealer::Job {
   int id = 0;
   DealOrder order;
   bool ahead = false;
-  std::atomic<bool> ended{false};
-  std::jthread thread;  // last: it is stopped and joined before the rest goes
+  std::jthread thread;  // last: gone, it is asked to stop and joined first
 };
+
+BackgroundDealer::Reaper::Reaper() : thread_([this] { Run(); }) {}
+
+BackgroundDealer::Reaper::~Reaper() {
+  {
+    const std::lock_guard lock(mutex_);
+    closing_ = true;
+  }
+  wake_.notify_one();
+  thread_.join();
+}
+
+void BackgroundDealer::Reaper::Take(std::unique_ptr<Job> job) {
+  job->thread.request_stop();
+  {
+    const std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(job));
+  }
+  wake_.notify_one();
+}
+
+void BackgroundDealer::Reaper::Run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return closing_ || !jobs_.empty(); });
+    if (jobs_.empty()) return;  // closing, and every thread joined
+    std::unique_ptr<Job> job = std::move(jobs_.front());
+    jobs_.pop_front();
+    lock.unlock();
+    job.reset();  // joins
+    lock.lock();
+  }
+}
 
 BackgroundDealer::BackgroundDealer(QObject* parent) : QObject(parent) {}
 
-// The jthreads are asked to stop, all at once, and then joined.
+// Every deal asked to stop at once; the reaper, gone next, joins them.
 BackgroundDealer::~BackgroundDealer() {
   if (round_) round_->thread.request_stop();
   if (ahead_) ahead_->thread.request_stop();
-  for (const auto& job : stopped_) job->thread.request_stop();
+  Stop(round_);
+  Stop(ahead_);
 }
 
 void BackgroundDealer::Order(const DealOrder& order) {
@@ -55,16 +85,8 @@ void BackgroundDealer::OrderAhead(const std::optional<DealOrder>& order) {
   Start(ahead_, *order, /*ahead=*/true);
 }
 
-int BackgroundDealer::ThreadsRunning() const {
-  int running = 0;
-  for (const Job* job : {round_.get(), ahead_.get()}) running += job != nullptr && !job->ended;
-  for (const auto& job : stopped_) running += !job->ended;
-  return running;
-}
-
 void BackgroundDealer::Start(std::unique_ptr<Job>& slot, const DealOrder& order, bool ahead) {
   Stop(slot);
-  ReapStopped();
   slot = std::make_unique<Job>();
   Job* job = slot.get();
   job->id = ++jobsStarted_;
@@ -73,34 +95,27 @@ void BackgroundDealer::Start(std::unique_ptr<Job>& slot, const DealOrder& order,
   job->thread = std::jthread([this, job](std::stop_token stop) {
     if (job->ahead) RunOnlyWhenIdle();
     const std::shared_ptr<RandomSource> drawn = job->order.random->Copy();
-    if (const std::optional<Board> board = MakeDeal(job->order, *drawn, stop); board && !stop.stop_requested()) {
-      // Back on the dealer's thread; a job stopped meanwhile delivers nothing.
-      QMetaObject::invokeMethod(
-          this, [this, id = job->id, ahead = job->ahead, board = *board, drawn] { Finished(id, ahead, board, *drawn); },
-          Qt::QueuedConnection);
-    }
-    job->ended = true;
+    const std::optional<Board> board = MakeDeal(job->order, *drawn, stop);
+    if (!board || stop.stop_requested()) return;
+    // Back on the dealer's thread; a job stopped meanwhile delivers nothing.
+    QMetaObject::invokeMethod(
+        this, [this, id = job->id, ahead = job->ahead, board = *board, drawn] { Finished(id, ahead, board, *drawn); },
+        Qt::QueuedConnection);
   });
 }
 
-// Stopped, it ends within milliseconds; it is joined once it has.
+// Stopped, it ends within milliseconds, and the reaper joins it.
 void BackgroundDealer::Stop(std::unique_ptr<Job>& slot) {
-  if (!slot) return;
-  slot->thread.request_stop();
-  stopped_.push_back(std::move(slot));
-}
-
-void BackgroundDealer::ReapStopped() {
-  stopped_.remove_if([](const std::unique_ptr<Job>& job) { return job->ended.load(); });
+  if (slot) reaper_.Take(std::move(slot));
 }
 
 void BackgroundDealer::Finished(int id, bool ahead, const Board& board, const RandomSource& drawn) {
   std::unique_ptr<Job>& slot = ahead ? ahead_ : round_;
   if (!slot || slot->id != id) return;  // stopped after it was done: no longer wanted
   const DealOrder order = slot->order;
-  slot->thread.join();
-  slot.reset();
-  ReapStopped();
+  // Its thread may still be ending, and one at the lowest priority can wait
+  // long for a core: the reaper joins it.
+  Stop(slot);
   Deliver(order, board, drawn, ahead);
 }
 

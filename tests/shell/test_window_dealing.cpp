@@ -80,7 +80,7 @@ class TestWindowDealing : public QObject {
     QVERIFY(!Button(w, "upButton").isEnabled());
     QVERIFY(!Field(w).isEnabled());
     QVERIFY(!w.round().ClockArmed());
-    QVERIFY(w.round().backgroundDealer()->ThreadsRunning() >= 1);
+    QCOMPARE(w.round().backgroundDealer()->DealsInFlight(), 1);
     AwaitDeal(w);
     QCOMPARE(w.game().state().phase, Phase::Running);
     QVERIFY(w.round().ClockArmed());
