@@ -27,8 +27,12 @@
 //    options act, and they ask as during any round; a Yes orders a new deal
 //    and the one on its way is never shown.
 //  - The score saturates at the 32-bit limits instead of overflowing.
+//  - The first hint of a game asks before it takes the game off the
+//    high-score list, and only when there is a square to frame; until a
+//    hint has been shown, the next one asks again.
 #include "game/game.h"
 
+#include "game/playedround.h"
 #include "game/puzzle.h"
 #include "game/scoring.h"
 
@@ -106,6 +110,9 @@ void Game::Answer(bool yes, std::uint32_t now) {
       break;
     case Question::GameLost:
       StartNewGame(now);  // with the round W or New puzzle was to deal
+      break;
+    case Question::FirstHint:
+      FrameHint();
       break;
   }
 }
@@ -189,8 +196,7 @@ void Game::ShowRound(const DealOrder& order, const Board& board, const RandomSou
   s.queen = kStartSquare;
   s.phase = Phase::Running;
   roundJustDealt_ = true;
-  seen_.emplace(order.options);
-  SeeClue();
+  round_.emplace(s.board, order.options);  // the start square's clue is the first seen
   devices_.field.StartRound(s.board);
   if (s.options.noGuessing) OrderNextRoundAhead();
 }
@@ -235,9 +241,19 @@ void Game::LoseLife() {
 // ---------------------------------------------------------------------------
 // Hints
 
+// Only a hint there is to show asks: one that finds nothing asks nothing
+// and leaves the game on the list.
 void Game::ShowHint() {
+  if (pending_ || !controls().marks) return;
+  if (!state_.hintUsed && devices_.reasoning.Hint(round_->seen())) return Ask(Question::FirstHint);
+  FrameHint();
+}
+
+// The question may have waited while the round ran out: a hint needs the
+// round still open.
+void Game::FrameHint() {
   if (!controls().marks) return;
-  const std::optional<HintMove> move = devices_.reasoning.Hint(*seen_);
+  const std::optional<HintMove> move = devices_.reasoning.Hint(round_->seen());
   if (!move) {
     state_.hint.reset();
     return;
@@ -258,11 +274,8 @@ void Game::Move(Direction direction) {
     devices_.field.MoveQueen(target);
   }
   OpenLid(state_.queen, /*withSound=*/true);
-  if (state_.board(state_.queen) != kNoFigure) {
-    Explode();
-  } else {
-    SeeClue();
-  }
+  // The record follows the queen, and knows whether a figure lay there.
+  if (!round_->Move(direction)) Explode();
 }
 
 void Game::Explode() {
@@ -301,8 +314,7 @@ void Game::Mark(Square square) {
 
 void Game::JudgeMark(Square square) {
   GameState& s = state_;
-  if (s.board(square) == kNoFigure) {
-    seen_->WrongMark(square);
+  if (!round_->Mark(square)) {
     ++s.errors;
     s.score = AddPoints(s.score, kWrongMarkPoints);
     // The fifth error explodes the queen; its sound is the explosion's.
@@ -316,10 +328,10 @@ void Game::JudgeMark(Square square) {
 
   s.score = AddPoints(s.score, RightMarkPoints(s.options, s.secondsLeft));
   ++s.found;
-  seen_->Found(square, *s.board(square));
+  // A found figure no longer threatens or blocks: the record has read the
+  // queen's clue anew.
   s.board(square) = kNoFigure;
   s.threats = ThreatsOf(s.board);
-  SeeClue();  // a found figure no longer threatens or blocks
   devices_.field.CrossOut(square);
   if (s.found < FiguresToFind(s.options.sets)) {
     PlaySound(Sound::Uncover);
@@ -394,8 +406,6 @@ void Game::OpenLid(Square square, bool withSound) {
   devices_.field.OpenLid(square);
   if (withSound) PlaySound(Sound::Uncover);
 }
-
-void Game::SeeClue() { seen_->Visited(state_.queen, state_.ThreatsShown()); }
 
 void Game::PlaySound(Sound sound) {
   if (state_.options.soundEffects) devices_.sound.Play(sound);

@@ -1,7 +1,8 @@
 // A round reduced to what decides it and what the player sees: the deal,
 // the figures still hidden, the queen, and the record of every clue shown.
-// The rules' own round does the same with lids, points and sounds; this one
-// serves players simulated without them.
+// It is the one way a round is recorded: the rules' own Game keeps one
+// beside its lids, points and sounds, and simulated players play on one
+// alone.
 #pragma once
 
 #include "game/dealrules.h"
@@ -20,7 +21,8 @@ class PlayedRound {
   bool Step(Square square);
   // One arrow step; at the edge the queen stays and her clue shows again.
   bool Move(Direction direction);
-  // Marks a covered square; true when a figure lay there.
+  // Marks a covered square (never an open or a found one); true when a
+  // figure lay there.
   bool Mark(Square square);
 
   bool Won() const;

@@ -11,7 +11,13 @@ namespace quadrilla {
 namespace {
 
 // The calling thread, and every thread it starts from now on (the fair
-// deal's helpers inherit it), runs only when a core would otherwise idle.
+// deal's helpers inherit it), yields to the window's thread whenever both
+// want a core: a round's deal a little, so the frames and boxes the player
+// sees while waiting come first...
+constexpr int kRoundDealNice = 5;
+void YieldToTheWindow() { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kRoundDealNice); }
+
+// ...and a deal ahead entirely: it runs only when a core would otherwise idle.
 void RunOnlyWhenIdle() {
   setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
 #ifdef SCHED_IDLE
@@ -93,7 +99,11 @@ void BackgroundDealer::Start(std::unique_ptr<Job>& slot, const DealOrder& order,
   job->order = order;
   job->ahead = ahead;
   job->thread = std::jthread([this, job](std::stop_token stop) {
-    if (job->ahead) RunOnlyWhenIdle();
+    if (job->ahead) {
+      RunOnlyWhenIdle();
+    } else {
+      YieldToTheWindow();
+    }
     const std::shared_ptr<RandomSource> drawn = job->order.random->Copy();
     const std::optional<Board> board = MakeDeal(job->order, *drawn, stop);
     if (!board || stop.stop_requested()) return;
