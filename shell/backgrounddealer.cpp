@@ -99,13 +99,20 @@ void BackgroundDealer::Start(std::unique_ptr<Job>& slot, const DealOrder& order,
   job->order = order;
   job->ahead = ahead;
   job->thread = std::jthread([this, job](std::stop_token stop) {
-    if (job->ahead) {
-      RunOnlyWhenIdle();
-    } else {
-      YieldToTheWindow();
-    }
+    YieldToTheWindow();
     const std::shared_ptr<RandomSource> drawn = job->order.random->Copy();
-    const std::optional<Board> board = MakeDeal(job->order, *drawn, stop);
+    std::optional<Board> board;
+    if (job->ahead) {
+      // Made on a thread of the lowest priority, which may wait long for a
+      // core under load: it must hold nothing the window's thread could
+      // wait for, so the result is handed over from this one.
+      std::jthread idle([&] {
+        RunOnlyWhenIdle();
+        board = MakeDeal(job->order, *drawn, stop);
+      });
+    } else {
+      board = MakeDeal(job->order, *drawn, stop);
+    }
     if (!board || stop.stop_requested()) return;
     // Back on the dealer's thread; a job stopped meanwhile delivers nothing.
     QMetaObject::invokeMethod(
