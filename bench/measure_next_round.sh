@@ -12,6 +12,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/display.sh"
 source "$root/scripts/lib/report.sh"
+source "$root/bench/lib/window.sh"
 report_as "next round"
 program=$(realpath "${1:-$root/build/shell/quadrilla}")
 probe=$(realpath "${2:-$root/build/bench/next_round_probe}")
@@ -20,32 +21,16 @@ think=${4:-1}
 busy=${5:-0}
 cores=0,1
 dir=$(mktemp -d /tmp/next-round.XXXXXX)
-at_exit "rm -rf '$dir/home'"
 step "output in $dir"
 
-key() { xdotool key --clearmodifiers "$@"; }
-
-start_xvfb 1024x768x24 "$dir/xvfb.log" || fail "Xvfb did not start"
 for _ in $(seq "$busy"); do
   taskset -c "$cores" sh -c 'while :; do :; done' &
   track $!
 done
-mkdir -p "$dir/home"
-(cd "$dir" && exec env HOME="$dir/home" XDG_DATA_HOME="$dir/home" XDG_CONFIG_HOME="$dir/home" \
-  SDL_AUDIODRIVER=dummy taskset -c "$cores" "$program" --seed 1 >"$dir/quadrilla.log" 2>&1) &
-app_pid=$!
-track "$app_pid"
-info=$(wait_window Programminfo 60 "$app_pid") || fail "no program info"
-xdotool windowfocus --sync "$info" 2>/dev/null || true
-key Return; sleep 0.3
-main=$(wait_window "$(main_title "$program")" 30 "$app_pid") || fail "no main window"
-sleep 0.5
-xdotool windowfocus --sync "$main" 2>/dev/null || true
-eval "$(xdotool getwindowgeometry --shell "$main")"
-menu_height=$((HEIGHT - 434))
+start_game "$program" "$cores" "$dir"
 field_x=0
 field_y=$menu_height
-for item in d g o; do key alt+o "$item"; sleep 0.2; done
+choose_hard_no_guess_options
 
 # The first game's deal is made while the player waits: then the covered
 # board is taken as the reference.
@@ -67,11 +52,12 @@ waits=()
 for round in $(seq "$rounds"); do
   lose_round
   sleep "$think"
-  # Five lives lost with W, then a New game answered Ja.
+  # Five lives lost with W, then a New game answered Ja (with Return, the
+  # box's default: Alt+J clicks the button only after Qt's 100 ms animation).
   if [ $((round % 6)) -eq 0 ]; then
     key alt+s n
     sleep 0.3
-    keys=alt+j what="Ja to New game"
+    keys=Return what="Ja to New game"
   else
     keys=w what=W
   fi
