@@ -1,6 +1,7 @@
 #include "shell/mainwindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -21,9 +22,12 @@
 namespace quadrilla {
 namespace {
 
-const QString kScreenTooSmall =
-    "Dieses Programm benötigt zur Ausführung eine Bildschirmauflösung von mindestens 800 x 600 "
-    "Pixel. Bitte ändern Sie zuvor die entsprechenden Optionen in der Systemsteuerung.";
+QString ScreenTooSmallText() {
+  return QCoreApplication::translate("MainWindow",
+                                     "Dieses Programm benötigt zur Ausführung eine Bildschirmauflösung von "
+                                     "mindestens 800 x 600 Pixel. Bitte ändern Sie zuvor die entsprechenden "
+                                     "Optionen in der Systemsteuerung.");
+}
 
 // Calls `onEvent` whenever the object it watches receives an event of one
 // type (it lets the event through).
@@ -174,7 +178,7 @@ void MainWindow::FitToScreen() {
 bool MainWindow::StartUp(QSize screenPixels) {
   // The width is tested first, as the screen's metrics are read.
   if (screenPixels.width() < 800 || screenPixels.height() < 600) {
-    ShowMessage(nullptr, MessageType::Error, kScreenTooSmall);
+    ShowMessage(nullptr, MessageType::Error, ScreenTooSmallText());
     return false;
   }
   try {
@@ -221,7 +225,7 @@ void MainWindow::MirrorState() {
 // A deal that keeps the player waiting: said on the field, by the pointer
 // and, once, to the screen reader.
 void MainWindow::ShowDealWait(bool waiting) {
-  const QString text = tr("Das Rätsel wird gemischt …");
+  const QString text = QCoreApplication::translate("MainWindow", "Das Rätsel wird gemischt …");
   field_.ShowNotice(waiting ? text : QString());
   if (waiting) {
     setCursor(Qt::BusyCursor);
@@ -289,7 +293,8 @@ void MainWindow::ToggleFullScreen() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!AskYesNo(this, MessageType::Confirmation, "Programm beenden?")) {
+  const QString question = QCoreApplication::translate("MainWindow", "Programm beenden?");
+  if (!AskYesNo(this, MessageType::Confirmation, question)) {
     event->ignore();
     return;
   }

@@ -1,5 +1,6 @@
 #include "shell/windowcontrols.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QToolButton>
@@ -52,9 +53,13 @@ struct Caption {
   Control control;
   const char* text;
 };
-constexpr Caption kCaptions[] = {{Control::LivesLabel, "Leben:"},     {Control::TimeLabel, "Zeit:"},
-                                 {Control::FoundLabel, "Gefunden:"},  {Control::ErrorsLabel, "Fehler:"},
-                                 {Control::ScoreLabel, "Punkte:"},    {Control::ThreatsLabel, "Bedroht:"}};
+// In German, translated as the labels are made.
+constexpr Caption kCaptions[] = {{Control::LivesLabel, QT_TRANSLATE_NOOP("Panel", "Leben:")},
+                                 {Control::TimeLabel, QT_TRANSLATE_NOOP("Panel", "Zeit:")},
+                                 {Control::FoundLabel, QT_TRANSLATE_NOOP("Panel", "Gefunden:")},
+                                 {Control::ErrorsLabel, QT_TRANSLATE_NOOP("Panel", "Fehler:")},
+                                 {Control::ScoreLabel, QT_TRANSLATE_NOOP("Panel", "Punkte:")},
+                                 {Control::ThreatsLabel, QT_TRANSLATE_NOOP("Panel", "Bedroht:")}};
 constexpr Control kCounters[] = {Control::TimeCounter, Control::FoundCounter, Control::ErrorCounter,
                                  Control::ScoreCounter};
 
@@ -84,7 +89,8 @@ WindowControls::WindowControls(QWidget* client, PlayField& field) : field_(field
     (*this)[c]->setEnabled(false);
   }
 
-  for (const Caption& caption : kCaptions) Add(caption.control, new QLabel(caption.text, client));
+  for (const Caption& caption : kCaptions)
+    Add(caption.control, new QLabel(QCoreApplication::translate("Panel", caption.text), client));
   for (Control column : {Control::LivesPanel, Control::ThreatsPanel}) {
     auto* panel = new BevelPanel(client);
     panel->setColor(Qt::black);

@@ -1,5 +1,6 @@
 #include "shell/accessibility/screenreader.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace quadrilla::a11y {
@@ -13,13 +14,13 @@ void Name(QWidget* widget, const QString& name) {
 
 ScreenReader::ScreenReader(const Controls& controls, const GameState& state)
     : controls_(controls), last_(state) {
-  Name(controls.upButton, QStringLiteral("Nach oben"));
-  Name(controls.downButton, QStringLiteral("Nach unten"));
-  Name(controls.rightButton, QStringLiteral("Nach rechts"));
-  Name(controls.leftButton, QStringLiteral("Nach links"));
-  Name(controls.continueButton, QStringLiteral("Weiter (W)"));
+  Name(controls.upButton, QCoreApplication::translate("ScreenReader", "Nach oben"));
+  Name(controls.downButton, QCoreApplication::translate("ScreenReader", "Nach unten"));
+  Name(controls.rightButton, QCoreApplication::translate("ScreenReader", "Nach rechts"));
+  Name(controls.leftButton, QCoreApplication::translate("ScreenReader", "Nach links"));
+  Name(controls.continueButton, QCoreApplication::translate("ScreenReader", "Weiter (W)"));
   Name(controls.titleLogo, QStringLiteral("Quadrilla"));
-  Name(controls.pausePicture, QStringLiteral("Pause"));
+  Name(controls.pausePicture, QCoreApplication::translate("ScreenReader", "Pause"));
   if (controls.field) {
     board_ = BoardAccessibility::Install(controls.field,
                                          [this](Square square) { return CellName(last_, memory_, square); });

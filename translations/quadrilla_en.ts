@@ -1,0 +1,495 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Quadrilla – ein Denkspiel: Finden Sie die unter den Deckeln versteckten Schachfiguren.
+Regeln und Tasten beschreiben die Hilfe im Spiel (F1) und die Handbuchseite quadrilla(6).</source>
+        <translation>Quadrilla – a puzzle game: find the chess pieces hidden under the lids.
+The help in the game (F1) and the manual page quadrilla(6) describe the rules and keys.</translation>
+    </message>
+    <message>
+        <source>Startwert des Zufallsgenerators: gleiche Zahl, gleiche Rätsel.</source>
+        <translation>Seed of the random generator: same number, same puzzles.</translation>
+    </message>
+    <message>
+        <source>Zahl</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>Sprache der Texte, de oder en; ohne die Option die bevorzugte der Spracheinstellungen.</source>
+        <translation>Language of the texts, de or en; without the option, the one the language settings prefer.</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Argument &apos;%1&apos;.</source>
+        <translation>Unexpected argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Sprache &apos;%1&apos;: de oder en.</source>
+        <translation>Unknown language &apos;%1&apos;: de or en.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Startwert &apos;%1&apos;.</source>
+        <translation>Invalid seed &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>GameMenu</name>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New Game</translation>
+    </message>
+    <message>
+        <source>Neues &amp;Rätsel</source>
+        <translation>New P&amp;uzzle</translation>
+    </message>
+    <message>
+        <source>&amp;Tipp</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>&amp;Highscore anzeigen</source>
+        <translation>High &amp;Scores</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <translation>&amp;Resume</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Normal 300 sec.</source>
+        <translation>&amp;Normal 300 sec.</translation>
+    </message>
+    <message>
+        <source>&amp;Fortgeschritten 200 sec.</source>
+        <translation>&amp;Advanced 200 sec.</translation>
+    </message>
+    <message>
+        <source>&amp;Genie 150 sec.</source>
+        <translation>&amp;Genius 150 sec.</translation>
+    </message>
+    <message>
+        <source>&amp;Normal (1 Figurensatz wird versteckt)</source>
+        <translation>&amp;Normal (1 set of pieces hidden)</translation>
+    </message>
+    <message>
+        <source>&amp;Doppelte Dröhnung (2 Figurensätze werden versteckt)</source>
+        <translation>&amp;Double Trouble (2 sets of pieces hidden)</translation>
+    </message>
+    <message>
+        <source>&amp;Geschützter Bereich</source>
+        <translation>&amp;Protected Area</translation>
+    </message>
+    <message>
+        <source>&amp;Ohne Raten</source>
+        <translation>No &amp;Guessing</translation>
+    </message>
+    <message>
+        <source>&amp;Soundeffekte</source>
+        <translation>&amp;Sound Effects</translation>
+    </message>
+    <message>
+        <source>&amp;Vollbild</source>
+        <translation>&amp;Full Screen</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Programminfo</source>
+        <translation>&amp;About Quadrilla</translation>
+    </message>
+    <message>
+        <source>&amp;Spiel</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>&amp;Optionen</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Rundendauer</source>
+        <translation>&amp;Round Length</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Quadrilla - Hilfe</source>
+        <translation>Quadrilla - Help</translation>
+    </message>
+</context>
+<context>
+    <name>Highscore</name>
+    <message>
+        <source>(leer)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>Highscore</source>
+        <translation>High Scores</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Highscoreeintrag</source>
+        <translation>New High Score</translation>
+    </message>
+    <message>
+        <source>Bitte Name angeben</source>
+        <translation>Please enter your name</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; übernehmen?</source>
+        <translation>Accept &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>HighscoreError</name>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Ungültiger Dateiname</source>
+        <translation>Invalid file name</translation>
+    </message>
+    <message>
+        <source>Zu viele geöffnete Dateien</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Dateizugriff verweigert</source>
+        <translation>File access denied</translation>
+    </message>
+    <message>
+        <source>Versuch hinter dem Dateiende zu lesen</source>
+        <translation>Read beyond end of file</translation>
+    </message>
+    <message>
+        <source>Zu wenig Speicherplatz</source>
+        <translation>Disk full</translation>
+    </message>
+    <message>
+        <source>E/A-Fehler %1</source>
+        <translation>I/O error %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Dieses Programm benötigt zur Ausführung eine Bildschirmauflösung von mindestens 800 x 600 Pixel. Bitte ändern Sie zuvor die entsprechenden Optionen in der Systemsteuerung.</source>
+        <translation>This program needs a screen resolution of at least 800 x 600 pixels to run. Please change the display settings first.</translation>
+    </message>
+    <message>
+        <source>Programm beenden?</source>
+        <translation>Quit Quadrilla?</translation>
+    </message>
+    <message>
+        <source>Das Rätsel wird gemischt …</source>
+        <translation>Shuffling the puzzle …</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Bestätigung</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Leben:</source>
+        <translation>Lives:</translation>
+    </message>
+    <message>
+        <source>Zeit:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Gefunden:</source>
+        <translation>Found:</translation>
+    </message>
+    <message>
+        <source>Fehler:</source>
+        <translation>Errors:</translation>
+    </message>
+    <message>
+        <source>Punkte:</source>
+        <translation>Score:</translation>
+    </message>
+    <message>
+        <source>Bedroht:</source>
+        <translation>Threats:</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramInfo</name>
+    <message>
+        <source>Programminfo</source>
+        <translation>About Quadrilla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Question</name>
+    <message>
+        <source>Soll das aktuelle Spiel wirklich abgebrochen werden?</source>
+        <translation>Do you really want to abandon the current game?</translation>
+    </message>
+    <message>
+        <source>Soll wirklich ein neues Rätsel generiert werden?</source>
+        <translation>Do you really want a new puzzle?</translation>
+    </message>
+    <message>
+        <source>Mit dem Ändern der Spielmodi wird ein neues Spiel begonnen und ein eventuell laufendes Spiel wird beendet. Weiter?</source>
+        <translation>Changing the game mode starts a new game and ends any game in progress. Continue?</translation>
+    </message>
+    <message>
+        <source>Leider haben Sie dieses Spiel verloren. Da Sie einen Tipp genutzt haben, kommt es nicht in die Highscoreliste. Möchten Sie ein neues beginnen?</source>
+        <translation>Sorry, you have lost this game. As you used a hint, it does not enter the high-score list. Would you like to start a new one?</translation>
+    </message>
+    <message>
+        <source>Leider haben Sie dieses Spiel verloren. Möchten Sie ein neues beginnen?</source>
+        <translation>Sorry, you have lost this game. Would you like to start a new one?</translation>
+    </message>
+    <message>
+        <source>Kein Feld ist bewiesen: jetzt hilft nur Raten.</source>
+        <translation>No square is proven: only a guess can help now.</translation>
+    </message>
+    <message>
+        <source>Mit einem Tipp kommt dieses Spiel nicht in die Highscoreliste. Soll wirklich ein Tipp angezeigt werden?</source>
+        <translation>With a hint this game does not enter the high-score list. Do you really want to see a hint?</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>Spielfeld</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Bauer</source>
+        <translation>pawn</translation>
+    </message>
+    <message>
+        <source>ein Bauer</source>
+        <translation>a pawn</translation>
+    </message>
+    <message>
+        <source>Läufer</source>
+        <translation>bishop</translation>
+    </message>
+    <message>
+        <source>ein Läufer</source>
+        <translation>a bishop</translation>
+    </message>
+    <message>
+        <source>Springer</source>
+        <translation>knight</translation>
+    </message>
+    <message>
+        <source>ein Springer</source>
+        <translation>a knight</translation>
+    </message>
+    <message>
+        <source>Turm</source>
+        <translation>rook</translation>
+    </message>
+    <message>
+        <source>ein Turm</source>
+        <translation>a rook</translation>
+    </message>
+    <message>
+        <source>Dame</source>
+        <translation>queen</translation>
+    </message>
+    <message>
+        <source>eine Dame</source>
+        <translation>a queen</translation>
+    </message>
+    <message>
+        <source>König</source>
+        <translation>king</translation>
+    </message>
+    <message>
+        <source>ein König</source>
+        <translation>a king</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Gefunden</source>
+        <translation>Found</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Errors</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Leben</source>
+        <translation>Lives</translation>
+    </message>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Explosion</source>
+        <translation>explosion</translation>
+    </message>
+    <message>
+        <source>weiße Dame, nicht bedroht</source>
+        <translation>white queen, not threatened</translation>
+    </message>
+    <message>
+        <source>weiße Dame, bedroht von %1</source>
+        <translation>white queen, threatened by %1</translation>
+    </message>
+    <message>
+        <source>frei</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>verdeckt</source>
+        <translation>covered</translation>
+    </message>
+    <message>
+        <source>%1 gefunden</source>
+        <translation>%1 found</translation>
+    </message>
+    <message>
+        <source>dort lag %1</source>
+        <translation>%1 was hidden there</translation>
+    </message>
+    <message>
+        <source>die Zeit ist abgelaufen</source>
+        <translation>time is up</translation>
+    </message>
+    <message>
+        <source>fünf Fehler</source>
+        <translation>five errors</translation>
+    </message>
+    <message>
+        <source>Explosion auf %1, %2. Weiter mit W.</source>
+        <translation>Explosion on %1, %2. Press W to go on.</translation>
+    </message>
+    <message>
+        <source>Tipp: hier liegt bewiesen eine Figur, markieren</source>
+        <translation>Hint: a piece is proven to lie here, mark it</translation>
+    </message>
+    <message>
+        <source>Tipp: bewiesen frei, hierhin ziehen</source>
+        <translation>Hint: proven empty, move here</translation>
+    </message>
+    <message>
+        <source>nichts</source>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <source>Bedroht: %1</source>
+        <translation>Threats: %1</translation>
+    </message>
+    <message>
+        <source>Runde gewonnen! Weiter mit W.</source>
+        <translation>Round won! Press W to go on.</translation>
+    </message>
+    <message>
+        <source>Pause. Weiter mit Strg+W.</source>
+        <translation>Paused. Press Ctrl+W to resume.</translation>
+    </message>
+    <message>
+        <source>Weiter.</source>
+        <translation>Resumed.</translation>
+    </message>
+    <message>
+        <source>Noch %1 Sekunden.</source>
+        <translation>%1 seconds left.</translation>
+    </message>
+    <message>
+        <source>Nach oben</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Nach unten</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Nach rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Nach links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Weiter (W)</source>
+        <translation>Continue (W)</translation>
+    </message>
+    <message>
+        <source>%1: frei. Fehler %2, %3 Punkte abgezogen.</source>
+        <translation>%1: empty. Error %2, %3 points off.</translation>
+    </message>
+    <message>
+        <source>%1: %2 gefunden. %3 Punkte gutgeschrieben.</source>
+        <translation>%1: %2 found. %3 points scored.</translation>
+    </message>
+</context>
+</TS>
