@@ -1,5 +1,4 @@
-// The rules' reasoning done exactly: the hint of deduction/hint.h and the
-// fair deal of deduction/fairdeal.h.
+// The rules' reasoning done exactly: the hint of deduction/hint.h.
 #pragma once
 
 #include "game/reasoning.h"
@@ -9,7 +8,6 @@ namespace quadrilla {
 class ExactReasoning final : public Reasoning {
  public:
   std::optional<HintMove> Hint(const Observations& seen) override;
-  Board DealFair(const DealOptions& options, RandomSource& random) override;
 };
 
 }  // namespace quadrilla

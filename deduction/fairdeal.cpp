@@ -1,5 +1,7 @@
 #include "deduction/fairdeal.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -7,11 +9,10 @@
 #include <limits>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <system_error>
 #include <thread>
 #include <vector>
-
-#include <sched.h>
 
 #include "deduction/noguessplayer.h"
 #include "game/puzzle.h"
@@ -126,11 +127,12 @@ std::uint64_t TrySeed(std::uint64_t dealSeed, int number) {
 // number of threads deals what one thread would.
 class Tries {
  public:
-  Tries(DealOptions options, std::uint64_t seed) : options_(options), seed_(seed) {}
+  Tries(DealOptions options, std::uint64_t seed, std::stop_token stop)
+      : options_(options), seed_(seed), stop_(std::move(stop)) {}
 
   void Work() {
     Player player{NoGuessPlayer(options_), /*guided=*/!options_.protectedArea};
-    for (int number = next_++; number < best_; number = next_++) {
+    for (int number = next_++; number < best_ && !stop_.stop_requested(); number = next_++) {
       if (const std::optional<Board> deal = Try(player, number)) {
         const std::lock_guard lock(mutex_);
         if (number < best_) {
@@ -141,7 +143,11 @@ class Tries {
     }
   }
 
-  const Board& Deal() const { return deal_; }
+  // None once stopped: a try below the best may have been cut short.
+  std::optional<Board> Deal() const {
+    if (stop_.stop_requested()) return std::nullopt;
+    return deal_;
+  }
 
  private:
   // The no-guess player. A deal is won only as hinted. With the protected
@@ -174,7 +180,8 @@ class Tries {
     Observations seen = player.LastRecord();
     int movesSinceProgress = 0;
     while (!play.won) {
-      if (movesSinceProgress == kMovesWithoutProgress || number > best_) return std::nullopt;
+      if (movesSinceProgress == kMovesWithoutProgress || number > best_ || stop_.stop_requested())
+        return std::nullopt;
       const bool withRing = movesSinceProgress > 0;
       const Board moved = MoveStuckFigures(deal, play, seen, options_, withRing, random);
       NoGuessPlay next = player.Play(moved);
@@ -190,6 +197,7 @@ class Tries {
 
   const DealOptions options_;
   const std::uint64_t seed_;
+  const std::stop_token stop_;
   std::atomic<int> next_{0};
   std::atomic<int> best_{std::numeric_limits<int>::max()};
   std::mutex mutex_;
@@ -202,20 +210,28 @@ bool SolvableWithoutGuessing(const Board& deal, DealOptions options) {
   return NoGuessPlayer(options).Play(deal, NoGuessPlayer::Reading::AsHinted).won;
 }
 
+// The cores this process may run on (taskset, cgroups), not all the
+// machine has: more threads than cores only take turns.
 int DealingThreads() {
   // The cores this process may run on: under `taskset` or a container's
   // limit fewer than the machine has, and threads beyond them only take
   // turns with the try that decides the deal.
   int cores = static_cast<int>(std::thread::hardware_concurrency());
+#ifdef __linux__
   cpu_set_t allowed;
   if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) cores = CPU_COUNT(&allowed);
+#endif
   return std::clamp(cores, 1, kMostThreads);
 }
 
 Board DealFairFigures(DealOptions options, RandomSource& random, int threads) {
+  return *DealFairFigures(options, random, {}, threads);
+}
+
+std::optional<Board> DealFairFigures(DealOptions options, RandomSource& random, std::stop_token stop, int threads) {
   std::uint64_t seed = 0;
   for (int i = 0; i < 4; ++i) seed = seed << 16 | static_cast<std::uint64_t>(random.Below(1 << 16));
-  Tries tries(options, seed);
+  Tries tries(options, seed, std::move(stop));
   {
     std::vector<std::jthread> helpers;
     for (int i = 1; i < threads; ++i) {

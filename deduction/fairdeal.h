@@ -4,6 +4,9 @@
 // from the start square.
 #pragma once
 
+#include <optional>
+#include <stop_token>
+
 #include "game/dealrules.h"
 #include "game/devices.h"
 #include "game/types.h"
@@ -18,7 +21,8 @@ bool SolvableWithoutGuessing(const Board& deal, DealOptions options);
 // none (beside the start) move to random free squares.
 Board DrawWithin(DealOptions options, RandomSource& random);
 
-// How many threads a fair deal uses: one per core it may run on, at most four.
+// How many threads a fair deal uses: one per core the process may run on,
+// at most four.
 int DealingThreads();
 
 // A deal that the no-guess player wins as hinted, so that following the
@@ -29,5 +33,9 @@ int DealingThreads();
 // for as long as that gets the player further. The tries run on `threads`
 // threads; the same random draws give the same deal with any number of them.
 Board DealFairFigures(DealOptions options, RandomSource& random, int threads = DealingThreads());
+// The same, given up as soon as `stop` is requested: then none. The tries
+// look at it between the no-guess player's games, a few milliseconds apart.
+std::optional<Board> DealFairFigures(DealOptions options, RandomSource& random, std::stop_token stop,
+                                     int threads = DealingThreads());
 
 }  // namespace quadrilla

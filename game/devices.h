@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "game/types.h"
 
@@ -18,6 +19,11 @@ class RandomSource {
   virtual ~RandomSource() = default;
   // A uniform integer in 0..n-1; n >= 1.
   virtual int Below(int n) = 0;
+  // A generator in this one's state: it draws what this one would draw next.
+  virtual std::unique_ptr<RandomSource> Copy() const = 0;
+  // Takes over the state of `copy`, one of this generator's Copy() that has
+  // drawn since: this one then draws what the copy would draw next.
+  virtual void Adopt(const RandomSource& copy) = 0;
 };
 
 // The game's four sound effects.

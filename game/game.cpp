@@ -21,8 +21,11 @@
 //    waits, so the window offers the score of a consistent, lost game; a
 //    failing high-score file there answers the question No.
 //  - Yes to the "new game?" question after W or New puzzle starts the new
-//    game, and the command then deals its round once more, as it would
-//    have without the question.
+//    game with one round: the round the command was to deal is the new
+//    game's first.
+//  - While a round waits for its deal (Dealing) only New game and the
+//    options act, and they ask as during any round; a Yes orders a new deal
+//    and the one on its way is never shown.
 //  - The score saturates at the 32-bit limits instead of overflowing.
 //  - The first hint of a game asks before it takes the game off the
 //    high-score list, and only when there is a square to frame; until a
@@ -106,8 +109,7 @@ void Game::Answer(bool yes, std::uint32_t now) {
       if (GameInProgress()) StartNewGame(now);
       break;
     case Question::GameLost:
-      StartNewGame(now);
-      StartRound(now);  // the round W or New puzzle was dealing
+      StartNewGame(now);  // with the round W or New puzzle was to deal
       break;
     case Question::FirstHint:
       FrameHint();
@@ -129,6 +131,7 @@ void Game::NewPuzzleConfirmed(std::uint32_t now) {
       if (state_.lives > 0) StartRound(now);
       break;
     case Phase::NoGame:
+    case Phase::Dealing:
     case Phase::GameOver:
       break;
   }
@@ -145,26 +148,77 @@ void Game::StartNewGame(std::uint32_t now) {
   StartRound(now);
 }
 
+// The round's counters start at once; its board once its deal is there,
+// at once when the deal made ahead makes the same draws.
 void Game::StartRound(std::uint32_t now) {
   GameState& s = state_;
   s.errors = 0;
   s.found = 0;
   s.secondsLeft = RoundSeconds(s.options.duration);
   s.lastTick = now;
-  roundJustDealt_ = true;
-  const int sets = SetCount(s.options.sets);
-  const DealOptions deal = s.options.noGuessing ? NoGuessOptions(sets, s.options.protectedArea)
-                                                : DealOptions{sets, s.options.protectedArea};
-  s.board = s.options.noGuessing ? devices_.reasoning.DealFair(deal, devices_.random)
-                                 : DealFigures(sets, s.options.protectedArea, devices_.random);
+  s.phase = Phase::Dealing;
+  s.hint.reset();
+  const DealOrder order = NewOrder();
+  std::optional<ReadyDeal> ready = std::move(ready_);
+  ready_.reset();
+  if (ready && ready->order.SameDraws(order)) {
+    ShowRound(ready->order, ready->board, *ready->drawn);
+    return;
+  }
+  // Any deal made or making ahead draws what this one draws, or is never
+  // taken: the dealer drops it with the new order.
+  ahead_.reset();
+  wanted_ = order;
+  devices_.dealer.Order(order);
+}
+
+DealOrder Game::NewOrder() {
+  const Options& o = state_.options;
+  const int sets = SetCount(o.sets);
+  const DealOptions deal = o.noGuessing ? NoGuessOptions(sets, o.protectedArea) : DealOptions{sets, o.protectedArea};
+  return DealOrder{++ordersPlaced_, dealsTaken_, o.noGuessing, deal, devices_.random.Copy()};
+}
+
+void Game::Dealt(const DealOrder& order, const Board& board, const RandomSource& drawn) {
+  if (!wanted_ || wanted_->number != order.number) return;
+  wanted_.reset();
+  ShowRound(order, board, drawn);
+}
+
+void Game::ShowRound(const DealOrder& order, const Board& board, const RandomSource& drawn) {
+  devices_.random.Adopt(drawn);
+  ++dealsTaken_;
+  GameState& s = state_;
+  s.board = board;
   s.threats = ThreatsOf(s.board);
   s.closedLids.Fill(true);
   s.closedLids(kStartSquare) = false;
   s.queen = kStartSquare;
   s.phase = Phase::Running;
-  s.hint.reset();
-  round_.emplace(s.board, deal);  // the start square's clue is the first seen
+  roundJustDealt_ = true;
+  round_.emplace(s.board, order.options);  // the start square's clue is the first seen
   devices_.field.StartRound(s.board);
+  if (s.options.noGuessing) OrderNextRoundAhead();
+}
+
+// The next round's deal, as it would be ordered if nothing changed.
+void Game::OrderNextRoundAhead() {
+  ahead_ = NewOrder();
+  devices_.dealer.OrderAhead(ahead_);
+}
+
+void Game::DealtAhead(const DealOrder& order, const Board& board, const RandomSource& drawn) {
+  if (!ahead_ || ahead_->number != order.number) return;
+  ahead_.reset();
+  ready_ = ReadyDeal{order, board, drawn.Copy()};
+}
+
+// Nothing of it is left: the generator never saw its draws.
+void Game::DropDealAhead() {
+  ready_.reset();
+  if (!ahead_) return;
+  ahead_.reset();
+  devices_.dealer.OrderAhead(std::nullopt);
 }
 
 void Game::NextRound(std::uint32_t now) {
@@ -331,6 +385,7 @@ void Game::RequestOptions(const Options& options) {
     Ask(Question::OptionChange, options);
   } else {
     state_.options = options;
+    DropDealAhead();
   }
 }
 
@@ -338,6 +393,7 @@ void Game::RequestOptions(const Options& options) {
 void Game::ApplyAskedOptions(Options options) {
   options.soundEffects = state_.options.soundEffects;
   state_.options = options;
+  DropDealAhead();
 }
 
 // ---------------------------------------------------------------------------

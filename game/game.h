@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/dealing.h"
 #include "game/devices.h"
 #include "game/gamestate.h"
 #include "game/observations.h"
@@ -42,8 +43,9 @@ class Game {
   struct Devices {
     PlayFieldView& field;
     SoundPlayer& sound;
-    RandomSource& random;
-    Reasoning& reasoning;  // the hint and the deals that need no guessing
+    RandomSource& random;  // the rules' alone: only the deals draw from it
+    Reasoning& reasoning;  // the hint
+    Dealer& dealer;        // makes the deals the rounds order
   };
 
   // No game yet; the play field shows the empty board.
@@ -82,10 +84,23 @@ class Game {
   // The round clock: counts a second whenever 1000 ms have passed since the
   // last counted one.
   void Tick(std::uint32_t now);
-  // A round the last command dealt starts counting at `now`, read once the
-  // command returned: a deal that needs no guessing can take a moment, and
-  // the player does not pay for it. Without such a round, nothing happens.
+  // A round the last command showed starts counting at `now`, read once the
+  // command returned: the player does not pay for the time its deal took.
+  // Without such a round, nothing happens.
   void RoundClockStartsAt(std::uint32_t now);
+  // Whether a round was shown since the last RoundClockStartsAt.
+  bool RoundJustDealt() const { return roundJustDealt_; }
+
+  // Dealing (game/dealing.h). A round that needs a deal orders it and waits
+  // in the phase Dealing. The deal of `order`, drawn from `drawn` (a copy
+  // of order.random): the waiting round starts with it. Nothing unless the
+  // round still waits for this very order.
+  void Dealt(const DealOrder& order, const Board& board, const RandomSource& drawn);
+  // The deal ordered ahead: kept for the next round, which takes it at once
+  // if it makes the same draws; nothing unless it is still wanted.
+  void DealtAhead(const DealOrder& order, const Board& board, const RandomSource& drawn);
+  // Whether a deal made ahead waits for the next round.
+  bool DealReadyAhead() const { return ready_.has_value(); }
   // The explosion's picture reached the closed lid of `square` (the square
   // right of the exploded queen): that lid opens too, with its sound.
   void ExplosionReachedLid(Square square);
@@ -95,10 +110,16 @@ class Game {
   // changes at once, never asked for. Any other choice during a game asks
   // first (OptionChange), even one that changes nothing (the item already
   // checked), and a Yes sets it and starts a new game. With no game in
-  // progress the options just change, all of them, with no question.
+  // progress the options just change, all of them, with no question. Every
+  // change but the sound's throws away the deal made ahead.
   void SetOptions(const Options& options);
 
  private:
+  struct ReadyDeal {
+    DealOrder order;
+    Board board;
+    std::shared_ptr<const RandomSource> drawn;
+  };
   struct PendingQuestion {
     Question question;
     Options options;  // OptionChange: the options a Yes sets
@@ -108,6 +129,10 @@ class Game {
   void Ask(Question question, const Options& options = {});
   void StartNewGame(std::uint32_t now);
   void StartRound(std::uint32_t now);
+  DealOrder NewOrder();
+  void ShowRound(const DealOrder& order, const Board& board, const RandomSource& drawn);
+  void OrderNextRoundAhead();
+  void DropDealAhead();
   void NewPuzzleConfirmed(std::uint32_t now);
   void NextRound(std::uint32_t now);  // after an explosion (a life lost) or a won round
   void FrameHint();
@@ -124,6 +149,11 @@ class Game {
   std::optional<PendingQuestion> pending_;
   std::optional<PlayedRound> round_;  // this round as the player saw it
   bool roundJustDealt_ = false;       // until RoundClockStartsAt
+  int ordersPlaced_ = 0;
+  int dealsTaken_ = 0;                // where the game's generator stands in its series
+  std::optional<DealOrder> wanted_;   // the deal the round waits for
+  std::optional<DealOrder> ahead_;    // the deal ordered ahead, until it comes
+  std::optional<ReadyDeal> ready_;    // the deal made ahead, until the next round
 };
 
 }  // namespace quadrilla

@@ -8,6 +8,10 @@ Controls ControlsFor(Phase phase) {
     case Phase::NoGame:
     case Phase::GameOver:
       break;
+    case Phase::Dealing:
+      // Nothing acts on the board shown, which is no longer the round's;
+      // New game and the options ask as during any round.
+      break;
     case Phase::Running:
       c.newPuzzle = c.pause = c.arrows = c.marks = c.clockRuns = true;
       break;

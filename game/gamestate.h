@@ -26,6 +26,7 @@ struct Options {
 // Where the game stands.
 enum class Phase {
   NoGame,    // from start-up to the first new game: the empty board
+  Dealing,   // a round waits for its deal; the field shows what it showed
   Running,   // the queen moves, squares can be marked, the clock runs
   Paused,    // the clock stands, the pause picture replaces the field
   Exploded,  // the queen exploded; every hidden figure shows; W goes on

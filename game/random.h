@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <random>
 
 #include "game/devices.h"
@@ -13,6 +14,8 @@ class SeededRandom final : public RandomSource {
  public:
   explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
   int Below(int n) override;
+  std::unique_ptr<RandomSource> Copy() const override { return std::make_unique<SeededRandom>(*this); }
+  void Adopt(const RandomSource& copy) override { *this = dynamic_cast<const SeededRandom&>(copy); }
 
   // A seed that differs from run to run: the operating system's entropy
   // mixed with the time of day.

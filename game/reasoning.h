@@ -1,5 +1,6 @@
 // What the rules ask of the exact reasoning over what the player has seen,
-// without doing it themselves: the hint, and deals that need no guessing.
+// without doing it themselves: the hint. (Deals that need no guessing come
+// through the Dealer of game/dealing.h.)
 // deduction/ answers it (deduction/exactreasoning.h); the rules know only
 // this interface, so that they stay free of the solver.
 #pragma once
@@ -21,9 +22,6 @@ class Reasoning {
   // safe step, a figure to mark, a clue to read again), or none when every
   // move would be a guess.
   virtual std::optional<HintMove> Hint(const Observations& seen) = 0;
-  // A deal under `options` that a player who follows the hint alone wins,
-  // drawn with `random`.
-  virtual Board DealFair(const DealOptions& options, RandomSource& random) = 0;
 };
 
 }  // namespace quadrilla

@@ -28,6 +28,15 @@ constexpr int kHintLine = 3;
 const QColor kReasonColour(255, 150, 0);
 constexpr int kReasonLine = 3;
 constexpr int kReasonCorner = 13;  // each corner's arm, of a square's 45 pixels
+// The notice: the counters' colours, a bevel of their grey, in play-field pixels.
+const QColor kNoticeFace(0, 64, 0);
+const QColor kNoticeText(0, 255, 0);
+const QColor kNoticeLight(255, 255, 255);
+const QColor kNoticeShadow(128, 128, 128);
+constexpr int kNoticeHeight = 40;
+constexpr int kNoticeMargin = 16;
+constexpr int kNoticeBevel = 2;
+constexpr int kNoticeTextPixels = 15;
 
 // Fills a frame of the given width just inside rect.
 void FillFrame(QPainter& painter, const QRect& rect, int width, const QColor& colour) {
@@ -163,6 +172,7 @@ void PlayField::paintEvent(QPaintEvent* event) {
     const int inset = qRound(2 * Zoom()) + pen.width() / 2;
     painter.drawRect(SquareFrame(hint_->square).adjusted(inset, inset, -inset - 1, -inset - 1));
   }
+  if (!notice_.isEmpty()) PaintNotice(painter);
   if (cursorShown_) {
     const QRect frame = MarkCursorFrame();
     const int band = std::max(1, qRound(kCursorBand * Zoom()));
@@ -289,6 +299,36 @@ void PlayField::ShowHint(const std::optional<HintMove>& hint) {
   if (hint_) update(SquareFrame(hint_->square));
   hint_ = hint;
   if (hint_) update(SquareFrame(hint_->square));
+}
+
+void PlayField::ShowNotice(const QString& text) {
+  if (notice_ == text) return;
+  update(NoticeFrame());
+  notice_ = text;
+}
+
+QRect PlayField::NoticeFrame() const {
+  const QRect field = FieldArea();
+  const int margin = qRound(kNoticeMargin * Zoom());
+  const int height = qRound(kNoticeHeight * Zoom());
+  return QRect(field.left() + margin, field.center().y() - height / 2, field.width() - 2 * margin, height);
+}
+
+void PlayField::PaintNotice(QPainter& painter) const {
+  const QRect frame = NoticeFrame();
+  painter.fillRect(frame, kNoticeFace);
+  const int bevel = std::max(1, qRound(kNoticeBevel * Zoom()));
+  // Raised: light on the top and left, shadow on the bottom and right.
+  painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), bevel), kNoticeLight);
+  painter.fillRect(QRect(frame.left(), frame.top(), bevel, frame.height()), kNoticeLight);
+  painter.fillRect(QRect(frame.left(), frame.bottom() - bevel + 1, frame.width(), bevel), kNoticeShadow);
+  painter.fillRect(QRect(frame.right() - bevel + 1, frame.top(), bevel, frame.height()), kNoticeShadow);
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setBold(true);
+  font.setPixelSize(std::max(1, qRound(kNoticeTextPixels * Zoom())));
+  painter.setFont(font);
+  painter.setPen(kNoticeText);
+  painter.drawText(frame, Qt::AlignCenter, notice_);
 }
 
 QRect PlayField::SquareFrame(Square square) const {

@@ -2,6 +2,7 @@
 // frame loop and turns the mouse into squares.
 #pragma once
 
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <optional>
@@ -86,6 +87,11 @@ class PlayField : public QWidget, public PlayFieldView {
   // the hint's dashed frame and the mark cursor's band. None: no marks.
   void ShowReasonSquares(const std::vector<Square>& squares);
   const std::vector<Square>& ReasonSquares() const { return reasonSquares_; }
+  // A notice over the middle of the field (the deal that takes a while),
+  // in the counters' lime on dark green, or none. Not a sprite: it is
+  // painted over the field and leaves the round's pictures alone.
+  void ShowNotice(const QString& text);
+  QString Notice() const { return notice_; }
   // Its square: where it was last in this round, else the queen's square.
   Square MarkCursorSquare() const;
 
@@ -136,6 +142,8 @@ class PlayField : public QWidget, public PlayFieldView {
   QRect MarkCursorFrame() const;  // the cursor's square in the widget
   QRect SquareFrame(Square square) const;
   void PaintCorners(QPainter& painter, const QRect& frame) const;  // a reason's square
+  QRect NoticeFrame() const;
+  void PaintNotice(QPainter& painter) const;
   void UpdateMarkCursor();
   void UpdateTimer();
   // Brings the back surface up to date; the field area drawn anew, if any.
@@ -155,6 +163,7 @@ class PlayField : public QWidget, public PlayFieldView {
   std::optional<Square> cursorSquare_;  // none: the queen's square
   std::optional<HintMove> hint_;
   std::vector<Square> reasonSquares_;
+  QString notice_;
   std::optional<QPointF> lastMouse_;    // to tell a real move from a repeated one
 };
 

@@ -54,7 +54,7 @@ MainWindow::MainWindow(Devices devices, QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       highscores_(devices.highscores),
-      round_({field_, devices.sound, devices.random, devices.ticks, devices.highscores}, this) {
+      round_({field_, devices.sound, devices.random, devices.ticks, devices.highscores, devices.dealer}, this) {
   setObjectName("MainWindow");
   round_.setParent(this);  // its round clock is found by name under the window
   setWindowTitle(QString("Quadrilla V") + kVersion);
@@ -98,6 +98,7 @@ void MainWindow::SpeakToScreenReaders(QWidget* client) {
 
 void MainWindow::WireControls() {
   connect(&round_, &RoundController::stateChanged, this, &MainWindow::MirrorState);
+  connect(&round_, &RoundController::dealWaitChanged, this, &MainWindow::ShowDealWait);
   for (const ArrowButton& arrow : kArrowButtons) {
     const Direction direction = arrow.direction;
     connect(controls_->As<QToolButton>(arrow.control), &QToolButton::clicked, this, [this, direction] { round_.Move(direction); });
@@ -227,6 +228,19 @@ void MainWindow::MirrorState() {
     }
   }
   MirrorOptions();
+}
+
+// A deal that keeps the player waiting: said on the field, by the pointer
+// and, once, to the screen reader.
+void MainWindow::ShowDealWait(bool waiting) {
+  const QString text = QCoreApplication::translate("MainWindow", "Das Rätsel wird gemischt …");
+  field_.ShowNotice(waiting ? text : QString());
+  if (waiting) {
+    setCursor(Qt::BusyCursor);
+    screenReader_->announcer()->Say(text);
+  } else {
+    unsetCursor();
+  }
 }
 
 void MainWindow::MirrorControls(const Controls& c) {

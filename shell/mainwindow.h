@@ -29,13 +29,14 @@ class MainWindow : public QMainWindow {
 
  public:
   // What the window takes from outside: the program's clock, its random
-  // generator, its sounds and its high-score list. They must outlive the
-  // window.
+  // generator, its sounds, its high-score list and perhaps a dealer. They
+  // must outlive the window.
   struct Devices {
     TickCounter& ticks;
     RandomSource& random;
     SoundPlayer& sound;
     HighscoreStore& highscores;
+    Dealer* dealer = nullptr;  // none: the controller's own, on threads
   };
 
   // Builds the window and its controls; runs no start-up step yet. The play
@@ -82,6 +83,7 @@ class MainWindow : public QMainWindow {
   void MirrorState();
   void MirrorControls(const Controls& controls);
   void MirrorOptions();
+  void ShowDealWait(bool waiting);
 
 
   HighscoreStore& highscores_;

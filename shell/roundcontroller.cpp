@@ -13,10 +13,14 @@
 namespace quadrilla {
 
 RoundController::RoundController(Devices devices, QWidget* boxParent)
-    : game_(Game::Devices{devices.field, devices.sound, devices.random, reasoning_}),
+    : dealer_(devices.dealer != nullptr ? *devices.dealer : ownDealer_.emplace()),
+      game_(Game::Devices{devices.field, devices.sound, devices.random, reasoning_, dealer_}),
       ticks_(devices.ticks),
       highscores_(devices.highscores),
       boxParent_(boxParent) {
+  dealer_.DeliverTo([this](const DealOrder& order, const Board& board, const RandomSource& drawn, bool ahead) {
+    Delivered(order, board, drawn, ahead);
+  });
   // One precise shot at a time, armed for the tick the rules ask for: the
   // process wakes once a second while a round runs, and not at all otherwise.
   // A child, so that it is found by its name under the window.
@@ -25,6 +29,10 @@ RoundController::RoundController(Devices devices, QWidget* boxParent)
   clock_.setSingleShot(true);
   clock_.setTimerType(Qt::PreciseTimer);
   connect(&clock_, &QTimer::timeout, this, &RoundController::ClockDue);
+  dealWait_.setParent(this);
+  dealWait_.setSingleShot(true);
+  dealWait_.setInterval(kSlowDealMs);
+  connect(&dealWait_, &QTimer::timeout, this, [this] { SetDealKeepsWaiting(true); });
 }
 
 void RoundController::NewGame() { Run([this] { game_.NewGame(ticks_.Now()); }); }
@@ -87,6 +95,18 @@ void RoundController::ExplosionReachedLid(Square square) {
   Run([&] { game_.ExplosionReachedLid(square); });
 }
 
+// A deal that comes back within the command that ordered it is part of
+// that command; one that comes later is a command of its own.
+void RoundController::Delivered(const DealOrder& order, const Board& board, const RandomSource& drawn,
+                                bool ahead) {
+  const auto deliver = [&] { ahead ? game_.DealtAhead(order, board, drawn) : game_.Dealt(order, board, drawn); };
+  if (inCommand_) {
+    deliver();
+  } else {
+    Run(deliver);
+  }
+}
+
 void RoundController::ShowError(const QString& text) { ShowMessage(boxParent_, MessageType::Error, text); }
 
 void RoundController::Run(const std::function<void()>& command) {
@@ -101,22 +121,44 @@ void RoundController::Run(const std::function<void()>& command) {
   AskQuestions();
 }
 
-std::optional<QString> RoundController::Guarded(const std::function<void()>& command) {
+std::optional<QString> RoundController::Guarded(const std::function<void()>& command, bool ofRules) {
+  const bool outer = ofRules && !inCommand_;
+  if (outer) inCommand_ = true;
+  std::optional<QString> failure;
   try {
     command();
   } catch (const std::exception& e) {  // a failing high-score file among them
-    return QString::fromUtf8(e.what());
+    failure = QString::fromUtf8(e.what());
   }
-  return std::nullopt;
+  if (outer) inCommand_ = false;
+  return failure;
 }
 
-// A round the command dealt counts from now: a deal that needs no guessing
-// may have taken a moment.
+// A round the command showed counts from now: its deal may have taken a
+// moment.
 void RoundController::Changed() {
+  const bool dealt = game_.RoundJustDealt();
   game_.RoundClockStartsAt(ticks_.Now());
   ExplainHint();
+  WatchDealWait();
   emit stateChanged();
+  if (dealt) emit roundDealt();
   ArmClock();
+}
+
+void RoundController::WatchDealWait() {
+  if (game_.state().phase == Phase::Dealing) {
+    if (!dealKeepsWaiting_ && !dealWait_.isActive()) dealWait_.start();
+    return;
+  }
+  dealWait_.stop();
+  SetDealKeepsWaiting(false);
+}
+
+void RoundController::SetDealKeepsWaiting(bool waiting) {
+  if (dealKeepsWaiting_ == waiting) return;
+  dealKeepsWaiting_ = waiting;
+  emit dealWaitChanged(waiting);
 }
 
 // Each question in its box, the window already showing what led to it. The
@@ -132,7 +174,7 @@ void RoundController::AskQuestions() {
     const bool hintUsed = game_.state().hintUsed;
     const bool offer = *question == Question::GameLost && !hintUsed;
     std::optional<QString> failure;
-    if (offer) failure = Guarded([this] { OfferScore(); });
+    if (offer) failure = Guarded([this] { OfferScore(); }, /*ofRules=*/false);
     if (failure) {
       ShowError(*failure);
     } else {

@@ -1,5 +1,6 @@
-// Between the rules and the window: owns the one Game, times its round
-// clock, asks the questions the rules stop at, offers a lost game's score to
+// Between the rules and the window: owns the one Game, makes its deals off
+// the window's thread (BackgroundDealer), times its round clock, says when
+// a deal keeps the player waiting, asks the questions the rules stop at, offers a lost game's score to
 // the high-score list (asking the player's name for the store to enter),
 // and shows any failure in the error box. The window
 // sends it commands and mirrors the state whenever stateChanged() says so,
@@ -16,6 +17,7 @@
 #include "game/game.h"
 #include "playfield/ticks.h"
 #include "shell/reasonwords.h"
+#include "shell/backgrounddealer.h"
 
 class QWidget;
 
@@ -33,6 +35,7 @@ class RoundController : public QObject {
     RandomSource& random;
     TickCounter& ticks;
     HighscoreStore& highscores;
+    Dealer* dealer = nullptr;  // none: deals on threads of their own (BackgroundDealer)
   };
 
   // `boxParent` owns the questions and the error box.
@@ -41,6 +44,12 @@ class RoundController : public QObject {
   const Game& game() const { return game_; }
   // Whether the round clock is armed (it is exactly while the rules say it runs).
   bool ClockArmed() const { return clock_.isActive(); }
+  // The dealer of its own, if it has one.
+  const BackgroundDealer* backgroundDealer() const { return ownDealer_ ? &*ownDealer_ : nullptr; }
+  // A round has waited for its deal longer than the player should without
+  // being told (kSlowDealMs), and still waits.
+  bool DealKeepsWaiting() const { return dealKeepsWaiting_; }
+  static constexpr int kSlowDealMs = 150;
 
   // The player's commands.
   void NewGame();
@@ -71,14 +80,19 @@ class RoundController : public QObject {
  signals:
   // The rules' state may have changed: the window mirrors it.
   void stateChanged();
+  // A round got its deal and shows it (after stateChanged).
+  void roundDealt();
+  // DealKeepsWaiting() changed.
+  void dealWaitChanged(bool waiting);
 
  private:
   // Runs one command of the rules under the error guard, tells the window,
   // re-arms the clock, shows a failure and asks what the rules stopped at.
   void Run(const std::function<void()>& command);
   // The failure's text, if the command threw; its box opens only once the
-  // window shows the state the command left.
-  std::optional<QString> Guarded(const std::function<void()>& command);
+  // window shows the state the command left. A deal that comes back during
+  // a command of the rules (`ofRules`) is part of it.
+  std::optional<QString> Guarded(const std::function<void()>& command, bool ofRules = true);
   void Changed();
   void AskQuestions();
   // A lost game's score offered to the high-score list, the name asked.
@@ -90,16 +104,25 @@ class RoundController : public QObject {
   void Play(Square square, bool step, const std::function<void()>& command);
   // The reason of a hint newly shown.
   void ExplainHint();
+  void Delivered(const DealOrder& order, const Board& board, const RandomSource& drawn, bool ahead);
+  // The wait for a deal: told once it has lasted kSlowDealMs, until it ends.
+  void WatchDealWait();
+  void SetDealKeepsWaiting(bool waiting);
 
   ExactReasoning reasoning_;
+  std::optional<BackgroundDealer> ownDealer_;
+  Dealer& dealer_;  // before the game, which orders from it
   Game game_;
   TickCounter& ticks_;
   HighscoreStore& highscores_;
   QWidget* boxParent_;
   QTimer clock_;
+  QTimer dealWait_;
+  bool dealKeepsWaiting_ = false;
   bool asking_ = false;
   std::optional<Explanation> explanation_;
   std::optional<HintMove> explainedHint_;  // the hint the explanation was last found for
+  bool inCommand_ = false;
 };
 
 }  // namespace quadrilla

@@ -207,6 +207,10 @@ The help in the game (F1) and the manual page quadrilla(6) describe the rules an
         <source>Programm beenden?</source>
         <translation>Quit Quadrilla?</translation>
     </message>
+    <message>
+        <source>Das Rätsel wird gemischt …</source>
+        <translation>Shuffling the puzzle …</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -174,6 +174,8 @@ std::optional<QString> EventSentence(const GameState& before, const GameState& a
       case Phase::NoGame:
       case Phase::GameOver:
         break;  // the game-over question speaks for itself
+      case Phase::Dealing:
+        break;  // the window says so when the deal takes a while
     }
     return std::nullopt;
   }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "fakes/fake_dealer.h"
 #include "fakes/fake_devices.h"
 #include "fakes/fake_play_field.h"
 #include "deduction/exactreasoning.h"
@@ -14,7 +15,8 @@ namespace quadrilla::testing {
 
 struct GameRig {
   explicit GameRig(RandomSource& random)
-      : game({field, sound, random, reasoning}) {
+      : game({field, sound, random, reasoning, dealer}) {
+    DealTo(dealer, game);
     field.onExplosionReachedLid = [this](Square square) { game.ExplosionReachedLid(square); };
   }
   GameRig(const GameRig&) = delete;
@@ -27,6 +29,7 @@ struct GameRig {
   RecordingSound sound;
   FakePlayField field;
   ExactReasoning reasoning;
+  ImmediateDealer dealer;
   Game game;
 };
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -31,6 +32,20 @@ class ScriptedRandom final : public RandomSource {
     script_.pop_front();
     if (value < 0 || value >= n) throw std::logic_error("ScriptedRandom: draw out of range");
     return value;
+  }
+
+  // A copy hands out what this one would next; its requests start empty and
+  // join this one's when it is adopted.
+  std::unique_ptr<RandomSource> Copy() const override {
+    auto copy = std::make_unique<ScriptedRandom>(*this);
+    copy->requests.clear();
+    return copy;
+  }
+  void Adopt(const RandomSource& copy) override {
+    const auto& drawn = dynamic_cast<const ScriptedRandom&>(copy);
+    requests.insert(requests.end(), drawn.requests.begin(), drawn.requests.end());
+    script_ = drawn.script_;
+    fallback_ = drawn.fallback_;
   }
 
   // Adds draws to the end of the script.

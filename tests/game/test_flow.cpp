@@ -273,8 +273,8 @@ TEST_F(Flows, YesAfterALostGameStartsAFreshGameOnANewPuzzle) {
   ExpectFlow(Phase::Running);
   EXPECT_EQ(s.lives, 6);
   EXPECT_EQ(s.score, 0);
-  // New game deals a round, and W then deals one more.
-  EXPECT_EQ(field.roundsStarted - roundsBefore, 2);
+  // The new game's round is the one W was to deal: one new puzzle.
+  EXPECT_EQ(field.roundsStarted - roundsBefore, 1);
 }
 
 TEST_F(Flows, AbandonedGamesNeverAskTheLostGamesQuestion) {

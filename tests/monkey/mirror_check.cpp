@@ -17,6 +17,7 @@ namespace quadrilla::testing {
 const char* PhaseName(Phase phase) {
   switch (phase) {
     case Phase::NoGame: return "NoGame";
+    case Phase::Dealing: return "Dealing";
     case Phase::Running: return "Running";
     case Phase::Paused: return "Paused";
     case Phase::Exploded: return "Exploded";
@@ -176,6 +177,14 @@ bool Borders(const SquareFlags& area, Square square) {
   return false;
 }
 
+// The field says "being dealt" exactly while the controller says the deal
+// keeps the player waiting, which it does only while a round waits for one.
+void CheckDealWait(Checks& check, const MainWindow& window) {
+  const bool waiting = window.round().DealKeepsWaiting();
+  if (auto* field = check.Find<PlayField>("playField")) check.Same("dealing notice shown", !field->Notice().isEmpty(), waiting);
+  check.Holds(!waiting || window.game().state().phase == Phase::Dealing, "a deal keeps the player waiting only while dealing");
+}
+
 }  // namespace
 
 QStringList HintProblems(const GameState& s) {
@@ -212,6 +221,7 @@ QStringList MirrorProblems(const MainWindow& window, Moment moment) {
   CheckOptions(check, window, game.state().options);
   CheckInvariants(check, game, moment);
   CheckHintFrame(check, game.state());
+  CheckDealWait(check, window);
   return check.problems + HintProblems(game.state());
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "fakes/fake_dealer.h"
 #include "fakes/fake_devices.h"
 #include "fakes/fake_ticks.h"
 #include "game/random.h"
@@ -30,7 +31,8 @@ struct Rig {
   SeededRandom random{42};
   RecordingSound sound;
   HighscoreStore highscores;
-  MainWindow window{{ticks, random, sound, highscores}};
+  ImmediateDealer dealer;
+  MainWindow window{{ticks, random, sound, highscores, &dealer}};
 };
 
 using Tamper = std::function<void(MainWindow&)>;

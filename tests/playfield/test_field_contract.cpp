@@ -87,7 +87,8 @@ class ObservedField final : public PlayField {
 // A game on the widget, wired as the window wires it: the lid the
 // explosion reaches comes as a signal after the frame's step.
 struct RealRig {
-  explicit RealRig(RandomSource& random) : game({field, sound, random, reasoning}) {
+  explicit RealRig(RandomSource& random) : game({field, sound, random, reasoning, dealer}) {
+    DealTo(dealer, game);
     QObject::connect(&field, &PlayField::explosionReachedLid, [this](Square lid) { game.ExplosionReachedLid(lid); });
   }
   void Frame() { field.RunFrame(); }
@@ -96,6 +97,7 @@ struct RealRig {
   RecordingSound sound;
   ObservedField field;
   ExactReasoning reasoning;
+  ImmediateDealer dealer;
   Game game;
 };
 #else
@@ -117,7 +119,7 @@ class ObservedSprites final : public PlayFieldSprites {
 // A game on the sprites, wired as the window wires them: the lid the
 // explosion reaches goes to the rules once the frame's step is done.
 struct RealRig {
-  explicit RealRig(RandomSource& random) : game({field, sound, random, reasoning}) {}
+  explicit RealRig(RandomSource& random) : game({field, sound, random, reasoning, dealer}) { DealTo(dealer, game); }
   void Frame() {
     if (const auto lid = field.AdvanceFrame()) game.ExplosionReachedLid(*lid);
   }
@@ -126,6 +128,7 @@ struct RealRig {
   RecordingSound sound;
   ObservedSprites field;
   ExactReasoning reasoning;
+  ImmediateDealer dealer;
   Game game;
 };
 #endif

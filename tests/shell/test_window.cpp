@@ -355,7 +355,7 @@ class TestWindow : public QObject {
   }
 
   // The same seed deals the same series of puzzles: what --seed hands the
-  // window.
+  // window, whose deals are made on threads of their own.
   void theSameSeedDealsTheSameSeriesOfPuzzles() {
     auto series = [this](std::uint64_t seed) {
       FakeTicks ticks;
@@ -366,8 +366,10 @@ class TestWindow : public QObject {
       BoxScript boxes({BoxScript::Answer("&Ja")});
       std::vector<Board> boards;
       Action(window, "newGameAction").trigger();
+      AwaitDeal(window);
       boards.push_back(window.game().state().board);
       Action(window, "newPuzzleAction").trigger();
+      AwaitDeal(window);
       boards.push_back(window.game().state().board);
       return boards;
     };

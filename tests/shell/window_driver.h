@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "box_script.h"
+#include "fakes/fake_dealer.h"
 #include "fakes/fake_devices.h"
 #include "fakes/fake_ticks.h"
 #include "fakes/scripted_random.h"
@@ -155,10 +156,11 @@ inline const QString kGameLost =
 inline const QString kQuit = "Bestätigung|Programm beenden?";
 
 // A window over the devices the tests give it: the hand-driven clock, the
-// scripted deal, the recording sound player and the real high-score file.
+// scripted deal made at once, the recording sound player and the real
+// high-score file.
 struct WindowRig {
   explicit WindowRig(const QString& highscorePath)
-      : highscores(highscorePath), window({ticks, random, sound, highscores}) {
+      : highscores(highscorePath), window({ticks, random, sound, highscores, &dealer}) {
     random.refill = [this] { return DealDraws(DealOf(window.game().state().options.sets)); };
   }
   const GameState& State() const { return window.game().state(); }
@@ -167,6 +169,7 @@ struct WindowRig {
   ScriptedRandom random;
   RecordingSound sound;
   HighscoreStore highscores;
+  ImmediateDealer dealer;
   MainWindow window;
 };
 
@@ -234,8 +237,15 @@ inline void Key(MainWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers
   QTest::keyClick(window.windowHandle(), key, modifiers);
 }
 
+// Lets the event loop run until the round has its deal: at once with the
+// tests' own dealer, when its thread is done with the window's.
+inline void AwaitDeal(MainWindow& window) {
+  QTRY_VERIFY_WITH_TIMEOUT(window.game().state().phase != Phase::Dealing, 60000);
+}
+
 inline void StartGame(MainWindow& window) {
   Action(window, "newGameAction").trigger();
+  AwaitDeal(window);
   QCOMPARE(window.game().state().phase, Phase::Running);
 }
 
