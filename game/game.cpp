@@ -50,6 +50,29 @@ std::optional<std::uint32_t> Game::NextTickAt() const {
 }
 
 // ---------------------------------------------------------------------------
+// Keeping
+
+std::optional<KeptGame> Game::Kept() const {
+  if (!GameInProgress() || !seen_) return std::nullopt;
+  return KeptGame{state_, *seen_};
+}
+
+void Game::Restore(const KeptGame& kept, std::uint32_t now) {
+  if (pending_ || GameInProgress()) return;
+  SetOptions(kept.state.options);
+  state_ = kept.state;
+  state_.options = kept.state.options;
+  if (state_.phase == Phase::Running) state_.phase = Phase::Paused;
+  state_.lastTick = now;
+  roundJustDealt_ = false;
+  seen_ = kept.seen;
+  StandingRound round{state_.deal, state_.closedLids, {}, state_.queen,
+                      state_.phase == Phase::Exploded || state_.phase == Phase::GameOver};
+  for (const FoundFigure& figure : seen_->found()) round.crosses(figure.square) = true;
+  devices_.field.ShowStandingRound(round);
+}
+
+// ---------------------------------------------------------------------------
 // Game flow
 
 void Game::NewGame(std::uint32_t now) {
@@ -118,6 +141,7 @@ void Game::NewPuzzleConfirmed(std::uint32_t now) {
       break;
     case Phase::Running:
     case Phase::Paused:
+      if (events_) events_->RoundEnded(state_, RoundEnd::GivenUp);
       LoseLife();
       if (state_.lives > 0) StartRound(now);
       break;
@@ -150,6 +174,8 @@ void Game::StartRound(std::uint32_t now) {
                                                 : DealOptions{sets, s.options.protectedArea};
   s.board = s.options.noGuessing ? devices_.reasoning.DealFair(deal, devices_.random)
                                  : DealFigures(sets, s.options.protectedArea, devices_.random);
+  s.deal = s.board;
+  s.roundStartScore = s.score;
   s.threats = ThreatsOf(s.board);
   s.closedLids.Fill(true);
   s.closedLids(kStartSquare) = false;
@@ -175,6 +201,7 @@ void Game::LoseLife() {
   --state_.lives;
   if (state_.lives > 0) return;
   state_.phase = Phase::GameOver;
+  if (events_) events_->GameEnded(state_);
   Ask(Question::GameLost);
 }
 
@@ -205,13 +232,13 @@ void Game::Move(Direction direction) {
   }
   OpenLid(state_.queen, /*withSound=*/true);
   if (state_.board(state_.queen) != kNoFigure) {
-    Explode();
+    Explode(RoundEnd::HiddenFigure);
   } else {
     SeeClue();
   }
 }
 
-void Game::Explode() {
+void Game::Explode(RoundEnd cause) {
   GameState& s = state_;
   s.board(s.queen) = kNoFigure;  // the figure under the queen is gone, not found
   s.phase = Phase::Exploded;
@@ -224,6 +251,7 @@ void Game::Explode() {
   }
   devices_.field.ExplodeQueen();
   PlaySound(Sound::Explosion);
+  if (events_) events_->RoundEnded(s, cause);
 }
 
 void Game::ExplosionReachedLid(Square square) {
@@ -255,7 +283,7 @@ void Game::JudgeMark(Square square) {
     if (s.errors < kErrorsThatExplode) {
       PlaySound(Sound::Error);
     } else {
-      Explode();
+      Explode(RoundEnd::FiveErrors);
     }
     return;
   }
@@ -275,6 +303,7 @@ void Game::JudgeMark(Square square) {
   s.phase = Phase::RoundWon;
   PlaySound(Sound::Victory);
   s.score = AddPoints(s.score, VictoryBonus(s.options.duration));
+  if (events_) events_->RoundEnded(s, RoundEnd::Won);
 }
 
 // ---------------------------------------------------------------------------
@@ -288,7 +317,7 @@ void Game::Tick(std::uint32_t now) {
   // The next second counts from this reading, so the clock never runs fast.
   s.lastTick = now;
   --s.secondsLeft;
-  if (s.secondsLeft == 0) Explode();
+  if (s.secondsLeft == 0) Explode(RoundEnd::TimeOut);
 }
 
 void Game::RoundClockStartsAt(std::uint32_t now) {

@@ -22,6 +22,7 @@
 #include "game/devices.h"
 #include "game/observations.h"
 #include "game/gamestate.h"
+#include "game/keptgame.h"
 #include "game/reasoning.h"
 
 namespace quadrilla {
@@ -33,6 +34,25 @@ enum class Question {
   OptionChange,  // an option changed during a game restarts it
   GameLost,      // the sixth life is lost: begin a new game? The window
                  // offers the final score to the high-score list first.
+};
+
+// How a round ended.
+enum class RoundEnd {
+  Won,           // every figure found
+  HiddenFigure,  // the queen stepped onto one
+  FiveErrors,    // the fifth wrong mark
+  TimeOut,       // the round clock reached 0
+  GivenUp,       // New puzzle during the round
+};
+
+// Hears of every round and game that ends (the statistics), each with the
+// state as it ended: after a won round's bonus, and for the game after its
+// sixth life is lost. A game abandoned for a new one ends nothing.
+class GameEvents {
+ public:
+  virtual ~GameEvents() = default;
+  virtual void RoundEnded(const GameState& state, RoundEnd how) = 0;
+  virtual void GameEnded(const GameState& state) = 0;
 };
 
 class Game {
@@ -54,6 +74,18 @@ class Game {
   // The tick reading at which the round clock counts its next second, while
   // the clock runs: Tick() wants to be called then (or soon after).
   std::optional<std::uint32_t> NextTickAt() const;
+
+  // Who hears of rounds and games that end; none by default.
+  void SetEvents(GameEvents* events) { events_ = events; }
+
+  // The game in progress as it stands, to be kept; none without one.
+  std::optional<KeptGame> Kept() const;
+  // Brings a kept game back as it was left, before any game of this run:
+  // its options set by SetOptions (which asks nothing with no game in
+  // progress), the round shown as it stood. A running round comes back
+  // paused, so that no second counts before the player goes on; the clock
+  // counts from `now`. Does nothing while a game is in progress.
+  void Restore(const KeptGame& kept, std::uint32_t now);
 
   // Game flow.
   void NewGame(std::uint32_t now);
@@ -106,7 +138,7 @@ class Game {
   void RequestOptions(const Options& options);
   void ApplyAskedOptions(Options options);
   void JudgeMark(Square square);
-  void Explode();
+  void Explode(RoundEnd cause);
   void OpenLid(Square square, bool withSound);
   void SeeClue();  // the player reads the threat column at the queen's square
   void PlaySound(Sound sound);
@@ -116,6 +148,7 @@ class Game {
   std::optional<PendingQuestion> pending_;
   std::optional<Observations> seen_;  // this round as the player saw it
   bool roundJustDealt_ = false;       // until RoundClockStartsAt
+  GameEvents* events_ = nullptr;
 };
 
 }  // namespace quadrilla

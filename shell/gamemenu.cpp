@@ -40,10 +40,14 @@ struct MenuEntry {
 
 constexpr MenuEntry kItems[] = {
     {MenuItem::NewGame, "newGameAction", "&Neu", Menu::Game, 0, false, false, 0, nullptr},
+    {MenuItem::ResumeKeptGame, "resumeKeptGameAction", QT_TRANSLATE_NOOP("GameMenu", "Gespeichertes Spiel &fortsetzen"),
+     Menu::Game, 0, false, false, 0, nullptr},
     {MenuItem::NewPuzzle, "newPuzzleAction", "Neues &Rätsel", Menu::Game, 0, false, false, 0, nullptr},
     {MenuItem::Hint, "hintAction", "&Tipp", Menu::Game, Qt::Key_H, false, false, 0, nullptr},
     {MenuItem::ShowHighscores, "showHighscoresAction", "&Highscore anzeigen", Menu::Game, 0, false, false, 0,
      nullptr},
+    {MenuItem::ShowStatistics, "showStatisticsAction", QT_TRANSLATE_NOOP("GameMenu", "&Statistik"), Menu::Game, 0,
+     false, false, 0, nullptr},
     {MenuItem::Pause, "pauseAction", "&Pause", Menu::Game, (Qt::CTRL | Qt::Key_P).toCombined(), false, true, 0,
      nullptr},
     {MenuItem::Resume, "resumeAction", "&Weiter", Menu::Game, (Qt::CTRL | Qt::Key_W).toCombined(), false, false, 0,

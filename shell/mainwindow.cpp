@@ -14,6 +14,7 @@
 #include "shell/keyboard.h"
 #include "shell/messageboxes.h"
 #include "shell/programinfo.h"
+#include "shell/statisticsdialog.h"
 #include "shell/version.h"
 #include "shell/windowplacement.h"
 #include "shell/windowzoom.h"
@@ -50,7 +51,9 @@ MainWindow::MainWindow(Devices devices, QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       highscores_(devices.highscores),
-      round_({field_, devices.sound, devices.random, devices.ticks, devices.highscores}, this) {
+      round_({field_, devices.sound, devices.random, devices.ticks, devices.highscores, devices.keeper,
+              devices.statistics},
+             this) {
   setObjectName("MainWindow");
   round_.setParent(this);  // its round clock is found by name under the window
   setWindowTitle(QString("Quadrilla V") + kVersion);
@@ -118,9 +121,13 @@ void MainWindow::WireControls() {
 void MainWindow::Choose(MenuItem item) {
   switch (item) {
     case MenuItem::NewGame: round_.NewGame(); break;
+    case MenuItem::ResumeKeptGame: round_.ResumeKeptGame(); break;
     case MenuItem::NewPuzzle: round_.NewPuzzle(); break;
     case MenuItem::Hint: round_.Hint(); break;
     case MenuItem::ShowHighscores: ShowHighscoreDialog(this, highscores_); break;
+    case MenuItem::ShowStatistics:
+      if (round_.statistics()) ShowStatisticsDialog(this, *round_.statistics());
+      break;
     case MenuItem::Pause: round_.Pause(); break;
     case MenuItem::Resume: round_.Resume(); break;
     case MenuItem::Quit: close(); break;
@@ -214,6 +221,8 @@ void MainWindow::MirrorState() {
     mirrored_ = s;
     screenReader_->Follow(s);
   }
+  (*menu_)[MenuItem::ResumeKeptGame].setEnabled(round_.KeptGameWaiting());
+  (*menu_)[MenuItem::ShowStatistics].setEnabled(round_.statistics() != nullptr);
   MirrorOptions();
 }
 
@@ -274,8 +283,13 @@ void MainWindow::ToggleFullScreen() {
   activateWindow();
 }
 
+void MainWindow::EndWithoutAsking() {
+  ending_ = true;
+  close();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!AskYesNo(this, MessageType::Confirmation, "Programm beenden?")) {
+  if (!ending_ && !AskYesNo(this, MessageType::Confirmation, "Programm beenden?")) {
     event->ignore();
     return;
   }

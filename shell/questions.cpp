@@ -1,5 +1,7 @@
 #include "shell/questions.h"
 
+#include <QCoreApplication>
+
 namespace quadrilla {
 
 QuestionBox BoxFor(Question question, bool hintUsed) {
@@ -21,6 +23,12 @@ QuestionBox BoxFor(Question question, bool hintUsed) {
               QStringLiteral("Leider haben Sie dieses Spiel verloren. Möchten Sie ein neues beginnen?")};
   }
   return {MessageType::Confirmation, QString()};
+}
+
+QString KeptGameLostText() {
+  return QCoreApplication::translate("Questions",
+                                     "Ein gespeichertes Spiel wartet darauf, fortgesetzt zu werden. Mit einem neuen "
+                                     "Spiel geht es verloren. Trotzdem ein neues Spiel beginnen?");
 }
 
 QString NothingProvenText() { return QStringLiteral("Kein Feld ist bewiesen: jetzt hilft nur Raten."); }

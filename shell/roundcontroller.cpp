@@ -3,10 +3,12 @@
 #include <exception>
 #include <optional>
 
+#include "shell/gamekeeper.h"
 #include "shell/highscore/prompt.h"
 #include "shell/highscore/store.h"
 #include "shell/messageboxes.h"
 #include "shell/questions.h"
+#include "shell/statistics.h"
 
 namespace quadrilla {
 
@@ -14,7 +16,10 @@ RoundController::RoundController(Devices devices, QWidget* boxParent)
     : game_(Game::Devices{devices.field, devices.sound, devices.random, reasoning_}),
       ticks_(devices.ticks),
       highscores_(devices.highscores),
+      keeper_(devices.keeper),
+      statistics_(devices.statistics),
       boxParent_(boxParent) {
+  game_.SetEvents(statistics_);
   // One precise shot at a time, armed for the tick the rules ask for: the
   // process wakes once a second while a round runs, and not at all otherwise.
   // A child, so that it is found by its name under the window.
@@ -25,7 +30,39 @@ RoundController::RoundController(Devices devices, QWidget* boxParent)
   connect(&clock_, &QTimer::timeout, this, &RoundController::ClockDue);
 }
 
-void RoundController::NewGame() { Run([this] { game_.NewGame(ticks_.Now()); }); }
+void RoundController::NewGame() {
+  if (!KeptGameGivenUp()) return;
+  Run([this] { game_.NewGame(ticks_.Now()); });
+}
+
+bool RoundController::KeptGameWaiting() const { return keeper_ && keeper_->Waiting(); }
+
+bool RoundController::KeptGameGivenUp() {
+  if (!KeptGameWaiting() || game_.question()) return true;
+  if (!AskYesNo(boxParent_, MessageType::Confirmation, KeptGameLostText())) return false;
+  keeper_->DropWaiting();
+  return true;
+}
+
+void RoundController::ResumeKeptGame() {
+  if (!KeptGameWaiting() || game_.question()) return;
+  std::variant<KeptGame, QString> taken = keeper_->TakeWaiting();
+  if (const QString* why = std::get_if<QString>(&taken)) {
+    emit stateChanged();  // nothing waits any more
+    ShowError(*why);
+    return;
+  }
+  Run([&] { game_.Restore(std::get<KeptGame>(taken), ticks_.Now()); });
+}
+
+void RoundController::StopClock() {
+  clock_.stop();
+  KeepNow();
+}
+
+void RoundController::KeepNow() {
+  if (keeper_) keeper_->Keep(game_, /*withSeconds=*/true);
+}
 void RoundController::NewPuzzle() { Run([this] { game_.NewPuzzle(); }); }
 void RoundController::Continue() { Run([this] { game_.Continue(ticks_.Now()); }); }
 void RoundController::Pause() { Run([this] { game_.Pause(); }); }
@@ -38,8 +75,12 @@ void RoundController::Hint() {
   Run([this] { game_.ShowHint(); });
   if (!game_.state().hint) ShowMessage(boxParent_, MessageType::Information, NothingProvenText());
 }
+// From the frame loop: the lid it opened is kept with the next command or
+// the quit, never from a frame.
 void RoundController::ExplosionReachedLid(Square square) {
+  inFrame_ = true;
   Run([&] { game_.ExplosionReachedLid(square); });
+  inFrame_ = false;
 }
 
 void RoundController::ShowError(const QString& text) { ShowMessage(boxParent_, MessageType::Error, text); }
@@ -66,6 +107,16 @@ void RoundController::Changed() {
   game_.RoundClockStartsAt(ticks_.Now());
   emit stateChanged();
   ArmClock();
+  Keep();
+}
+
+void RoundController::Keep(bool withSeconds) {
+  if (inFrame_) return;
+  std::optional<QString> problem;
+  if (keeper_) problem = keeper_->Keep(game_, withSeconds);
+  if (problem) ShowError(*problem);
+  if (statistics_) problem = statistics_->TakeProblem();
+  if (problem) ShowError(*problem);
 }
 
 // Each question in its box, the window already showing what led to it. The

@@ -20,7 +20,9 @@ class QWidget;
 
 namespace quadrilla {
 
+class GameKeeper;
 class HighscoreStore;
+class Statistics;
 
 class RoundController : public QObject {
   Q_OBJECT
@@ -32,6 +34,9 @@ class RoundController : public QObject {
     RandomSource& random;
     TickCounter& ticks;
     HighscoreStore& highscores;
+    // The kept game and the statistics; none keeps nothing.
+    GameKeeper* keeper = nullptr;
+    Statistics* statistics = nullptr;
   };
 
   // `boxParent` owns the questions and the error box.
@@ -41,8 +46,13 @@ class RoundController : public QObject {
   // Whether the round clock is armed (it is exactly while the rules say it runs).
   bool ClockArmed() const { return clock_.isActive(); }
 
-  // The player's commands.
+  // The player's commands. A new game while a kept game waits asks first
+  // whether to give that one up.
   void NewGame();
+  // "Gespeichertes Spiel fortsetzen": the kept game as it was left, or the
+  // error box saying why it cannot be.
+  void ResumeKeptGame();
+  bool KeptGameWaiting() const;
   void NewPuzzle();
   void Continue();
   void Pause();
@@ -56,8 +66,12 @@ class RoundController : public QObject {
   // The play field's report that the explosion reached a lid.
   void ExplosionReachedLid(Square square);
 
-  // The program ends: no second counts any more.
-  void StopClock() { clock_.stop(); }
+  // The program ends: no second counts any more, and the game is kept with
+  // the seconds left as they are now.
+  void StopClock();
+  // The game kept with the seconds left as they are now (the session ends).
+  void KeepNow();
+  Statistics* statistics() const { return statistics_; }
   // Shows `text` in the error box over the window.
   void ShowError(const QString& text);
 
@@ -73,6 +87,11 @@ class RoundController : public QObject {
   // window shows the state the command left.
   std::optional<QString> Guarded(const std::function<void()>& command);
   void Changed();
+  // The game written to its file when it changed; a failing file said once.
+  void Keep(bool withSeconds = false);
+  // Asks whether to give up the waiting kept game; true when nothing waits
+  // or the player gives it up.
+  bool KeptGameGivenUp();
   void AskQuestions();
   // A lost game's score offered to the high-score list, the name asked.
   void OfferScore();
@@ -83,9 +102,12 @@ class RoundController : public QObject {
   Game game_;
   TickCounter& ticks_;
   HighscoreStore& highscores_;
+  GameKeeper* keeper_;
+  Statistics* statistics_;
   QWidget* boxParent_;
   QTimer clock_;
   bool asking_ = false;
+  bool inFrame_ = false;  // a command from the frame loop runs
 };
 
 }  // namespace quadrilla

@@ -1,0 +1,92 @@
+#include "shell/gamekeeper.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include "shell/userfile.h"
+
+namespace quadrilla {
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("GameKeeper", text); }
+
+// What the player is told when a kept game cannot be resumed.
+QString FaultText(KeptGameFault fault) {
+  switch (fault) {
+    case KeptGameFault::NotOurs:
+      return Tr("Die Datei des gespeicherten Spiels stammt nicht von Quadrilla.");
+    case KeptGameFault::Damaged:
+      return Tr("Das gespeicherte Spiel ist beschädigt oder unvollständig.");
+    case KeptGameFault::OtherVersion:
+      return Tr("Das gespeicherte Spiel hat ein Format, das dieses Programm nicht kennt.");
+    case KeptGameFault::NewerVersion:
+      return Tr("Das gespeicherte Spiel stammt von einer neueren Version von Quadrilla und lässt sich mit "
+                "dieser Version nicht fortsetzen.");
+  }
+  return {};
+}
+
+// The bytes of the game with its seconds left out: what a clock second
+// alone changes needs no write.
+std::string WithoutSeconds(KeptGame kept) {
+  kept.state.secondsLeft = 0;
+  return EncodeKeptGame(kept);
+}
+
+}  // namespace
+
+GameKeeper::GameKeeper(QString path) : path_(std::move(path)), waiting_(QFileInfo::exists(path_)) {}
+
+std::optional<QString> GameKeeper::Keep(const Game& game, bool withSeconds) {
+  if (waiting_) return std::nullopt;  // the earlier run's game is not ours to touch
+  const std::optional<KeptGame> kept = game.Kept();
+  if (!kept) {
+    // The game this run kept is over.
+    if (keeping_ && game.state().phase == Phase::GameOver) {
+      QFile::remove(path_);
+      keeping_ = false;
+      lastKept_.clear();
+    }
+    return std::nullopt;
+  }
+  std::string without = WithoutSeconds(*kept);
+  if (!withSeconds && keeping_ && without == lastKept_) return std::nullopt;
+  const std::string bytes = EncodeKeptGame(*kept);
+  const std::optional<QString> failure = WriteUserFile(path_, QByteArray::fromStdString(bytes));
+  if (!failure) {
+    keeping_ = true;
+    lastKept_ = std::move(without);
+    return std::nullopt;
+  }
+  if (failed_) return std::nullopt;
+  failed_ = true;
+  return Tr("Das Spiel kann nicht gespeichert werden. %1\nEs wird weitergespielt, geht aber beim Beenden verloren.")
+      .arg(*failure);
+}
+
+std::variant<KeptGame, QString> GameKeeper::TakeWaiting() {
+  waiting_ = false;
+  QString why;
+  const std::optional<QByteArray> bytes = ReadUserFile(path_, &why);
+  if (!bytes) return Tr("Das gespeicherte Spiel lässt sich nicht lesen: %1").arg(why);
+  std::variant<KeptGame, KeptGameFault> decoded = DecodeKeptGame(bytes->toStdString());
+  if (KeptGame* kept = std::get_if<KeptGame>(&decoded)) {
+    keeping_ = true;
+    lastKept_.clear();  // written again at the next keeping
+    return std::move(*kept);
+  }
+  QString text = FaultText(std::get<KeptGameFault>(decoded));
+  const std::optional<QString> aside = MoveAside(path_);
+  text += aside ? Tr("\nEs kann nicht fortgesetzt werden; die Datei liegt jetzt unter\n%1").arg(*aside)
+                : Tr("\nEs kann nicht fortgesetzt werden; die Datei bleibt unter\n%1").arg(path_);
+  return text;
+}
+
+void GameKeeper::DropWaiting() {
+  if (!waiting_) return;
+  waiting_ = false;
+  QFile::remove(path_);
+}
+
+}  // namespace quadrilla

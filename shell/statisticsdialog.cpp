@@ -1,0 +1,171 @@
+#include "shell/statisticsdialog.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "game/scoring.h"
+#include "shell/messageboxes.h"
+#include "shell/statistics.h"
+#include "shell/windowplacement.h"
+
+namespace quadrilla {
+namespace {
+
+QString OptionsCaption(const PlayedOptions& o) {
+  const QString sets = o.sets == FigureSets::One ? StatisticsDialog::tr("1 Figurensatz")
+                                                 : StatisticsDialog::tr("2 Figurensätze");
+  QStringList lines{StatisticsDialog::tr("%1 sec.").arg(RoundSeconds(o.duration)), sets};
+  lines << (o.protectedArea ? StatisticsDialog::tr("Geschützter Bereich") : StatisticsDialog::tr("ohne Schutz"));
+  if (o.noGuessing) lines << StatisticsDialog::tr("Ohne Raten");
+  return lines.join('\n');
+}
+
+QString Count(std::int64_t n) { return QString::number(n); }
+QString Best(const std::optional<std::int64_t>& n) { return n ? QString::number(*n) : QStringLiteral("–"); }
+
+// The table's rows: a caption and what a tally shows in it.
+struct Row {
+  const char* caption;
+  std::function<QString(const Tally&)> text;
+};
+
+const std::vector<Row>& Rows() {
+  static const std::vector<Row> rows = {
+      {QT_TRANSLATE_NOOP("StatisticsDialog", "Spiele"), [](const Tally& t) { return Count(t.games); }},
+      {QT_TRANSLATE_NOOP("StatisticsDialog", "Runden gespielt"), [](const Tally& t) { return Count(t.rounds); }},
+      {QT_TRANSLATE_NOOP("StatisticsDialog", "Runden gewonnen"), [](const Tally& t) { return Count(t.roundsWon); }},
+      {QT_TRANSLATE_NOOP("StatisticsDialog", "Figuren gefunden"),
+       [](const Tally& t) { return Count(t.figuresFound); }},
+      {QT_TRANSLATE_NOOP("StatisticsDialog", "Explosionen: versteckte Figur"),
+       [](const Tally& t) { return Count(t.explodedOnFigure); }},
+      {QT_TRANSLATE_NOOP("StatisticsDialog", "Explosionen: fünf Fehler"),
+       [](const Tally& t) { return Count(t.explodedByErrors); }},
+      {QT_TRANSLATE_NOOP("StatisticsDialog", "Explosionen: Zeit abgelaufen"),
+       [](const Tally& t) { return Count(t.explodedByTime); }},
+      {QT_TRANSLATE_NOOP("StatisticsDialog", "Bestes Spiel"),
+       [](const Tally& t) { return Best(t.bestGame ? std::optional<std::int64_t>(*t.bestGame) : std::nullopt); }},
+      {QT_TRANSLATE_NOOP("StatisticsDialog", "Beste Runde"), [](const Tally& t) { return Best(t.bestRound); }},
+      {QT_TRANSLATE_NOOP("StatisticsDialog", "Durchschnitt je Spiel"),
+       [](const Tally& t) {
+         return t.games == 0 ? QStringLiteral("–") : QString::number(static_cast<double>(t.scoreSum) / t.games, 'f', 0);
+       }},
+      {QT_TRANSLATE_NOOP("StatisticsDialog", "Spiele mit Tipp"), [](const Tally& t) { return Count(t.gamesWithHint); }},
+  };
+  return rows;
+}
+
+}  // namespace
+
+StatisticsDialog::StatisticsDialog(QWidget* parent, Statistics& statistics)
+    : QDialog(parent), statistics_(statistics) {
+  setObjectName("statisticsDialog");
+  setWindowTitle(tr("Statistik"));
+  auto* layout = new QVBoxLayout(this);
+  table = new QTableWidget(this);
+  table->setObjectName("statisticsTable");
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  layout->addWidget(table, 1);
+
+  chart = new QChartView(this);
+  chart->setObjectName("scoreChart");
+  chart->setRenderHint(QPainter::Antialiasing);
+  chart->setMinimumHeight(220);
+  layout->addWidget(chart, 1);
+
+  auto* buttons = new QDialogButtonBox(this);
+  clearButton = buttons->addButton(tr("Statistik &löschen"), QDialogButtonBox::ResetRole);
+  clearButton->setObjectName("clearStatisticsButton");
+  QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+  ok->setObjectName("okButton");
+  ok->setDefault(true);
+  connect(clearButton, &QPushButton::clicked, this, &StatisticsDialog::AskAndClear);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  layout->addWidget(buttons);
+  resize(720, 620);
+  Fill();
+}
+
+void StatisticsDialog::Fill() {
+  const std::map<PlayedOptions, Tally>& tallies = statistics_.tallies();
+  table->clear();
+  table->setRowCount(static_cast<int>(Rows().size()));
+  table->setColumnCount(static_cast<int>(tallies.size()));
+  QStringList rowCaptions;
+  for (const Row& row : Rows()) rowCaptions << tr(row.caption);
+  table->setVerticalHeaderLabels(rowCaptions);
+  int column = 0;
+  for (const auto& [options, tally] : tallies) {
+    table->setHorizontalHeaderItem(column, new QTableWidgetItem(OptionsCaption(options)));
+    for (int row = 0; row < static_cast<int>(Rows().size()); ++row) {
+      auto* item = new QTableWidgetItem(Rows()[static_cast<std::size_t>(row)].text(tally));
+      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      table->setItem(row, column, item);
+    }
+    ++column;
+  }
+
+  auto* scores = new QLineSeries();
+  scores->setName(tr("Punkte der letzten %1 Spiele").arg(kGamesCharted));
+  scores->setPointsVisible(true);
+  auto* hinted = new QScatterSeries();
+  hinted->setName(tr("Spiel mit Tipp"));
+  hinted->setColor(QColor(230, 120, 0));
+  hinted->setMarkerSize(11);
+  int n = 0;
+  double least = 0, most = 100;
+  for (const ChartedGame& game : statistics_.lastGames()) {
+    ++n;
+    scores->append(n, game.score);
+    if (game.hintUsed) hinted->append(n, game.score);
+    least = std::min(least, static_cast<double>(game.score));
+    most = std::max(most, static_cast<double>(game.score));
+  }
+  auto* plot = new QChart();
+  plot->addSeries(scores);
+  plot->addSeries(hinted);
+  auto* x = new QValueAxis();
+  x->setRange(1, std::max(n, 2));
+  x->setLabelFormat("%d");
+  x->setTitleText(tr("Spiel"));
+  auto* y = new QValueAxis();
+  y->setRange(least, most * 1.1);
+  y->setLabelFormat("%d");
+  y->setTitleText(tr("Punkte"));
+  plot->addAxis(x, Qt::AlignBottom);
+  plot->addAxis(y, Qt::AlignLeft);
+  for (QAbstractSeries* series : plot->series()) {
+    series->attachAxis(x);
+    series->attachAxis(y);
+  }
+  QChart* old = chart->chart();
+  chart->setChart(plot);
+  delete old;
+}
+
+void StatisticsDialog::AskAndClear() {
+  if (!AskYesNo(this, MessageType::Confirmation, tr("Sollen alle Statistiken wirklich gelöscht werden?"))) return;
+  statistics_.Clear();
+  Fill();
+}
+
+void ShowStatisticsDialog(QWidget* parent, Statistics& statistics) {
+  if (const std::optional<QString> problem = (statistics.tallies(), statistics.TakeProblem()))
+    ShowMessage(parent, MessageType::Error, *problem);
+  StatisticsDialog dialog(parent, statistics);
+  CentreOnScreen(dialog, parent);
+  dialog.exec();
+  if (const std::optional<QString> problem = statistics.TakeProblem()) ShowMessage(parent, MessageType::Error, *problem);
+}
+
+}  // namespace quadrilla
