@@ -147,6 +147,9 @@ void WriteBody(Writer& w, const KeptGame& kept) {
   w.U8(static_cast<unsigned>(s.phase));
   w.Figures(s.deal);
   w.Figures(s.board);
+  // As the rules left them: after an explosion they still count the figure
+  // that went with the queen.
+  for (const Kind kind : kKindsInDisplayOrder) w.Flags(s.threats.Of(kind));
   w.Flags(s.closedLids);
   w.At(s.queen);
   w.I32(s.secondsLeft);
@@ -210,7 +213,7 @@ std::optional<KeptGame> ReadBody(Reader& r) {
   s.phase = static_cast<Phase>(r.U8(static_cast<unsigned>(Phase::GameOver)));
   s.deal = r.Figures();
   s.board = r.Figures();
-  s.threats = ThreatsOf(s.board);
+  for (const Kind kind : kKindsInDisplayOrder) s.threats.Of(kind) = r.Flags();
   s.closedLids = r.Flags();
   s.queen = r.At();
   s.secondsLeft = r.I32In(0, 300);
@@ -269,7 +272,7 @@ std::string EncodeKeptGame(const KeptGame& kept) {
 std::variant<KeptGame, KeptGameFault> DecodeKeptGame(std::string_view bytes) {
   if (bytes.substr(0, kMagic.size()) != kMagic) {
     // The start of the line, cut short, is still ours, only damaged.
-    const bool cutMagic = !bytes.empty() && bytes.size() < kMagic.size() && kMagic.substr(0, bytes.size()) == bytes;
+    const bool cutMagic = bytes.size() < kMagic.size() && kMagic.substr(0, bytes.size()) == bytes;
     return cutMagic ? KeptGameFault::Damaged : KeptGameFault::NotOurs;
   }
   if (bytes.size() < kHeaderSize) return KeptGameFault::Damaged;

@@ -20,7 +20,9 @@
 namespace quadrilla {
 
 struct KeptGame {
-  GameState state;   // a game in progress (never NoGame or GameOver)
+  // A game in progress (never NoGame or GameOver). Its tick reading is not
+  // kept: it means nothing in another run, and a restore counts from its own.
+  GameState state;
   Observations seen; // the round as the player saw it
   bool operator==(const KeptGame&) const = default;
 };
