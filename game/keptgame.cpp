@@ -225,7 +225,11 @@ std::optional<KeptGame> ReadBody(Reader& r) {
   const bool hint = r.Flag();
   const Square hintSquare = r.At();
   const bool hintFigure = r.Flag();
-  if (hint) s.hint = ShownHint{hintSquare, hintFigure};
+  if (hint) {
+    s.hint = ShownHint{hintSquare, hintFigure};
+  } else if (hintSquare != kStartSquare || hintFigure) {
+    r.Fail();  // no hint is written one way only
+  }
   s.hintUsed = r.Flag();
 
   DealOptions deal;
@@ -260,11 +264,15 @@ std::optional<KeptGame> ReadBody(Reader& r) {
 std::string EncodeKeptGame(const KeptGame& kept) {
   Writer body;
   WriteBody(body, kept);
+  return FramedKeptGameBody(body.bytes());
+}
+
+std::string FramedKeptGameBody(std::string_view body) {
   Writer file;
   file.bytes() = kMagic;
   file.U16(kKeptGameVersion);
-  file.U32(static_cast<std::uint32_t>(body.bytes().size()));
-  file.bytes() += body.bytes();
+  file.U32(static_cast<std::uint32_t>(body.size()));
+  file.bytes() += body;
   file.U32(Crc32(file.bytes()));
   return std::move(file.bytes());
 }

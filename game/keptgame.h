@@ -38,6 +38,9 @@ enum class KeptGameFault {
 };
 
 std::string EncodeKeptGame(const KeptGame& kept);
+// Any body in the file's frame of this version, its length and check sum
+// right: what the fuzzer feeds the body's reader.
+std::string FramedKeptGameBody(std::string_view body);
 std::variant<KeptGame, KeptGameFault> DecodeKeptGame(std::string_view bytes);
 
 }  // namespace quadrilla

@@ -1,5 +1,8 @@
 #include "monkey.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <QAction>
 #include <QApplication>
 #include <QTest>
@@ -63,7 +66,11 @@ std::int64_t Weights(const auto& table) {
 }  // namespace
 
 Monkey::Monkey(std::uint64_t seed, const QString& highscorePath)
-    : rng_(seed ^ 0x6d6f6e6b6579ull), random_(seed), highscores_(highscorePath) {
+    : rng_(seed ^ 0x6d6f6e6b6579ull),
+      random_(seed),
+      highscores_(highscorePath),
+      keptGamePath_(QFileInfo(highscorePath).dir().filePath(kKeptGameFileName)),
+      statistics_(QFileInfo(highscorePath).dir().filePath(kStatisticsFileName)) {
   boxes_.AnswerTheRestWith([this](QWidget* box, SeenBox& seen) {
     UnderBox(box);
     ++boxesByTitle_[box->windowTitle()];
@@ -76,7 +83,9 @@ Monkey::~Monkey() { window_.reset(); }
 
 void Monkey::Start() {
   window_.reset();
-  window_ = std::make_unique<MainWindow>(MainWindow::Devices{ticks_, random_, sound_, highscores_});
+  keeper_.emplace(keptGamePath_);
+  window_ = std::make_unique<MainWindow>(
+      MainWindow::Devices{ticks_, random_, sound_, highscores_, &*keeper_, &statistics_});
   auto* field = window_->findChild<PlayField*>("playField");
   QObject::connect(field, &PlayField::explosionReachedLid, window_.get(), [this] { ++lidsReachedByExplosion_; });
   QObject::connect(field, &PlayField::frameAdvanced, window_.get(), [this] { ++frames_; });

@@ -12,13 +12,16 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "fakes/fake_ticks.h"
 #include "game/closedset.h"
 #include "game/random.h"
 #include "shell/box_script.h"
+#include "shell/gamekeeper.h"
 #include "shell/highscore/store.h"
+#include "shell/statistics.h"
 #include "shell/mainwindow.h"
 
 namespace quadrilla::testing {
@@ -105,6 +108,11 @@ class Monkey {
   SeededRandom random_;
   SilentSound sound_;
   HighscoreStore highscores_;
+  // Beside the high-score file, in the run's own folder; a new keeper for
+  // every start, as a new run of the program has.
+  QString keptGamePath_;
+  std::optional<GameKeeper> keeper_;
+  Statistics statistics_;
   std::unique_ptr<MainWindow> window_;
   BoxScript boxes_{QList<BoxScript::Step>{}};
   QStringList boxProblems_;
