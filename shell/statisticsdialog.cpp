@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 #include "game/scoring.h"
@@ -75,12 +76,12 @@ StatisticsDialog::StatisticsDialog(QWidget* parent, Statistics& statistics)
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  layout->addWidget(table, 1);
+  layout->addWidget(table);
 
   chart = new QChartView(this);
   chart->setObjectName("scoreChart");
   chart->setRenderHint(QPainter::Antialiasing);
-  chart->setMinimumHeight(220);
+  chart->setMinimumSize(600, 280);
   layout->addWidget(chart, 1);
 
   auto* buttons = new QDialogButtonBox(this);
@@ -92,7 +93,6 @@ StatisticsDialog::StatisticsDialog(QWidget* parent, Statistics& statistics)
   connect(clearButton, &QPushButton::clicked, this, &StatisticsDialog::AskAndClear);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   layout->addWidget(buttons);
-  resize(720, 620);
   Fill();
 }
 
@@ -114,6 +114,14 @@ void StatisticsDialog::Fill() {
     }
     ++column;
   }
+  // The whole table shows without scrolling, up to a few option sets side by side.
+  table->resizeColumnsToContents();
+  table->resizeRowsToContents();
+  const int frame = 2 * table->frameWidth();
+  table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() + table->verticalHeader()->length() + frame);
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->setMinimumWidth(
+      std::min(900, table->verticalHeader()->width() + table->horizontalHeader()->length() + frame + 4));
 
   auto* scores = new QLineSeries();
   scores->setName(tr("Punkte der letzten %1 Spiele").arg(kGamesCharted));
@@ -137,9 +145,13 @@ void StatisticsDialog::Fill() {
   auto* x = new QValueAxis();
   x->setRange(1, std::max(n, 2));
   x->setLabelFormat("%d");
+  x->setTickType(QValueAxis::TicksDynamic);
+  x->setTickAnchor(1);
+  x->setTickInterval(std::max(1, (n + 9) / 10));
   x->setTitleText(tr("Spiel"));
   auto* y = new QValueAxis();
-  y->setRange(least, most * 1.1);
+  y->setRange(least, most);
+  y->applyNiceNumbers();
   y->setLabelFormat("%d");
   y->setTitleText(tr("Punkte"));
   plot->addAxis(x, Qt::AlignBottom);
