@@ -24,8 +24,12 @@
 //    game, and the command then deals its round once more, as it would
 //    have without the question.
 //  - The score saturates at the 32-bit limits instead of overflowing.
+//  - The first hint of a game asks before it takes the game off the
+//    high-score list, and only when there is a square to frame; until a
+//    hint has been shown, the next one asks again.
 #include "game/game.h"
 
+#include "game/playedround.h"
 #include "game/puzzle.h"
 #include "game/scoring.h"
 
@@ -53,8 +57,8 @@ std::optional<std::uint32_t> Game::NextTickAt() const {
 // Keeping
 
 std::optional<KeptGame> Game::Kept() const {
-  if (!GameInProgress() || !seen_) return std::nullopt;
-  return KeptGame{state_, *seen_};
+  if (!GameInProgress() || !round_) return std::nullopt;
+  return KeptGame{state_, round_->seen()};
 }
 
 void Game::Restore(const KeptGame& kept, std::uint32_t now) {
@@ -65,10 +69,10 @@ void Game::Restore(const KeptGame& kept, std::uint32_t now) {
   if (state_.phase == Phase::Running) state_.phase = Phase::Paused;
   state_.lastTick = now;
   roundJustDealt_ = false;
-  seen_ = kept.seen;
+  round_.emplace(PlayedRound::Resumed(state_.deal, kept.seen));
   StandingRound round{state_.deal, state_.closedLids, {}, state_.queen,
                       state_.phase == Phase::Exploded || state_.phase == Phase::GameOver};
-  for (const FoundFigure& figure : seen_->found()) round.crosses(figure.square) = true;
+  for (const FoundFigure& figure : kept.seen.found()) round.crosses(figure.square) = true;
   devices_.field.ShowStandingRound(round);
 }
 
@@ -128,6 +132,9 @@ void Game::Answer(bool yes, std::uint32_t now) {
       StartNewGame(now);
       StartRound(now);  // the round W or New puzzle was dealing
       break;
+    case Question::FirstHint:
+      FrameHint();
+      break;
   }
 }
 
@@ -182,8 +189,7 @@ void Game::StartRound(std::uint32_t now) {
   s.queen = kStartSquare;
   s.phase = Phase::Running;
   s.hint.reset();
-  seen_.emplace(deal);
-  SeeClue();
+  round_.emplace(s.board, deal);  // the start square's clue is the first seen
   devices_.field.StartRound(s.board);
 }
 
@@ -208,9 +214,19 @@ void Game::LoseLife() {
 // ---------------------------------------------------------------------------
 // Hints
 
+// Only a hint there is to show asks: one that finds nothing asks nothing
+// and leaves the game on the list.
 void Game::ShowHint() {
+  if (pending_ || !controls().marks) return;
+  if (!state_.hintUsed && devices_.reasoning.Hint(round_->seen())) return Ask(Question::FirstHint);
+  FrameHint();
+}
+
+// The question may have waited while the round ran out: a hint needs the
+// round still open.
+void Game::FrameHint() {
   if (!controls().marks) return;
-  const std::optional<HintMove> move = devices_.reasoning.Hint(*seen_);
+  const std::optional<HintMove> move = devices_.reasoning.Hint(round_->seen());
   if (!move) {
     state_.hint.reset();
     return;
@@ -231,11 +247,8 @@ void Game::Move(Direction direction) {
     devices_.field.MoveQueen(target);
   }
   OpenLid(state_.queen, /*withSound=*/true);
-  if (state_.board(state_.queen) != kNoFigure) {
-    Explode(RoundEnd::HiddenFigure);
-  } else {
-    SeeClue();
-  }
+  // The record follows the queen, and knows whether a figure lay there.
+  if (!round_->Move(direction)) Explode(RoundEnd::HiddenFigure);
 }
 
 void Game::Explode(RoundEnd cause) {
@@ -275,8 +288,7 @@ void Game::Mark(Square square) {
 
 void Game::JudgeMark(Square square) {
   GameState& s = state_;
-  if (s.board(square) == kNoFigure) {
-    seen_->WrongMark(square);
+  if (!round_->Mark(square)) {
     ++s.errors;
     s.score = AddPoints(s.score, kWrongMarkPoints);
     // The fifth error explodes the queen; its sound is the explosion's.
@@ -290,10 +302,10 @@ void Game::JudgeMark(Square square) {
 
   s.score = AddPoints(s.score, RightMarkPoints(s.options, s.secondsLeft));
   ++s.found;
-  seen_->Found(square, *s.board(square));
+  // A found figure no longer threatens or blocks: the record has read the
+  // queen's clue anew.
   s.board(square) = kNoFigure;
   s.threats = ThreatsOf(s.board);
-  SeeClue();  // a found figure no longer threatens or blocks
   devices_.field.CrossOut(square);
   if (s.found < FiguresToFind(s.options.sets)) {
     PlaySound(Sound::Uncover);
@@ -367,8 +379,6 @@ void Game::OpenLid(Square square, bool withSound) {
   devices_.field.OpenLid(square);
   if (withSound) PlaySound(Sound::Uncover);
 }
-
-void Game::SeeClue() { seen_->Visited(state_.queen, state_.ThreatsShown()); }
 
 void Game::PlaySound(Sound sound) {
   if (state_.options.soundEffects) devices_.sound.Play(sound);

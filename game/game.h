@@ -20,9 +20,10 @@
 #include <optional>
 
 #include "game/devices.h"
-#include "game/observations.h"
 #include "game/gamestate.h"
 #include "game/keptgame.h"
+#include "game/observations.h"
+#include "game/playedround.h"
 #include "game/reasoning.h"
 
 namespace quadrilla {
@@ -34,6 +35,7 @@ enum class Question {
   OptionChange,  // an option changed during a game restarts it
   GameLost,      // the sixth life is lost: begin a new game? The window
                  // offers the final score to the high-score list first.
+  FirstHint,     // a hint takes the game off the high-score list: show one?
 };
 
 // How a round ended.
@@ -74,6 +76,9 @@ class Game {
   // The tick reading at which the round clock counts its next second, while
   // the clock runs: Tick() wants to be called then (or soon after).
   std::optional<std::uint32_t> NextTickAt() const;
+  // The current or last round as the player saw it: every clue shown, the
+  // squares found empty and the figures found. None before the first round.
+  const Observations* seen() const { return round_ ? &round_->seen() : nullptr; }
 
   // Who hears of rounds and games that end; none by default.
   void SetEvents(GameEvents* events) { events_ = events; }
@@ -99,7 +104,9 @@ class Game {
   // Play.
   // Frames one square the clues seen this round prove (state().hint), or
   // none when every move would be a guess. A game that showed one is
-  // marked (state().hintUsed).
+  // marked (state().hintUsed) and leaves the high-score list, so while a
+  // game is not marked a hint to show asks first (FirstHint): Yes shows
+  // it, No shows none and changes nothing.
   void ShowHint();
   void Move(Direction direction);
   void Mark(Square square);
@@ -134,19 +141,19 @@ class Game {
   void StartRound(std::uint32_t now);
   void NewPuzzleConfirmed(std::uint32_t now);
   void NextRound(std::uint32_t now);  // after an explosion (a life lost) or a won round
+  void FrameHint();
   void LoseLife();
   void RequestOptions(const Options& options);
   void ApplyAskedOptions(Options options);
   void JudgeMark(Square square);
   void Explode(RoundEnd cause);
   void OpenLid(Square square, bool withSound);
-  void SeeClue();  // the player reads the threat column at the queen's square
   void PlaySound(Sound sound);
 
   Devices devices_;
   GameState state_;
   std::optional<PendingQuestion> pending_;
-  std::optional<Observations> seen_;  // this round as the player saw it
+  std::optional<PlayedRound> round_;  // this round as the player saw it
   bool roundJustDealt_ = false;       // until RoundClockStartsAt
   GameEvents* events_ = nullptr;
 };

@@ -3,7 +3,8 @@
 # a 1280x1024 and a 1920x1080 Xvfb screen: the program info opens and no
 # error box, the main window lies whole on the screen, frame and all, and
 # shows the game at twice its size in screen pixels; the close box asks
-# and Ja ends the program.
+# and Ja ends the program. Then, unscaled, screens a pixel short of 800x600
+# (799x600, 800x599): the error box, no other window, and the program ends.
 #
 # Screenshots stay in the output folders (see scripts/lib/e2e.sh).
 #   scripts/e2e_scaled.sh
@@ -75,6 +76,31 @@ run_on_screen() {  # WIDTHxHEIGHT
   stop_xvfb
 }
 
+# A screen a pixel too small: the error box with its text, before any other
+# window; OK ends the program with a failure.
+refused_on_screen() {  # WIDTHxHEIGHT
+  e2e_start "refused-$1" "$1x24"
+  start_program_showing Fehler || fail "no error box"
+  sleep 0.3
+  shot 1-error
+  xdotool search --onlyvisible --name "^($main_title|Programminfo)$" >/dev/null 2>&1 &&
+    fail "a window besides the error box is shown"
+  [ -f "$dir/work/Highscore.qdl" ] && fail "a high-score file was written although the screen was refused"
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  key Return
+  for _ in $(seq 200); do _process_gone "$app_pid" && break; sleep 0.05; done
+  _process_gone "$app_pid" || fail "the program did not end after the error box"
+  untrack "$app_pid"
+  local rc=0
+  wait "$app_pid" || rc=$?
+  [ "$rc" = 1 ] || fail "the program ended with status $rc, not 1"
+  step "$1: refused with the error box"
+  stop_xvfb
+}
+
 run_on_screen 1280x1024
 run_on_screen 1920x1080
+unset QT_SCALE_FACTOR
+refused_on_screen 799x600
+refused_on_screen 800x599
 step "passed"

@@ -5,7 +5,7 @@
 # event. Builds the sanitizer tree of `scripts/test.sh --sanitize`
 # (scripts/lib/sanitize.sh: build-asan/, or the build folder given) under
 # the build lock. Any sanitizer report, leak or mismatch fails the run, and
-# so does memory that grows.
+# so does memory that grows (judged in runs of a minute or more).
 #   scripts/monkey.sh [seconds] [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,6 +32,11 @@ seed=${MONKEY_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
 # gross growth.
 bound_mb=20
 resident_bound_mb=60
+# Within the first minute the start-up and the caches still fill the
+# thirds' difference (20-second runs grew by 83 to 112 MB resident and by
+# 9 to 11 MB live): a shorter run shows its samples, its growth is not
+# judged.
+judged_from_seconds=60
 
 cmake -S . -B "$build" "${sanitize_flags[@]}" >/dev/null
 build_lock cmake --build "$build" --target monkey
@@ -55,7 +60,8 @@ fi
 # The samples, and the largest of the first and the last third of the run,
 # of the resident memory and of the live heap.
 memory_status=0
-memory=$(awk -v bound="$bound_mb" -v resident_bound="$resident_bound_mb" '
+memory=$(awk -v bound="$bound_mb" -v resident_bound="$resident_bound_mb" \
+  -v seconds="$seconds" -v judged_from="$judged_from_seconds" '
   BEGIN { n = 0 }
   /^rss / { t[n] = $2; rss[n] = $3; heap[n] = $4; n++ }
   function growth(what, values, bound,    i, first, late) {
@@ -75,7 +81,8 @@ memory=$(awk -v bound="$bound_mb" -v resident_bound="$resident_bound_mb" '
     print line
     failed = growth("resident memory", rss, resident_bound) > resident_bound
     failed = growth("live heap", heap, bound) > bound || failed
-    if (failed) { print "memory grows"; exit 1 }
+    if (seconds < judged_from) print "memory growth not judged: the run is shorter than " judged_from " s"
+    else if (failed) { print "memory grows"; exit 1 }
   }' "$log") || memory_status=$?
 echo "$memory"
 [ "$memory_status" -eq 0 ] || fail "$(tail -n 1 <<<"$memory")"

@@ -13,6 +13,7 @@ mkdir -p "$out"
 source scripts/lib/display.sh
 work=$(mktemp -d)
 at_exit 'rm -rf "$work"'
+private_user_folders "$work/xdg"
 title=$(main_title "$program")
 start_xvfb 1024x768x24
 

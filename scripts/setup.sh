@@ -15,7 +15,7 @@ PACKAGES=(
   fonts-dejavu-core
   weston qt6-wayland qt6-base-private-dev
   dpkg-dev lintian appstream desktop-file-utils
-  dbus at-spi2-core python3-pyatspi
+  dbus at-spi2-core python3-pyatspi orca speech-dispatcher
 )
 
 missing=()

@@ -21,6 +21,10 @@ QuestionBox BoxFor(Question question, bool hintUsed) {
                                "kommt es nicht in die Highscoreliste. Möchten Sie ein neues beginnen?")};
       return {MessageType::Information,
               QStringLiteral("Leider haben Sie dieses Spiel verloren. Möchten Sie ein neues beginnen?")};
+    case Question::FirstHint:
+      return {MessageType::Confirmation,
+              QCoreApplication::translate("Questions", "Mit einem Tipp kommt dieses Spiel nicht in die "
+                                                       "Highscoreliste. Soll wirklich ein Tipp angezeigt werden?")};
   }
   return {MessageType::Confirmation, QString()};
 }

@@ -70,10 +70,16 @@ void RoundController::Resume() { Run([this] { game_.Resume(); }); }
 void RoundController::Move(Direction direction) { Run([&] { game_.Move(direction); }); }
 void RoundController::Mark(Square square) { Run([&] { game_.Mark(square); }); }
 void RoundController::SetOptions(const Options& options) { Run([&] { game_.SetOptions(options); }); }
+// A hint the rules asked about was shown or declined; only one that found
+// nothing to frame says so.
 void RoundController::Hint() {
   if (!game_.controls().marks) return;
-  Run([this] { game_.ShowHint(); });
-  if (!game_.state().hint) ShowMessage(boxParent_, MessageType::Information, NothingProvenText());
+  bool asked = false;
+  Run([this, &asked] {
+    game_.ShowHint();
+    asked = game_.question() == Question::FirstHint;
+  });
+  if (!asked && !game_.state().hint) ShowMessage(boxParent_, MessageType::Information, NothingProvenText());
 }
 // From the frame loop: the lid it opened is kept with the next command or
 // the quit, never from a frame.

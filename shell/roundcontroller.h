@@ -58,7 +58,8 @@ class RoundController : public QObject {
   void Pause();
   void Resume();
   void Move(Direction direction);
-  // Frames a square the clues prove; says so when there is none.
+  // Frames a square the clues prove, after asking on the game's first
+  // hint; says so when there is none.
   void Hint();
   void Mark(Square square);
   // The options the menu chose, or a restored game's (Game::SetOptions).

@@ -1,6 +1,5 @@
 #include "shell/accessibility/accessibleboard.h"
 
-#include <QAccessibleTableInterface>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QWidget>
@@ -10,13 +9,16 @@
 namespace quadrilla::a11y {
 namespace {
 
-class BoardTable;
+class BoardPanel;
 
-// One square of the board: a table cell without an object of its own.
-class BoardCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// One square of the board: a cell without an object of its own. It belongs
+// to no table: a screen reader that moves into another row of a table reads
+// the whole row first (Orca does, by default), and the player wants the one
+// square the queen or the cursor went to. The names say where each cell is.
+class BoardCell : public QAccessibleInterface {
  public:
-  BoardCell(BoardTable* table, const BoardAccessibility* board, int index)
-      : table_(table), board_(board), index_(index) {}
+  BoardCell(BoardPanel* panel, const BoardAccessibility* board, int index)
+      : panel_(panel), board_(board), index_(index) {}
 
   bool isValid() const override { return true; }
   QObject* object() const override { return nullptr; }
@@ -43,34 +45,22 @@ class BoardCell : public QAccessibleInterface, public QAccessibleTableCellInterf
     st.invisible = !board_->field()->isVisible();
     return st;
   }
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
-  }
-
-  // QAccessibleTableCellInterface
-  bool isSelected() const override { return false; }
-  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-  int columnIndex() const override { return index_ % kBoardSize; }
-  int rowIndex() const override { return index_ / kBoardSize; }
-  int columnExtent() const override { return 1; }
-  int rowExtent() const override { return 1; }
-  QAccessibleInterface* table() const override;
 
  private:
   Square Place() const { return BoardAccessibility::SquareAt(index_); }
 
-  BoardTable* table_;
+  BoardPanel* panel_;
   const BoardAccessibility* board_;
   int index_;
 };
 
-// The play field's widget as an 8 x 8 table named "Spielfeld".
-class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
+// The play field's widget as a panel named "Spielfeld" of 64 cells, the
+// top row first.
+class BoardPanel : public QAccessibleWidget {
  public:
-  BoardTable(QWidget* field, const BoardAccessibility* board)
-      : QAccessibleWidget(field, QAccessible::Table), board_(board) {}
-  ~BoardTable() override {
+  BoardPanel(QWidget* field, const BoardAccessibility* board)
+      : QAccessibleWidget(field, QAccessible::Grouping), board_(board) {}
+  ~BoardPanel() override {
     for (QAccessible::Id id : cellIds_)
       if (id != 0) QAccessible::deleteAccessibleInterface(id);
   }
@@ -88,11 +78,11 @@ class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= kCells) return nullptr;
     QAccessible::Id& id = cellIds_[index];
-    if (id == 0) id = QAccessible::registerAccessibleInterface(new BoardCell(const_cast<BoardTable*>(this), board_, index));
+    if (id == 0) id = QAccessible::registerAccessibleInterface(new BoardCell(const_cast<BoardPanel*>(this), board_, index));
     return QAccessible::accessibleInterface(id);
   }
-  // The cell as a new object: a screen reader takes a cell's new name as
-  // news only from an object it has not yet spoken.
+  // The cell as a new object: a screen reader speaks the focus arriving on
+  // a cell only when it comes from another object.
   void RenewCell(int index) {
     if (cellIds_[index] != 0) QAccessible::deleteAccessibleInterface(cellIds_[index]);
     cellIds_[index] = 0;
@@ -112,35 +102,6 @@ class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
   QAccessibleInterface* focusChild() const override {
     return board_->BoardHasFocus() ? child(BoardAccessibility::IndexOf(board_->FocusedSquare())) : nullptr;
   }
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-  }
-
-  // QAccessibleTableInterface: a grid without headers, nothing selectable.
-  QAccessibleInterface* caption() const override { return nullptr; }
-  QAccessibleInterface* summary() const override { return nullptr; }
-  QAccessibleInterface* cellAt(int row, int column) const override {
-    if (row < 0 || column < 0 || row >= kBoardSize || column >= kBoardSize) return nullptr;
-    return child(row * kBoardSize + column);
-  }
-  int columnCount() const override { return kBoardSize; }
-  int rowCount() const override { return kBoardSize; }
-  int selectedCellCount() const override { return 0; }
-  int selectedColumnCount() const override { return 0; }
-  int selectedRowCount() const override { return 0; }
-  QString columnDescription(int) const override { return {}; }
-  QString rowDescription(int) const override { return {}; }
-  QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-  QList<int> selectedColumns() const override { return {}; }
-  QList<int> selectedRows() const override { return {}; }
-  bool isColumnSelected(int) const override { return false; }
-  bool isRowSelected(int) const override { return false; }
-  bool selectRow(int) override { return false; }
-  bool selectColumn(int) override { return false; }
-  bool unselectRow(int) override { return false; }
-  bool unselectColumn(int) override { return false; }
-  void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
   static constexpr int kCells = kBoardSize * kBoardSize;
@@ -148,8 +109,7 @@ class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
   mutable std::array<QAccessible::Id, kCells> cellIds_{};
 };
 
-QAccessibleInterface* BoardCell::parent() const { return table_; }
-QAccessibleInterface* BoardCell::table() const { return table_; }
+QAccessibleInterface* BoardCell::parent() const { return panel_; }
 
 }  // namespace
 
@@ -160,7 +120,7 @@ BoardAccessibility::BoardAccessibility(QWidget* field, CellNames names, HasFocus
 
 BoardAccessibility* BoardAccessibility::Install(QWidget* field, CellNames names, HasFocus hasFocus) {
   auto* board = new BoardAccessibility(field, std::move(names), std::move(hasFocus));
-  InstallFactory(field, [board](QWidget* widget) -> QAccessibleInterface* { return new BoardTable(widget, board); });
+  InstallFactory(field, [board](QWidget* widget) -> QAccessibleInterface* { return new BoardPanel(widget, board); });
   return board;
 }
 
@@ -172,9 +132,9 @@ bool BoardAccessibility::BoardHasFocus() const {
 
 void BoardAccessibility::Notify(int index, QAccessible::Event type) {
   if (!sink_ && !QAccessible::isActive()) return;  // nobody listens
-  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(field_);
-  if (!table) return;
-  QAccessibleEvent event(table->child(index), type);
+  QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(field_);
+  if (!panel) return;
+  QAccessibleEvent event(panel->child(index), type);
   if (sink_) {
     sink_(&event);
   } else {
@@ -182,32 +142,34 @@ void BoardAccessibility::Notify(int index, QAccessible::Event type) {
   }
 }
 
-void BoardAccessibility::Refresh(std::optional<Square> focusTo) {
+bool BoardAccessibility::Refresh(std::optional<Square> focusTo) {
   const Square target = focusTo.value_or(focused_);
-  const bool moving = target != focused_;
+  const bool focusMoves = target != focused_ && BoardHasFocus();
   focused_ = target;
-  bool targetRenamed = false;
+  bool renamedInPlace = false;
   for (int i = 0; i < kBoardSize * kBoardSize; ++i) {
     QString name = cellNames_(SquareAt(i));
     if (name == names_[i]) continue;
     names_[i] = std::move(name);
-    if (i == IndexOf(target)) {
-      targetRenamed = true;  // told below, with the focus
-    } else {
+    if (i != IndexOf(target)) {
       Notify(i, QAccessible::NameChanged);
-    }
+    } else if (!focusMoves) {
+      // A screen reader speaks no change of a cell's name, not even of the
+      // focused cell's (Orca does not); the caller decides whether to.
+      Notify(i, QAccessible::NameChanged);
+      renamedInPlace = true;
+    }  // else told below, once, as the focus arrives
   }
-  if (!BoardHasFocus()) {
-    if (targetRenamed) Notify(IndexOf(target), QAccessible::NameChanged);
-    return;
-  }
-  if (!moving && targetRenamed) {
-    // Orca speaks no name change of a table cell, even the focused one; it
-    // does speak a newly focused cell.
-    if (auto* table = dynamic_cast<BoardTable*>(QAccessible::queryAccessibleInterface(field_)))
-      table->RenewCell(IndexOf(target));
-  }
-  if (moving || targetRenamed) Notify(IndexOf(target), QAccessible::Focus);
+  if (focusMoves) Notify(IndexOf(target), QAccessible::Focus);
+  return renamedInPlace;
+}
+
+void BoardAccessibility::FocusAnew(Square square) {
+  focused_ = square;
+  if (!BoardHasFocus()) return;
+  if (auto* panel = dynamic_cast<BoardPanel*>(QAccessible::queryAccessibleInterface(field_)))
+    panel->RenewCell(IndexOf(square));
+  Notify(IndexOf(square), QAccessible::Focus);
 }
 
 void BoardAccessibility::Focus(Square square) {

@@ -1,7 +1,8 @@
-// The play field as a screen reader sees it: a table named "Spielfeld" of
-// 8 rows by 8 columns, the top row first, each cell named by the window
-// (see boardwords.h). The window installs it once and then only tells it
-// that the names may have changed, and which cell has the focus.
+// The play field as a screen reader sees it: a panel named "Spielfeld" of
+// 64 cells, row by row from the top left, each named by the window (see
+// boardwords.h), so that a screen reader speaks the one focused cell alone.
+// The window installs it once and then only tells it that the names may
+// have changed, and which cell has the focus.
 #pragma once
 
 #include <QAccessible>
@@ -26,7 +27,7 @@ class BoardAccessibility : public QObject {
   using HasFocus = std::function<bool()>;
   using EventSink = std::function<void(QAccessibleEvent*)>;
 
-  // Gives `field` its accessible table, named by `names`; owned by the
+  // Gives `field` its accessible board, named by `names`; owned by the
   // field. Install it before a screen reader first asks for the field.
   // The board counts as focused while `hasFocus` says so; by default while
   // the field or its window holds the keyboard focus (the window takes the
@@ -35,12 +36,18 @@ class BoardAccessibility : public QObject {
 
   // Reads every cell's name again; the screen reader hears of each that
   // changed. With `focusTo` the focus moves to that cell at the same time,
-  // so that its new name is spoken once, as the focus arrives.
-  void Refresh(std::optional<Square> focusTo = std::nullopt);
+  // so that its new name is spoken once, as the focus arrives. True when
+  // the cell that keeps the focus was renamed: a screen reader does not
+  // speak that by itself (FocusAnew does).
+  bool Refresh(std::optional<Square> focusTo = std::nullopt);
   // The cell the player is at (the queen's after a move, the mark cursor's
   // after I, J, K or L). While the board has the focus the screen reader is
   // told, and speaks the cell's name.
   void Focus(Square square);
+  // The focus arrives at the cell as if from elsewhere, even if it is
+  // there: the queen's cell when a round begins, which the screen reader
+  // speaks even where she already stands.
+  void FocusAnew(Square square);
 
   // Where the events go: to the screen reader (through Qt, while one
   // listens) unless a test catches them here.

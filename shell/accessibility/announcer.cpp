@@ -14,10 +14,12 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
   // One pixel in the corner: big enough to count as showing, too small and
   // too clear to be seen.
   setGeometry(0, 0, 1, 1);
+  hide();  // not shown with its window
   InstallFactory(this, [](QWidget* widget) { return new QAccessibleWidget(widget, QAccessible::Notification); });
 }
 
 void Announcer::Say(const QString& sentence) {
+  if (sentence.isEmpty()) return;
   setAccessibleName(sentence);  // the name's change goes out by itself
   // Shown anew, so that a screen reader presents the notification.
   hide();

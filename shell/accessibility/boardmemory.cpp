@@ -1,19 +1,18 @@
 #include "shell/accessibility/boardmemory.h"
 
 namespace quadrilla::a11y {
-namespace {
 
-// A new round deals again: its lids close and its counts start from zero.
 bool NewRoundBetween(const GameState& before, const GameState& after) {
   if (after.phase == Phase::Running && before.phase != Phase::Running && before.phase != Phase::Paused) return true;
   if (after.found < before.found) return true;
+  // Dealt again before anything was found: only a find or an explosion
+  // changes the figures of a round.
+  if (after.phase == Phase::Running && after.found == before.found && !(after.board == before.board)) return true;
   for (int col = 1; col <= kBoardSize; ++col)
     for (int row = 1; row <= kBoardSize; ++row)
       if (!before.closedLids(col, row) && after.closedLids(col, row)) return true;
   return false;
 }
-
-}  // namespace
 
 std::optional<Kind> KindOn(const Board& board, Square square) { return board(square); }
 

@@ -15,6 +15,10 @@ namespace quadrilla::a11y {
 // the board records its figures.
 std::optional<Kind> KindOn(const Board& board, Square square);
 
+// Whether a new round was dealt between two states: its lids close and its
+// counts start from zero.
+bool NewRoundBetween(const GameState& before, const GameState& after);
+
 class BoardMemory {
  public:
   // Takes in the change from `before` to `after`; call it after every

@@ -1,5 +1,6 @@
 #include "shell/accessibility/boardwords.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <array>
 
@@ -68,6 +69,38 @@ QString ExplosionSentence(const GameState& before, const GameState& after) {
   return QStringLiteral("Explosion auf %1, %2. Weiter mit W.").arg(SquareName(after.queen), cause);
 }
 
+// The square whose lid a mark opened: closed before and open now, and the
+// rules' verdict on it (a figure taken off the board, or none there).
+std::optional<Square> MarkedSquare(const GameState& before, const GameState& after, bool figure) {
+  for (int col = 1; col <= kBoardSize; ++col)
+    for (int row = 1; row <= kBoardSize; ++row) {
+      const Square square{col, row};
+      if (!before.closedLids(square) || after.closedLids(square)) continue;
+      const bool taken = KindOn(before.board, square) && !KindOn(after.board, square);
+      if (figure ? taken : !KindOn(before.board, square)) return square;
+    }
+  return std::nullopt;
+}
+
+// A judged mark with what it found and its points: a new error or a new
+// find in the same round (a new round only lowers the counts).
+std::optional<QString> MarkSentence(const GameState& before, const GameState& after) {
+  if (after.errors > before.errors) {
+    if (const auto square = MarkedSquare(before, after, /*figure=*/false))
+      return QCoreApplication::translate("ScreenReader", "%1: frei. Fehler %2, %3 Punkte abgezogen.")
+          .arg(SquareName(*square))
+          .arg(after.errors)
+          .arg(std::int64_t{before.score} - after.score);
+  }
+  if (after.found > before.found) {
+    if (const auto square = MarkedSquare(before, after, /*figure=*/true))
+      return QCoreApplication::translate("ScreenReader", "%1: %2 gefunden. %3 Punkte gutgeschrieben.")
+          .arg(SquareName(*square), KindName(*KindOn(before.board, *square)))
+          .arg(std::int64_t{after.score} - before.score);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 QString SquareName(Square square) {
@@ -107,7 +140,11 @@ QString CounterName(const GameState& state, Counter counter) {
          QString::number(value);
 }
 
-std::optional<QString> Announcement(const GameState& before, const GameState& after) {
+namespace {
+
+// What happened that a sighted player sees without looking for it, other
+// than a mark: a hint, a new phase, the clock running low.
+std::optional<QString> EventSentence(const GameState& before, const GameState& after) {
   if (after.hint && !(after.hint == before.hint))
     return SquareName(after.hint->square) + QStringLiteral(": ") + HintWords(*after.hint) + QLatin1Char('.');
   if (after.phase != before.phase) {
@@ -130,6 +167,15 @@ std::optional<QString> Announcement(const GameState& before, const GameState& af
     return QStringLiteral("Noch %1 Sekunden.").arg(after.secondsLeft);
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> Announcement(const GameState& before, const GameState& after) {
+  const std::optional<QString> mark = MarkSentence(before, after);
+  const std::optional<QString> event = EventSentence(before, after);
+  if (mark && event) return *mark + QLatin1Char(' ') + *event;
+  return mark ? mark : event;
 }
 
 }  // namespace quadrilla::a11y

@@ -33,6 +33,9 @@ QString CounterName(const GameState& state, Counter counter);
 
 // What happened between two states that a sighted player sees without
 // looking for it, as a sentence; none when nothing of the kind happened.
+// A mark is said with its result: "a1: frei. Fehler 1, 75 Punkte
+// abgezogen.", "c5: Turm gefunden. 915 Punkte gutgeschrieben.", followed
+// by what it led to ("Explosion auf …", "Runde gewonnen! …").
 std::optional<QString> Announcement(const GameState& before, const GameState& after);
 
 }  // namespace quadrilla::a11y

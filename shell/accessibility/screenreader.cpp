@@ -34,12 +34,20 @@ void ScreenReader::Follow(const GameState& state) {
   memory_.Follow(before, state);
   last_ = state;
   NameValues();
+  const std::optional<QString> sentence = Announcement(before, state);
   if (board_) {
-    board_->Refresh(state.queen != before.queen ? std::optional(state.queen) : std::nullopt);
+    const bool moved = state.queen != before.queen;
+    const bool renamedInPlace = board_->Refresh(moved ? std::optional(state.queen) : std::nullopt);
+    if (!moved && state.phase == Phase::Running && NewRoundBetween(before, state)) {
+      // A round begins with the queen's cell, where she stands already too.
+      board_->FocusAnew(state.queen);
+    } else if (renamedInPlace && !sentence) {
+      // What changed at the player's cell is said once: by the
+      // announcement (a mark, the pause) or else by the cell itself.
+      board_->FocusAnew(board_->FocusedSquare());
+    }
   }
-  if (announcer_) {
-    if (const auto sentence = Announcement(before, state)) announcer_->Say(*sentence);
-  }
+  if (announcer_ && sentence) announcer_->Say(*sentence);
 }
 
 void ScreenReader::FocusOn(Square square) {

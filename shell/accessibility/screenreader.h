@@ -1,7 +1,7 @@
 // Everything a screen reader is given, in one place for the window: the
-// board as a table, the counters and the threat column named with their
-// values, names for the buttons and pictures, and the announcements. The
-// window makes one at start-up and calls Follow after every command.
+// board as a panel of cells, the counters and the threat column named with
+// their values, names for the buttons and pictures, and the announcements.
+// The window makes one at start-up and calls Follow after every command.
 #pragma once
 
 #include <QString>

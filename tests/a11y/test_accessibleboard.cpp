@@ -1,8 +1,7 @@
-// The board as a screen reader's table and the announcer, read through Qt's
+// The board as a screen reader's panel of cells and the announcer, read through Qt's
 // accessibility interfaces as the AT-SPI bridge reads them, with the events
 // caught by an update handler.
 #include <QAccessible>
-#include <QAccessibleTableInterface>
 #include <QtTest>
 
 #include <map>
@@ -52,7 +51,7 @@ struct FieldRig {
     window.resize(400, 400);
   }
   static int IndexOf(Square s) { return BoardAccessibility::IndexOf(s); }
-  QAccessibleInterface* table() const { return QAccessible::queryAccessibleInterface(field); }
+  QAccessibleInterface* panel() const { return QAccessible::queryAccessibleInterface(field); }
 
   QWidget window;
   QWidget* field = nullptr;
@@ -79,57 +78,53 @@ class TestAccessibleBoard : public QObject {
   }
   void init() { Caught().clear(); }
 
-  void boardIsATableOfSixtyFourNamedCellsTopRowFirst();
+  void boardIsAPanelOfSixtyFourNamedCellsTopRowFirst();
   void onlyChangedNamesAreAnnounced();
   void focusFollowsTheSquareOnlyWhileTheBoardHasTheFocus();
   void otherWidgetsKeepTheirOwnInterfaces();
-  void announcerShowsEachSentenceAsANotification();
+  void announcerShowsEachSentenceAsANotificationAndNoEmptyOne();
 };
 
-void TestAccessibleBoard::boardIsATableOfSixtyFourNamedCellsTopRowFirst() {
+// No table: a screen reader that finds one reads the whole row whenever the
+// focus moves into another row (Orca does, by default).
+void TestAccessibleBoard::boardIsAPanelOfSixtyFourNamedCellsTopRowFirst() {
   FieldRig b;
   b.window.show();
-  QAccessibleInterface* table = b.table();
-  QVERIFY(table);
-  QCOMPARE(table->role(), QAccessible::Table);
-  QCOMPARE(table->text(QAccessible::Name), "Spielfeld");
-  QCOMPARE(table->childCount(), 64);
-  QAccessibleTableInterface* grid = table->tableInterface();
-  QVERIFY(grid);
-  QCOMPARE(grid->rowCount(), 8);
-  QCOMPARE(grid->columnCount(), 8);
-  QCOMPARE(grid->cellAt(0, 0)->text(QAccessible::Name), "a8: verdeckt");
-  QCOMPARE(grid->cellAt(0, 7)->text(QAccessible::Name), "h8: verdeckt");
-  QCOMPARE(grid->cellAt(7, 0)->text(QAccessible::Name), "a1: verdeckt");
-  QCOMPARE(grid->cellAt(7, 7)->text(QAccessible::Name), "h1: verdeckt");
-  QVERIFY(!grid->cellAt(8, 0));
+  QAccessibleInterface* panel = b.panel();
+  QVERIFY(panel);
+  QCOMPARE(panel->role(), QAccessible::Grouping);
+  QVERIFY(!panel->tableInterface());
+  QCOMPARE(panel->text(QAccessible::Name), "Spielfeld");
+  QCOMPARE(panel->childCount(), 64);
+  QCOMPARE(panel->child(0)->text(QAccessible::Name), "a8: verdeckt");
+  QCOMPARE(panel->child(7)->text(QAccessible::Name), "h8: verdeckt");
+  QCOMPARE(panel->child(56)->text(QAccessible::Name), "a1: verdeckt");
+  QCOMPARE(panel->child(63)->text(QAccessible::Name), "h1: verdeckt");
+  QVERIFY(!panel->child(64));
 
   QSet<QString> squares;
   for (int i = 0; i < 64; ++i) {
-    QAccessibleInterface* cell = table->child(i);
+    QAccessibleInterface* cell = panel->child(i);
     QVERIFY(cell);
     QCOMPARE(cell->role(), QAccessible::Cell);
-    QCOMPARE(cell->parent(), table);
-    QCOMPARE(table->indexOfChild(cell), i);
-    QAccessibleTableCellInterface* place = cell->tableCellInterface();
-    QVERIFY(place);
-    QCOMPARE(place->rowIndex() * 8 + place->columnIndex(), i);
-    QCOMPARE(grid->cellAt(place->rowIndex(), place->columnIndex()), cell);
-    QCOMPARE(place->table(), table);
+    QVERIFY(!cell->tableCellInterface());
+    QCOMPARE(cell->parent(), panel);
+    QCOMPARE(panel->indexOfChild(cell), i);
+    QCOMPARE(panel->child(i), cell);  // the same object when asked again
     squares << cell->text(QAccessible::Name).section(QLatin1Char(':'), 0, 0);
   }
   QCOMPARE(squares.size(), 64);
   // A cell lies where its square is drawn: h1 at the bottom right.
-  const QRect h1 = grid->cellAt(7, 7)->rect();
+  const QRect h1 = panel->child(63)->rect();
   QCOMPARE(h1.size(), QSize(45, 45));
   QCOMPARE(h1.topLeft(), b.field->mapToGlobal(QPoint(315, 315)));
-  QCOMPARE(table->childAt(h1.center().x(), h1.center().y()), grid->cellAt(7, 7));
+  QCOMPARE(panel->childAt(h1.center().x(), h1.center().y()), panel->child(63));
 }
 
 void TestAccessibleBoard::onlyChangedNamesAreAnnounced() {
   FieldRig b;
   b.window.show();
-  QAccessibleInterface* table = b.table();
+  QAccessibleInterface* panel = b.panel();
   b.board->Focus({1, 1});
   b.board->Refresh();
   QVERIFY(CaughtOf(QAccessible::NameChanged).empty());
@@ -142,48 +137,55 @@ void TestAccessibleBoard::onlyChangedNamesAreAnnounced() {
   QCOMPARE(changed[0].name, "g1: weiße Dame, nicht bedroht");
   QCOMPARE(changed[1].name, "h1: frei");
   QCOMPARE(changed[0].role, QAccessible::Cell);
-  QCOMPARE(table->tableInterface()->cellAt(7, 7)->text(QAccessible::Name), "h1: frei");
+  QCOMPARE(panel->child(63)->text(QAccessible::Name), "h1: frei");
+  QCOMPARE(CaughtOf(QAccessible::Focus).size(), std::size_t(1));  // the Focus above alone
 
-  // The focused cell changes its name (a mark): it is focused anew, as a
-  // new object, which a screen reader speaks; a name change it would not.
+  // The focus moves to a renamed cell: it is spoken once, as the focus
+  // arrives, under its new name.
+  Caught().clear();
+  b.words[FieldRig::IndexOf({6, 8})] = "weiße Dame, nicht bedroht";
+  b.board->Refresh(Square{6, 8});
+  QVERIFY(CaughtOf(QAccessible::NameChanged).empty());
+  auto focus = CaughtOf(QAccessible::Focus);
+  QCOMPARE(focus.size(), std::size_t(1));
+  QCOMPARE(focus[0].name, "f1: weiße Dame, nicht bedroht");
+
+  // The focused cell changes its name (a mark): the name changes, and the
+  // focus stays where it is; the mark's announcement speaks of it.
   b.board->Focus({3, 4});
-  QAccessibleInterface* before = table->tableInterface()->cellAt(3, 2);
-  const QAccessible::Id beforeId = QAccessible::uniqueId(before);
+  QAccessibleInterface* before = panel->child(8 * 3 + 2);
   Caught().clear();
   b.words[FieldRig::IndexOf({3, 4})] = "Turm gefunden";
   b.board->Refresh();
-  QVERIFY(CaughtOf(QAccessible::NameChanged).empty());
-  const auto focus = CaughtOf(QAccessible::Focus);
-  QCOMPARE(focus.size(), std::size_t(1));
-  QCOMPARE(focus[0].name, "c5: Turm gefunden");
-  QAccessibleInterface* after = table->tableInterface()->cellAt(3, 2);
-  QVERIFY(QAccessible::uniqueId(after) != beforeId);
-  QVERIFY(!QAccessible::accessibleInterface(beforeId));
-  QCOMPARE(table->indexOfChild(after), 8 * 3 + 2);
-  QVERIFY(after->state().focused);
+  QVERIFY(CaughtOf(QAccessible::Focus).empty());
+  const auto renamed = CaughtOf(QAccessible::NameChanged);
+  QCOMPARE(renamed.size(), std::size_t(1));
+  QCOMPARE(renamed[0].name, "c5: Turm gefunden");
+  QCOMPARE(panel->child(8 * 3 + 2), before);
+  QVERIFY(before->state().focused);
 }
 
 void TestAccessibleBoard::focusFollowsTheSquareOnlyWhileTheBoardHasTheFocus() {
   FieldRig b;
   b.window.show();
-  QAccessibleInterface* table = b.table();
-  QAccessibleTableInterface* grid = table->tableInterface();
+  QAccessibleInterface* panel = b.panel();
+  auto cell = [panel](int row, int col) { return panel->child(row * 8 + col); };
 
   b.board->Focus({7, 8});
   auto focus = CaughtOf(QAccessible::Focus);
   QCOMPARE(focus.size(), std::size_t(1));
   QCOMPARE(focus[0].name, "g1: verdeckt");
-  QVERIFY(grid->cellAt(7, 6)->state().focused);
-  QVERIFY(!grid->cellAt(7, 7)->state().focused);
-  QCOMPARE(table->focusChild(), grid->cellAt(7, 6));
+  QVERIFY(cell(7, 6)->state().focused);
+  QVERIFY(!cell(7, 7)->state().focused);
+  QCOMPARE(panel->focusChild(), cell(7, 6));
 
   // Elsewhere (a menu, a dialog): the square is kept, nothing is said.
   b.focused = false;
   Caught().clear();
   b.board->Focus({1, 1});
   QVERIFY(CaughtOf(QAccessible::Focus).empty());
-  QVERIFY(!grid->cellAt(0, 0)->state().focused);
-  QVERIFY(!table->focusChild());
+  QVERIFY(!cell(0, 0)->state().focused);
+  QVERIFY(!panel->focusChild());
   QCOMPARE(b.board->FocusedSquare(), (Square{1, 1}));
 }
 
@@ -194,7 +196,7 @@ void TestAccessibleBoard::otherWidgetsKeepTheirOwnInterfaces() {
   QWidget* other = new QWidget(&window);
   BoardAccessibility* board = BoardAccessibility::Install(field, [](Square s) { return SquareName(s); });
   QCOMPARE(QAccessible::queryAccessibleInterface(other)->role(), QAccessible::Client);
-  QCOMPARE(QAccessible::queryAccessibleInterface(field)->role(), QAccessible::Table);
+  QCOMPARE(QAccessible::queryAccessibleInterface(field)->role(), QAccessible::Grouping);
   window.setFocusPolicy(Qt::StrongFocus);
   window.show();
   window.activateWindow();
@@ -206,7 +208,7 @@ void TestAccessibleBoard::otherWidgetsKeepTheirOwnInterfaces() {
   QTRY_VERIFY(!board->BoardHasFocus());
 }
 
-void TestAccessibleBoard::announcerShowsEachSentenceAsANotification() {
+void TestAccessibleBoard::announcerShowsEachSentenceAsANotificationAndNoEmptyOne() {
   QWidget window;
   auto* announcer = new Announcer(&window);
   window.resize(200, 200);
@@ -224,6 +226,11 @@ void TestAccessibleBoard::announcerShowsEachSentenceAsANotification() {
   } counter;
   counter.shows = &shows;
   announcer->installEventFilter(&counter);
+  // Nothing to say yet: a notification showing now would be spoken empty.
+  QVERIFY(!announcer->isVisible());
+  announcer->Say(QString());
+  QCOMPARE(shows, 0);
+  QVERIFY(!announcer->isVisible());
   for (const QString& sentence : {QStringLiteral("Runde gewonnen! Weiter mit W."), QStringLiteral("Noch 20 Sekunden.")}) {
     const int before = shows;
     announcer->Say(sentence);

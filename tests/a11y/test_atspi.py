@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 """Walks the running program's accessibility tree as a screen reader does
 (pyatspi over AT-SPI) and plays a short game with the keyboard: the board as
-a table of 64 named cells, the queen's cell with her clue, the focus after
-the arrow and cursor keys, a mark renaming its cell, the counters and the
-threat column named with their values, every button named, the
-announcements, and the name question's labelled field at the game's end.
+a panel of 64 named cells (no table), the queen's cell with her clue, the
+focus after the arrow and cursor keys, a mark renaming its cell and
+announced with its result, the counters and the threat column named with
+their values, every button named, the announcements, and the name
+question's labelled field at the game's end.
 
 Run by run_atspi.sh, inside a D-Bus session with the accessibility bus and
 the program started with its bridge on.
 """
+import json
 import os
 import re
 import struct
@@ -114,12 +116,11 @@ def application():
 # --- the board --------------------------------------------------------------
 
 class Board:
-    def __init__(self, table):
-        self.table = table
-        self.grid = table.queryTable()
+    def __init__(self, field):
+        self.field = field
 
-    def cell(self, row, col):
-        return self.grid.getAccessibleAt(row, col)
+    def cell(self, row, col):  # row 0 at the top
+        return self.field.getChildAtIndex(row * 8 + col)
 
     def at(self, square):  # "g1"
         col = ord(square[0]) - ord("a")
@@ -174,15 +175,28 @@ def start_game(require_board=True):
           find(main, role="menu item", name="Neu") is not None, "no menu Spiel / item Neu")
     press(find(main, role="menu item", name="Neu"))
     time.sleep(0.5)
-    table = wait_for(lambda: find(main, role="table", name="Spielfeld"), 5)
-    if table is None or table.childCount != 64:
+    field = wait_for(lambda: find(main, name="Spielfeld"), 5)
+    if field is None or field.childCount != 64:
         return app, main, None
-    board = Board(table)
+    board = Board(field)
     wait_for(lambda: board.at("h1").name.startswith("h1: weiße Dame"), 10)
     return app, main, board
 
 
 FIGURE = re.compile(r"^([a-h][1-8]): (Bauer|Läufer|Springer|Turm|Dame|König)$")
+
+
+def walk_to_explosion(board):
+    """Walks the queen up the board until she explodes."""
+    for _ in range(80):
+        queen = board.queen() or ""
+        if queen.endswith(": Explosion"):
+            return
+        key("Up")
+        if board.queen() == queen:  # the top edge
+            key("Left")
+            if board.queen() == queen:
+                key("Right")
 
 
 def play_to_game_over(app, board, figures_file=None):
@@ -191,15 +205,7 @@ def play_to_game_over(app, board, figures_file=None):
     figures_file. The announcements of the explosions are returned."""
     exploded = []
     for life in range(6):
-        for _ in range(80):
-            queen = board.queen() or ""
-            if queen.endswith(": Explosion"):
-                break
-            key("Up")
-            if board.queen() == queen:  # the top edge
-                key("Left")
-                if board.queen() == queen:
-                    key("Right")
+        walk_to_explosion(board)
         exploded.append(wait_for(lambda: (announcement(app) or "").startswith("Explosion auf "), 3) and announcement(app))
         if life == 0 and figures_file:
             with open(figures_file, "w") as f:
@@ -211,10 +217,12 @@ def play_to_game_over(app, board, figures_file=None):
 
 
 def answer(app, button):
-    found = wait_for(lambda: find(app, role="push button", name=button), 5)
-    if found:
-        press(found)
-    return found
+    """Presses the button of the box that asks. The box answered before may
+    still be closing, its button found and gone when pressed: then again."""
+    def pressed():
+        found = find(app, role="push button", name=button)
+        return found is not None and press(found) is not None and found
+    return wait_for(pressed, 5)
 
 
 def run():
@@ -230,12 +238,17 @@ def run():
     check("pictures named", find(main, name="Quadrilla") is not None and find(main, name="Pause") is not None,
           "no logo 'Quadrilla' or pause picture 'Pause'")
 
-    if not check("board table", board is not None, "no table named Spielfeld with 64 cells"):
+    if not check("board", board is not None, "no board named Spielfeld with 64 cells"):
         return
     names = board.names()
     squares = sorted(n.split(":")[0] for n in names)
-    check("board table", squares == sorted(f"{c}{r}" for c in "abcdefgh" for r in range(1, 9))
+    check("board of named cells", squares == sorted(f"{c}{r}" for c in "abcdefgh" for r in range(1, 9))
           and names[0].startswith("a8: ") and names[63].startswith("h1: weiße Dame"), f"cells {names[:3]} ... {names[63]}")
+    # No table: in one, a screen reader reads the whole row whenever the
+    # focus moves into another row.
+    roles = {board.cell(r, c).getRoleName() for r in range(8) for c in range(8)}
+    check("board no table", board.field.getRoleName() == "panel" and "Table" not in pyatspi.listInterfaces(board.field)
+          and roles == {"table cell"}, f"board '{board.field.getRoleName()}', cells {roles}")
 
     # The queen moves left: her new cell and the one she left.
     key("Left")
@@ -266,6 +279,8 @@ def run():
     renamed = wait_for(lambda: board.at("f1").name != before, 3)
     check("mark renames its cell", renamed and board.at("f1").name in ("f1: frei",) and before == "f1: verdeckt",
           f"'{before}' -> '{board.at('f1').name}'")
+    said = wait_for(lambda: announcement(app) == "f1: frei. Fehler 1, 75 Punkte abgezogen.", 3)
+    check("mark announced with its result", said, f"announcement '{announcement(app)}'")
 
     values = wait_for(lambda: (lambda v: v if v.get("Fehler") == 1 else None)(counters(app)), 3) or counters(app)
     check("counters named", set(values) == {"Zeit", "Gefunden", "Fehler", "Punkte", "Leben"} and
@@ -326,6 +341,22 @@ def run_name_question(figures_file):
         answer(app, "Nein")  # no new game
 
 
+def learn_deal(path):
+    """The first round's deal as the explosion shows it: the figures'
+    squares and kinds, and the square where the queen exploded (a figure
+    lay there too), written to path as JSON for orca_play.py."""
+    app, main, board = start_game()
+    if not check("board", board is not None, "no board named Spielfeld with 64 cells"):
+        return
+    walk_to_explosion(board)
+    names = board.names()
+    explosion = [n.split(":")[0] for n in names if n.endswith(": Explosion")]
+    figures = {m.group(1): m.group(2) for m in map(FIGURE.match, names) if m}
+    if check("deal shown by the explosion", explosion and figures, f"cells {names}"):
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump({"figures": figures, "explosion": explosion[0]}, f)
+
+
 if __name__ == "__main__":
     if len(sys.argv) > 2 and sys.argv[1] == "--write-highscores":
         write_highscores(sys.argv[2])
@@ -339,7 +370,9 @@ if __name__ == "__main__":
         for obj in walk(app):
             print(obj.getRoleName(), repr(obj.name))
         sys.exit(0)
-    if "--name-question" in sys.argv:
+    if "--learn-deal" in sys.argv:
+        learn_deal(sys.argv[sys.argv.index("--learn-deal") + 1])
+    elif "--name-question" in sys.argv:
         run_name_question(os.environ["A11Y_FIGURES"])
     else:
         run()

@@ -2,6 +2,8 @@
 // clue, the threat column, the counters and the announcements.
 #include <QtTest>
 
+#include <algorithm>
+
 #include "board_game.h"
 
 using namespace quadrilla;
@@ -45,6 +47,7 @@ class TestBoardWords : public QObject {
   void announcements_data();
   void announcements();
   void explosionSaysWhy();
+  void marksAreSaidWithTheirResult();
 };
 
 void TestBoardWords::squaresAreNamedFromThePlayersSide_data() {
@@ -227,7 +230,9 @@ void TestBoardWords::explosionSaysWhy() {
     for (int col = 1; col <= 4; ++col) g.Mark({col, 5});
     const GameState before = g.state();
     g.Mark({5, 5});
-    QCOMPARE(Announcement(before, g.state()).value_or(QString()), "Explosion auf h1, fünf Fehler. Weiter mit W.");
+    // The fifth wrong mark is said first, then what it led to.
+    QCOMPARE(Announcement(before, g.state()).value_or(QString()),
+             "e4: frei. Fehler 5, 75 Punkte abgezogen. Explosion auf h1, fünf Fehler. Weiter mit W.");
   }
   {
     BoardGame g;
@@ -240,6 +245,33 @@ void TestBoardWords::explosionSaysWhy() {
     QCOMPARE(Announcement(before, g.state()).value_or(QString()),
              "Explosion auf h1, die Zeit ist abgelaufen. Weiter mit W.");
   }
+}
+
+// A wrong mark costs 75 points; a right one with the full clock of 300
+// seconds and one set gains 3 points a second; the last find wins the round
+// and its bonus of 1000.
+void TestBoardWords::marksAreSaidWithTheirResult() {
+  BoardGame g;
+  const auto markSays = [&g](Square square) {
+    const GameState before = g.state();
+    g.Mark(square);
+    return Announcement(before, g.state()).value_or(QString());
+  };
+  QCOMPARE(markSays({4, 5}), "d4: frei. Fehler 1, 75 Punkte abgezogen.");
+  QCOMPARE(markSays({4, 5}), "");  // opened already: nothing is judged
+  QCOMPARE(markSays({4, 2}), "d7: Springer gefunden. 900 Punkte gutgeschrieben.");
+  QCOMPARE(markSays({5, 6}), "e3: frei. Fehler 2, 75 Punkte abgezogen.");
+  // Moving does not mark: the queen's step onto a free square is no news.
+  const GameState before = g.state();
+  g.Move(Direction::Left);
+  QCOMPARE(Announcement(before, g.state()).value_or(QString()), "");
+
+  std::vector<Square> figures = quadrilla::testing::TopRowsDeal();
+  figures.erase(std::find(figures.begin(), figures.end(), Square{4, 2}));
+  const Square last = figures.back();
+  figures.pop_back();
+  for (Square square : figures) g.Mark(square);
+  QCOMPARE(markSays(last), "h7: König gefunden. 1900 Punkte gutgeschrieben. Runde gewonnen! Weiter mit W.");
 }
 
 QTEST_GUILESS_MAIN(TestBoardWords)

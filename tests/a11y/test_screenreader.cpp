@@ -70,6 +70,7 @@ class TestScreenReader : public QObject {
   void countersAndThreatsCarryTheirValues();
   void focusGoesWithTheQueenAndTheCursor();
   void eventsAreAnnounced();
+  void aNewRoundSpeaksTheQueensCell();
 };
 
 void TestScreenReader::everyControlIsNamed() {
@@ -106,8 +107,9 @@ void TestScreenReader::countersAndThreatsCarryTheirValues() {
 void TestScreenReader::focusGoesWithTheQueenAndTheCursor() {
   Played p;
   p.Run([&] { p.game.Move(Direction::Left); });
+  // The queen's new cell is told once, as the focus arrives.
   QCOMPARE(p.focused, QStringList{"g1: weiße Dame, bedroht von Läufer und Dame"});
-  QVERIFY(p.renamed.contains("h1: frei"));
+  QCOMPARE(p.renamed, QStringList{"h1: frei"});
 
   // The mark cursor walks, and a mark renames the cell under it.
   p.focused.clear();
@@ -115,9 +117,11 @@ void TestScreenReader::focusGoesWithTheQueenAndTheCursor() {
   p.reader.FocusOn({7, 7});
   QCOMPARE(p.focused, QStringList{"g2: verdeckt"});
   p.Run([&] { p.game.Mark({7, 7}); });
-  // The cell is focused anew under its new name: that is what Orca speaks.
-  QCOMPARE(p.focused, (QStringList{"g2: verdeckt", "g2: frei"}));
-  QVERIFY(p.renamed.isEmpty());
+  // The focus stays: the cell is renamed, and the announcement says the
+  // mark with its result, once.
+  QCOMPARE(p.focused, QStringList{"g2: verdeckt"});
+  QCOMPARE(p.renamed, QStringList{"g2: frei"});
+  QCOMPARE(p.reader.announcer()->LastSentence(), "g2: frei. Fehler 1, 75 Punkte abgezogen.");
 
   // An arrow that meets the edge: the window sends the focus back itself.
   p.focused.clear();
@@ -139,6 +143,35 @@ void TestScreenReader::eventsAreAnnounced() {
   p.Run([&] { p.game.Move(Direction::Up, 7); });
   QCOMPARE(announcer->LastSentence(), "Explosion auf h7, dort lag ein König. Weiter mit W.");
   QCOMPARE(p.Cell({8, 2}), "h7: Explosion");
+}
+
+// The queen stands on her start square when a new game begins there: her
+// cell is spoken all the same, as the round's first words, whether the new
+// deal changes her clue or not; a pause is no new round.
+void TestScreenReader::aNewRoundSpeaksTheQueensCell() {
+  Played p;
+  Game& game = p.game.rig.game;
+  const auto newGame = [&](std::vector<Square> deal) {
+    p.game.random.refill = [deal] { return quadrilla::testing::DealDraws(deal); };
+    game.NewGame(p.game.rig.now);
+    if (game.question()) game.Answer(true, p.game.rig.now);
+  };
+  // One pawn moved from h8 to h6: the queen's clue stays the bishop's.
+  std::vector<Square> sameClue = quadrilla::testing::TopRowsDeal();
+  sameClue[7] = {8, 3};
+  p.Run([&] { newGame(sameClue); });
+  QCOMPARE(p.focused, QStringList{"h1: weiße Dame, bedroht von Läufer"});
+  p.focused.clear();
+  // The pawns on the top row, the other figures on the third.
+  std::vector<Square> noThreat;
+  for (int row : {1, 3})
+    for (int col = 1; col <= 8; ++col) noThreat.push_back({col, row});
+  p.Run([&] { newGame(noThreat); });
+  QCOMPARE(p.focused, QStringList{"h1: weiße Dame, nicht bedroht"});
+  p.focused.clear();
+  p.Run([&] { game.Pause(); });
+  p.Run([&] { game.Resume(); });
+  QVERIFY(p.focused.isEmpty());
 }
 
 QTEST_MAIN(TestScreenReader)

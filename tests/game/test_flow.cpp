@@ -394,6 +394,69 @@ TEST_F(Flows, AWaitingQuestionHoldsBackTheCommandsThatWouldAsk) {
   EXPECT_EQ(s.lives, 5);
 }
 
+// A hint takes the game off the high-score list: while the game is on it,
+// a hint to show asks first. No changes nothing, and the next hint asks
+// again; Yes shows it, and the game asks no more. Each new game is on the
+// list again.
+TEST_F(Flows, TheFirstHintOfAGameAsksFirst) {
+  constexpr Question kHint = Question::FirstHint;
+  StartGame();
+  const GameState before = s;
+  game.ShowHint();
+  EXPECT_EQ(game.question(), kHint);
+  EXPECT_EQ(s, before) << "nothing shown before the answer";
+  game.ShowHint();  // the question waits alone
+  Answer(kHint, false);
+  EXPECT_EQ(s, before) << "No changes nothing";
+  EXPECT_EQ(game.question(), std::nullopt);
+
+  game.ShowHint();
+  Answer(kHint, true);
+  ASSERT_TRUE(s.hint.has_value());
+  EXPECT_TRUE(s.hintUsed);
+  game.Move(Direction::Left);
+  game.ShowHint();
+  EXPECT_EQ(game.question(), std::nullopt) << "the game is off the list already";
+  EXPECT_TRUE(s.hint.has_value());
+
+  game.NewGame(rig.now);
+  Answer(kAbandon, true);
+  game.ShowHint();
+  Answer(kHint, true);
+  EXPECT_TRUE(s.hintUsed);
+  LoseFiveLives();
+  ExplodeByStep();
+  Continue();
+  Answer(kLost, true);
+  ExpectFlow(Phase::Running);
+  game.ShowHint();
+  EXPECT_EQ(game.question(), kHint) << "the game after a lost one asks again";
+}
+
+// The round may run out while the question waits: Yes then shows nothing,
+// and the game stays on the list.
+TEST_F(Flows, TheClockRunsOutWhileTheFirstHintQuestionWaits) {
+  StartGame();
+  RunClockTo(1);
+  game.ShowHint();
+  Tick(1000);
+  ExpectFlow(Phase::Exploded);
+  Answer(Question::FirstHint, true);
+  EXPECT_FALSE(s.hint.has_value());
+  EXPECT_FALSE(s.hintUsed);
+}
+
+// A hint that finds no proven square would not take the game off the
+// list: it asks nothing.
+TEST_F(Flows, AHintThatFindsNothingAsksNothing) {
+  game.SetOptions(WithOption(s.options, &Options::protectedArea, false));
+  StartGameWith(CornerDeal());
+  game.ShowHint();
+  EXPECT_EQ(game.question(), std::nullopt);
+  EXPECT_FALSE(s.hint.has_value());
+  EXPECT_FALSE(s.hintUsed);
+}
+
 TEST_F(Flows, PauseShowsThePausePictureAndResumeRestoresTheBoard) {
   StartGame();
   game.Move(Direction::Left);

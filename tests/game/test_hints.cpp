@@ -4,6 +4,10 @@
 // the game; with "no guessing" every round dealt is one the clues solve.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "fakes/board_text.h"
 #include "fakes/game_rig.h"
 #include "deduction/fairdeal.h"
 #include "game/random.h"
@@ -18,6 +22,7 @@ TEST_F(Hints, AHintIsShownUntilTheNextMoveAndMarksTheGame) {
   StartGame();
   EXPECT_FALSE(s.hintUsed);
   game.ShowHint();
+  Answer(Question::FirstHint, true);
   ASSERT_TRUE(s.hint.has_value()) << "the protected row beside the queen is proven empty";
   EXPECT_TRUE(s.hintUsed);
   EXPECT_EQ(s.board(s.hint->square).has_value(), s.hint->figure);
@@ -47,6 +52,7 @@ TEST_F(Hints, TheLastLifeLostTakesTheFrameWithIt) {
     Answer(Question::NewPuzzle, true);
   }
   game.ShowHint();
+  Answer(Question::FirstHint, true);
   ASSERT_TRUE(s.hint.has_value());
   game.NewPuzzle();
   Answer(Question::NewPuzzle, true);
@@ -103,6 +109,7 @@ TEST(HintsInPlay, EveryFramedSquareIsRightAboutTheDeal) {
     }
     for (int step = 0; step < 60 && game.state().phase == Phase::Running; ++step) {
       game.ShowHint();
+      if (game.question()) game.Answer(true, rig.now);  // the game's first hint
       const GameState& s = game.state();
       if (s.hint) {
         ++hintsShown;
@@ -155,6 +162,54 @@ TEST(NoGuessing, EveryRoundDealtIsSolvableAndTheSeedRepeatsIt) {
         }
       }
     }
+  }
+}
+
+// The board as text, row 1 (the top) first, one letter per figure.
+std::vector<std::string> BoardRows(const Board& board) {
+  std::vector<std::string> rows;
+  for (int row = 1; row <= kBoardSize; ++row) {
+    std::string line;
+    for (int col = 1; col <= kBoardSize; ++col) line += FigureLetter(board(col, row));
+    rows.push_back(line);
+  }
+  return rows;
+}
+
+// `quadrilla --seed 1` with "Ohne Raten" on deals exactly these first
+// rounds: a change in the solver, the no-guess player or the deal's draws
+// that changes the series shows here first.
+TEST(NoGuessing, SeedOneDealsTheSameFirstRoundAsEver) {
+  const std::vector<std::string> oneSet = {
+      ".PN...R.",  //
+      ".B......",  //
+      "PP......",  //
+      "..K.....",  //
+      ".PP...R.",  //
+      "P..NB...",  //
+      "P.P....Q",  //
+      "........",  //
+  };
+  const std::vector<std::string> twoSets = {
+      ".PN...RP",  //
+      ".B..P.PK",  //
+      "PPQ...NN",  //
+      "..KP...P",  //
+      ".PP..PRB",  //
+      "P.RNBP..",  //
+      "P.P.RPBQ",  //
+      "........",  //
+  };
+  for (const FigureSets sets : {FigureSets::One, FigureSets::Two}) {
+    SeededRandom seedOne(1);
+    GameRig rig(seedOne);
+    Options options = rig.game.state().options;
+    options.noGuessing = true;
+    options.sets = sets;
+    rig.game.SetOptions(options);
+    rig.game.NewGame(rig.now);
+    EXPECT_EQ(BoardRows(rig.game.state().board), sets == FigureSets::One ? oneSet : twoSets)
+        << "sets " << SetCount(sets);
   }
 }
 

@@ -75,6 +75,10 @@ Monkey::Monkey(std::uint64_t seed, const QString& highscorePath)
     UnderBox(box);
     ++boxesByTitle_[box->windowTitle()];
     if (BoxText(box) == NothingProvenText()) ++nothingProvenBoxes_;
+    if (BoxText(box) == BoxFor(Question::FirstHint).text) {
+      ++firstHintBoxes_;
+      if (window_->game().state().hintUsed) boxProblems_ << "a game that showed a hint asks again before one";
+    }
     return BoxScript::AnyButton([this](int n) { return Below(n); }, [this] { return RandomName(); })(box, seen);
   });
 }
@@ -92,7 +96,12 @@ void Monkey::Start() {
   // After the window's own handler: the hint is framed, or its box answered.
   QObject::connect(window_->findChild<QAction*>("hintAction"), &QAction::triggered, window_.get(), [this] {
     ++hintsAsked_;
-    if (window_->game().state().hint) ++hintsFramed_;
+    if (window_->game().state().hint) {
+      ++hintsFramed_;
+    } else if (firstHintBoxes_ > firstHintBoxesCounted_) {
+      ++hintsAskedAbout_;
+    }
+    firstHintBoxesCounted_ = firstHintBoxes_;
   });
   QObject::connect(window_->findChild<QAction*>("noGuessingAction"), &QAction::triggered, window_.get(),
                    [this] { ++noGuessingChosen_; });
@@ -146,10 +155,11 @@ QStringList Monkey::Step() {
   fullScreenEvents_ += window_->FullScreen() ? 1 : 0;
   const bool inGame = s.phase != Phase::NoGame && s.phase != Phase::GameOver;
   noGuessingGameEvents_ += inGame && s.options.noGuessing ? 1 : 0;
-  // A hint that frames nothing says so in its box, and only such a hint does.
-  if (hintsAsked_ - hintsFramed_ != nothingProvenBoxes_)
-    boxProblems_ << QString("%1 hints framed nothing, and %2 boxes said that nothing is proven")
-                        .arg(hintsAsked_ - hintsFramed_)
+  // A hint that frames nothing, unless its question was declined or the
+  // round ran out under it, says so in its box, and only such a hint does.
+  if (hintsAsked_ - hintsFramed_ - hintsAskedAbout_ != nothingProvenBoxes_)
+    boxProblems_ << QString("%1 hints framed nothing unasked, and %2 boxes said that nothing is proven")
+                        .arg(hintsAsked_ - hintsFramed_ - hintsAskedAbout_)
                         .arg(nothingProvenBoxes_);
   Remember(QString("#%1 %2: %3").arg(events_).arg(kEventKinds[static_cast<int>(kind)].name, what));
   QStringList problems = boxProblems_ + boxes_.failures;
@@ -352,11 +362,13 @@ QString Monkey::Summary(double seconds) const {
                .arg(boxes.join(", "))
                .arg(clockUnderBox_)
                .arg(restarts_);
-  lines << QString("hints asked: %1 (%2 framed a square, %3 found none proven); Ohne Raten chosen: %4; "
-                   "events in games dealt without guessing: %5")
+  lines << QString("hints asked: %1 (%2 framed a square, %3 found none proven, %4 asked about and framed none; "
+                   "%5 first-hint questions); Ohne Raten chosen: %6; events in games dealt without guessing: %7")
                .arg(hintsAsked_)
                .arg(hintsFramed_)
-               .arg(hintsAsked_ - hintsFramed_)
+               .arg(nothingProvenBoxes_)
+               .arg(hintsAskedAbout_)
+               .arg(firstHintBoxes_)
                .arg(noGuessingChosen_)
                .arg(noGuessingGameEvents_);
   return lines.join('\n');

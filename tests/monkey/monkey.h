@@ -133,6 +133,9 @@ class Monkey {
   long hintsAsked_ = 0;  // H or the menu, while the hint was on offer
   long hintsFramed_ = 0;
   long nothingProvenBoxes_ = 0;    // "Kein Feld ist bewiesen"
+  long firstHintBoxes_ = 0;        // the question before a game's first hint
+  long firstHintBoxesCounted_ = 0; // of them, those a hint command already counted
+  long hintsAskedAbout_ = 0;       // hints that asked first and framed nothing (No, or the round ran out)
   long noGuessingChosen_ = 0;      // "Ohne Raten" in the menu, whatever the question's answer
   long noGuessingGameEvents_ = 0;  // events that ended in a game with "Ohne Raten" on
   std::deque<QString> history_;

@@ -123,7 +123,9 @@ class TestMirrorCheck : public QObject {
       Child<PlayField>(w, "playField")->ShowHint(Square{1, 1}, false);
     }) << "hint frame: shows step 1,1, state says none";
     QTest::newRow("hint colour") << Tamper([](MainWindow& w) {
-      // Beside the queen the protected row is proven empty: H frames a step.
+      // Beside the queen the protected row is proven empty: H frames a step,
+      // once the game's first hint is agreed to.
+      BoxScript boxes({BoxScript::Answer("&Ja")});
       Child<QAction>(w, "hintAction")->trigger();
       const std::optional<ShownHint> hint = w.game().state().hint;
       if (!hint) qFatal("H framed nothing");

@@ -1,7 +1,7 @@
 // The hint in the window: H or "Tipp" frames a square the clues prove and
-// names it for a screen reader; a lost game that showed a hint is not
-// offered to the high-score list, and its question says so; "Ohne Raten"
-// is an option like the others.
+// names it for a screen reader; the first hint of a game asks first, since
+// a lost game that showed a hint is not offered to the high-score list (and
+// its question says so); "Ohne Raten" is an option like the others.
 #include <QAccessible>
 #include <QFile>
 
@@ -13,6 +13,22 @@ using namespace quadrilla::testing;
 
 namespace {
 
+const QString kFirstHint =
+    "Bestätigung|Mit einem Tipp kommt dieses Spiel nicht in die Highscoreliste. Soll wirklich ein Tipp angezeigt "
+    "werden?";
+const QString kNothingProven = "Information|Kein Feld ist bewiesen: jetzt hilft nur Raten.";
+
+// One set packed into the board's top-left corner, walled in so that it
+// threatens nothing near the queen's start: with the protected row open,
+// no covered square is proven at the start.
+const std::vector<Square> kCornerDeal = {
+    {2, 1}, {3, 1}, {4, 1}, {1, 2}, {1, 3}, {4, 2}, {4, 3}, {3, 4},  // pawns
+    {1, 1}, {2, 3},                                                  // bishops
+    {1, 4}, {2, 4},                                                  // knights
+    {2, 2}, {3, 3},                                                  // rooks
+    {3, 2},                                                          // queen
+    {4, 4}};                                                         // king
+
 const QString kGameLostAfterHint =
     "Information|Leider haben Sie dieses Spiel verloren. Da Sie einen Tipp genutzt haben, kommt es nicht in "
     "die Highscoreliste. Möchten Sie ein neues beginnen?";
@@ -20,8 +36,8 @@ const QString kGameLostAfterHint =
 // The accessible name of the board's cell on `square`.
 QString CellNameOn(MainWindow& w, Square square) {
   QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&Field(w));
-  if (!board || !board->tableInterface()) return {};
-  QAccessibleInterface* cell = board->tableInterface()->cellAt(square.row - 1, square.col - 1);
+  // The cells row by row from the top left.
+  QAccessibleInterface* cell = board ? board->child((square.row - 1) * kBoardSize + (square.col - 1)) : nullptr;
   return cell ? cell->text(QAccessible::Name) : QString();
 }
 
@@ -43,7 +59,7 @@ class TestHint : public QObject {
     QVERIFY2(!Action(w, "hintAction").isEnabled(), "no game yet");
     StartGame(w);
     QVERIFY(Action(w, "hintAction").isEnabled());
-    BoxScript boxes({});
+    BoxScript boxes({BoxScript::Answer("&Ja")});  // the game's first hint
     Key(w, Qt::Key_H);
     QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
     const GameState& s = w.game().state();
@@ -57,10 +73,71 @@ class TestHint : public QObject {
     QCOMPARE(FieldOf(w).HintSquare(), std::nullopt);
   }
 
+  // The first hint of a game asks whether to give up the high-score list
+  // for it. No shows none and changes nothing, not even the question: the
+  // next hint asks again. Yes shows it, and the game asks no more; a new
+  // game asks again.
+  void theFirstHintOfAGameAsksFirst() {
+    MainWindow& w = fx_.Started();
+    StartGame(w);
+    const GameState before = w.game().state();
+    BoxScript boxes({BoxScript::Answer("&Nein")});
+    Key(w, Qt::Key_H);
+    QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
+    QCOMPARE(boxes.Shown(), QStringList{kFirstHint});
+    QCOMPARE(boxes.seen[0].icon, QMessageBox::Question);
+    QCOMPARE(boxes.seen[0].buttons, (QStringList{"&Ja", "&Nein"}));
+    QVERIFY(w.game().state() == before);
+    QCOMPARE(FieldOf(w).HintSquare(), std::nullopt);
+
+    boxes.Expect(BoxScript::Answer("&Ja"));
+    Action(w, "hintAction").trigger();
+    QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
+    QVERIFY(w.game().state().hint.has_value());
+    QVERIFY(w.game().state().hintUsed);
+    QCOMPARE(FieldOf(w).HintSquare(), std::optional(w.game().state().hint->square));
+
+    // After a box offscreen the window may not be active again, and a
+    // shortcut then does not fire: the menu's item instead.
+    Key(w, Qt::Key_Left);
+    Action(w, "hintAction").trigger();  // no box: any would count as unexpected
+    QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
+    QVERIFY(w.game().state().hint.has_value());
+
+    boxes.Expect(BoxScript::Answer("&Ja"));  // abandon the game
+    boxes.Expect(BoxScript::Answer("&Nein"));
+    StartGame(w);
+    Action(w, "hintAction").trigger();
+    QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
+    QCOMPARE(boxes.Shown(), (QStringList{kFirstHint, kFirstHint, kAbortGame, kFirstHint}));
+    QVERIFY(!w.game().state().hintUsed);
+  }
+
+  // A hint that finds nothing proven would not take the game off the list:
+  // it says so, with no question before.
+  void nothingProvenSaysSoWithoutAQuestion() {
+    MainWindow& w = fx_.Started();
+    Action(w, "protectedAreaAction").trigger();
+    QVERIFY(!w.game().state().options.protectedArea);
+    fx_.Rig().random.refill = [] { return DealDraws(kCornerDeal); };
+    StartGame(w);
+    QVERIFY(w.game().state().ThreatsShown().empty());
+    BoxScript boxes({BoxScript::Answer("OK")});
+    Key(w, Qt::Key_H);
+    QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
+    QCOMPARE(boxes.Shown(), QStringList{kNothingProven});
+    QVERIFY(!w.game().state().hint.has_value());
+    QVERIFY(!w.game().state().hintUsed);
+  }
+
   void aLostGameThatShowedAHintIsNotListed() {
     MainWindow& w = fx_.Started();
     StartGame(w);
-    Key(w, Qt::Key_H);
+    {
+      BoxScript agree({BoxScript::Answer("&Ja")});
+      Key(w, Qt::Key_H);
+      QVERIFY2(agree.Problems().isEmpty(), qPrintable(agree.Problems()));
+    }
     QVERIFY(w.game().state().hintUsed);
     QFile file(fx_.HighscorePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
