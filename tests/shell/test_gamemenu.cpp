@@ -283,7 +283,7 @@ class TestGameMenu : public QObject {
                         "&Spiel / Neues &Rätsel (gesperrt)",
                         "&Spiel / &Tipp  H (gesperrt)",
                         "&Spiel / &Highscore anzeigen",
-                        "&Spiel / &Statistik (gesperrt)",
+                        "&Spiel / &Statistik",
                         "&Spiel / -",
                         "&Spiel / &Pause  Strg+P (gesperrt)",
                         "&Spiel / &Weiter  Strg+W (gesperrt)",

@@ -11,6 +11,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +31,7 @@
 #include "shell/highscore/store.h"
 #include "shell/mainwindow.h"
 #include "shell/panels.h"
+#include "shell/statistics.h"
 #include "shell/translation.h"
 
 namespace quadrilla::testing {
@@ -146,10 +149,13 @@ inline const QString kGameLost =
 inline const QString kQuit = "Bestätigung|Programm beenden?";
 
 // A window over the devices the tests give it: the hand-driven clock, the
-// scripted deal, the recording sound player and the real high-score file.
+// scripted deal, the recording sound player, the real high-score file and
+// statistics beside it (the kept game has tests of its own).
 struct WindowRig {
   explicit WindowRig(const QString& highscorePath)
-      : highscores(highscorePath), window({ticks, random, sound, highscores}) {
+      : highscores(highscorePath),
+        statistics(QFileInfo(highscorePath).dir().filePath(kStatisticsFileName)),
+        window({ticks, random, sound, highscores, nullptr, &statistics}) {
     random.refill = [this] { return DealDraws(DealOf(window.game().state().options.sets)); };
   }
   const GameState& State() const { return window.game().state(); }
@@ -158,6 +164,7 @@ struct WindowRig {
   ScriptedRandom random;
   RecordingSound sound;
   HighscoreStore highscores;
+  Statistics statistics;
   MainWindow window;
 };
 
