@@ -34,6 +34,31 @@ void RoundController::NewGame() {
   if (!KeptGameGivenUp()) return;
   Run([this] { game_.NewGame(ticks_.Now()); });
 }
+void RoundController::NewPuzzle() { Run([this] { game_.NewPuzzle(); }); }
+void RoundController::Continue() { Run([this] { game_.Continue(ticks_.Now()); }); }
+void RoundController::Pause() { Run([this] { game_.Pause(); }); }
+void RoundController::Resume() { Run([this] { game_.Resume(); }); }
+void RoundController::Move(Direction direction) { Run([&] { game_.Move(direction); }); }
+void RoundController::Mark(Square square) { Run([&] { game_.Mark(square); }); }
+void RoundController::SetOptions(const Options& options) { Run([&] { game_.SetOptions(options); }); }
+// A hint the rules asked about was shown or declined; only one that found
+// nothing to frame says so.
+void RoundController::Hint() {
+  if (!game_.controls().marks) return;
+  bool asked = false;
+  Run([this, &asked] {
+    game_.ShowHint();
+    asked = game_.question() == Question::FirstHint;
+  });
+  if (!asked && !game_.state().hint) ShowMessage(boxParent_, MessageType::Information, NothingProvenText());
+}
+// From the frame loop: the lid it opened is kept with the next command or
+// the quit, never from a frame.
+void RoundController::ExplosionReachedLid(Square square) {
+  inFrame_ = true;
+  Run([&] { game_.ExplosionReachedLid(square); });
+  inFrame_ = false;
+}
 
 bool RoundController::KeptGameWaiting() const { return keeper_ && keeper_->Waiting(); }
 
@@ -63,31 +88,6 @@ void RoundController::StopClock() {
 void RoundController::KeepNow() {
   if (keeper_) keeper_->Keep(game_, /*withSeconds=*/true);
 }
-void RoundController::NewPuzzle() { Run([this] { game_.NewPuzzle(); }); }
-void RoundController::Continue() { Run([this] { game_.Continue(ticks_.Now()); }); }
-void RoundController::Pause() { Run([this] { game_.Pause(); }); }
-void RoundController::Resume() { Run([this] { game_.Resume(); }); }
-void RoundController::Move(Direction direction) { Run([&] { game_.Move(direction); }); }
-void RoundController::Mark(Square square) { Run([&] { game_.Mark(square); }); }
-void RoundController::SetOptions(const Options& options) { Run([&] { game_.SetOptions(options); }); }
-// A hint the rules asked about was shown or declined; only one that found
-// nothing to frame says so.
-void RoundController::Hint() {
-  if (!game_.controls().marks) return;
-  bool asked = false;
-  Run([this, &asked] {
-    game_.ShowHint();
-    asked = game_.question() == Question::FirstHint;
-  });
-  if (!asked && !game_.state().hint) ShowMessage(boxParent_, MessageType::Information, NothingProvenText());
-}
-// From the frame loop: the lid it opened is kept with the next command or
-// the quit, never from a frame.
-void RoundController::ExplosionReachedLid(Square square) {
-  inFrame_ = true;
-  Run([&] { game_.ExplosionReachedLid(square); });
-  inFrame_ = false;
-}
 
 void RoundController::ShowError(const QString& text) { ShowMessage(boxParent_, MessageType::Error, text); }
 
@@ -116,13 +116,15 @@ void RoundController::Changed() {
   Keep();
 }
 
-void RoundController::Keep(bool withSeconds) {
+// What changed is kept; a file that failed says so, each once.
+void RoundController::Keep() {
   if (inFrame_) return;
-  std::optional<QString> problem;
-  if (keeper_) problem = keeper_->Keep(game_, withSeconds);
-  if (problem) ShowError(*problem);
-  if (statistics_) problem = statistics_->TakeProblem();
-  if (problem) ShowError(*problem);
+  if (keeper_) {
+    if (const std::optional<QString> problem = keeper_->Keep(game_)) ShowError(*problem);
+  }
+  if (statistics_) {
+    if (const std::optional<QString> problem = statistics_->TakeProblem()) ShowError(*problem);
+  }
 }
 
 // Each question in its box, the window already showing what led to it. The

@@ -1,7 +1,9 @@
 // Between the rules and the window: owns the one Game, times its round
 // clock, asks the questions the rules stop at, offers a lost game's score to
 // the high-score list (asking the player's name for the store to enter),
-// and shows any failure in the error box. The window
+// keeps the game after every command that changed it (gamekeeper.h) and
+// tells the statistics how rounds and games end, and shows any failure in
+// the error box. The window
 // sends it commands and mirrors the state whenever stateChanged() says so,
 // which is always before a box opens: behind every box the window shows the
 // game as it is.
@@ -89,7 +91,7 @@ class RoundController : public QObject {
   std::optional<QString> Guarded(const std::function<void()>& command);
   void Changed();
   // The game written to its file when it changed; a failing file said once.
-  void Keep(bool withSeconds = false);
+  void Keep();
   // Asks whether to give up the waiting kept game; true when nothing waits
   // or the player gives it up.
   bool KeptGameGivenUp();
