@@ -39,7 +39,9 @@ std::string WithoutSeconds(KeptGame kept) {
 GameKeeper::GameKeeper(QString path) : path_(std::move(path)), waiting_(QFileInfo::exists(path_)) {}
 
 std::optional<QString> GameKeeper::Keep(const Game& game, bool withSeconds) {
-  if (waiting_) return std::nullopt;  // the earlier run's game is not ours to touch
+  // The earlier run's game is not ours to touch, nor a file that could not
+  // be moved aside.
+  if (waiting_ || untouchable_) return std::nullopt;
   const std::optional<KeptGame> kept = game.Kept();
   if (!kept) {
     // The game this run kept is over.
@@ -78,9 +80,11 @@ std::variant<KeptGame, QString> GameKeeper::TakeWaiting() {
   }
   QString text = FaultText(std::get<KeptGameFault>(decoded));
   const std::optional<QString> aside = MoveAside(path_);
-  text += aside ? Tr("\nEs kann nicht fortgesetzt werden; die Datei liegt jetzt unter\n%1").arg(*aside)
-                : Tr("\nEs kann nicht fortgesetzt werden; die Datei bleibt unter\n%1").arg(path_);
-  return text;
+  if (aside) return text + Tr("\nEs kann nicht fortgesetzt werden; die Datei liegt jetzt unter\n%1").arg(*aside);
+  untouchable_ = true;
+  return text + Tr("\nEs kann nicht fortgesetzt werden; die Datei bleibt unter\n%1\nund wird in diesem Lauf nicht "
+                   "überschrieben: das Spiel wird nicht gespeichert.")
+                    .arg(path_);
 }
 
 void GameKeeper::DropWaiting() {

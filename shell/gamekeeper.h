@@ -50,6 +50,7 @@ class GameKeeper {
   bool keeping_ = false;  // the file holds this run's game
   std::string lastKept_;  // its bytes as last written, seconds left out
   bool failed_ = false;   // a write of this run failed: said once
+  bool untouchable_ = false;  // an unreadable file that could not be moved aside
 };
 
 }  // namespace quadrilla
