@@ -90,7 +90,9 @@ StatisticsDialog::StatisticsDialog(QWidget* parent, Statistics& statistics)
   QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
   ok->setObjectName("okButton");
   ok->setDefault(true);
-  connect(clearButton, &QPushButton::clicked, this, &StatisticsDialog::AskAndClear);
+  // The question opens from the dialog's own loop once the click is over,
+  // not inside whatever sent the click.
+  connect(clearButton, &QPushButton::clicked, this, &StatisticsDialog::AskAndClear, Qt::QueuedConnection);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   layout->addWidget(buttons);
   Fill();

@@ -41,6 +41,7 @@ constexpr MenuShare kMenuShares[] = {
     {"advancedDurationAction", 1}, {"geniusDurationAction", 2}, {"showHighscoresAction", 2},
     {"helpAction", 1},             {"programInfoAction", 1},    {"quitAction", 1},
     {"noGuessingAction", 1, CheckMark::Off},                    {"noGuessingAction", 4, CheckMark::On},
+    {"resumeKeptGameAction", 4},   {"showStatisticsAction", 1},
 };
 
 struct KeyChoice {

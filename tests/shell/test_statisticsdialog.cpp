@@ -62,6 +62,7 @@ class StatisticsDialogTest : public QObject {
 
     QStringList shown;
     bool cleared = false;
+    bool bothAnswered = false;
     auto inspect = [&](QWidget* box) {
       auto* table = box->findChild<QTableWidget*>("statisticsTable");
       auto* chart = box->findChild<QChartView*>("scoreChart");
@@ -80,9 +81,19 @@ class StatisticsDialogTest : public QObject {
       boxes.Expect(BoxScript::Answer("&Ja"));
       QTimer::singleShot(0, box, [&, box, table, chart] {
         auto* clear = box->findChild<QPushButton*>("clearStatisticsButton");
+        // The question, asked from the dialog's loop, answered and gone.
+        const qsizetype before = boxes.seen.size();
+        auto answered = [&](qsizetype questions) {
+          return QTest::qWaitFor([&] {
+            return boxes.seen.size() == before + questions &&
+                   !QApplication::activeModalWidget()->inherits("QMessageBox");
+          });
+        };
         clear->click();
+        bothAnswered = answered(1);
         shown << QString::number(table->columnCount());
         clear->click();
+        bothAnswered = answered(2) && bothAnswered;
         cleared = table->columnCount() == 0 &&
                   qobject_cast<QXYSeries*>(chart->chart()->series().value(0))->count() == 0;
         static_cast<QDialog*>(box)->accept();
@@ -95,6 +106,7 @@ class StatisticsDialogTest : public QObject {
     QCOMPARE(shown, (QStringList{"1", "0", "1", QString::number(kLives), QString::number(kLives),
                                  QString::number(kLives), QString::number(score), "1", QString::number(score), "1"}));
     QVERIFY(boxes.Shown().contains(kClearQuestion));
+    QVERIFY(bothAnswered);
     QVERIFY(cleared);
     QVERIFY(Statistics(statistics.path()).tallies().empty());
     boxes.Expect(BoxScript::Answer("&Ja"));
