@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <QPushButton>
 #include <QToolButton>
 #include <numeric>
 #include <vector>
@@ -80,8 +81,25 @@ Monkey::Monkey(std::uint64_t seed, const QString& highscorePath)
       ++firstHintBoxes_;
       if (window_->game().state().hintUsed) boxProblems_ << "a game that showed a hint asks again before one";
     }
+    if (box->objectName() == "statisticsDialog") return AnswerStatistics(box);
     return BoxScript::AnyButton([this](int n) { return Below(n); }, [this] { return RandomName(); })(box, seen);
   });
+}
+
+// The statistics stay open after their clear button (it asks, and the
+// answer comes from this script once the click is over): now and then a
+// clearing, then OK.
+bool Monkey::AnswerStatistics(QWidget* box) {
+  auto* dialog = static_cast<QDialog*>(box);
+  if (Below(3) != 0) {
+    dialog->accept();
+    return true;
+  }
+  QTimer::singleShot(0, dialog, [dialog] {
+    dialog->findChild<QPushButton*>("clearStatisticsButton")->click();
+    QTimer::singleShot(0, dialog, [dialog] { dialog->accept(); });
+  });
+  return true;
 }
 
 Monkey::~Monkey() { window_.reset(); }

@@ -99,6 +99,7 @@ class Monkey {
   QString Refocus();
   void Pause();  // lets timers and animations run for a moment
   void UnderBox(QWidget* box);
+  bool AnswerStatistics(QWidget* box);
   QString RandomName();
   void Remember(const QString& line);
   void RestartIfQuit();
