@@ -1,8 +1,9 @@
 // The kept game survives SIGKILL: the real window plays a scripted game in
-// a child process, killed at a random moment, 200 times; each time the
-// file holds, undamaged, the game as it stood after the last command the
-// child finished or after the one it was in. The expected games come from
-// the same script played on the rules alone.
+// a child process, killed at a random moment (within a millisecond after a
+// command drawn at random), 200 times; each time the file holds, undamaged,
+// the game as it stood after the last command the child finished or after
+// the one it was in. The expected games come from the same script played
+// on the rules alone.
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -56,9 +57,16 @@ class KillKeepsGameTest : public QObject {
       QProcess process;
       process.start(child, {dir.path(), QString::number(seed), QString::number(kScriptLength)});
       QVERIFY(process.waitForStarted());
-      QVERIFY(process.waitForReadyRead(20000));  // "ready"
-      // A moment within the script: it runs in some 20 to 60 ms.
-      const int delayUs = static_cast<int>(rng() % 60000);
+      // A moment within the script, whatever the machine's speed: a little
+      // after a command drawn at random has returned.
+      const int target = static_cast<int>(rng() % static_cast<unsigned>(kScriptLength));
+      QByteArray output;
+      const QByteArray targetLine = "done " + QByteArray::number(target) + '\n';
+      while (!output.contains(targetLine) && process.state() == QProcess::Running) {
+        process.waitForReadyRead(20000);
+        output += process.readAllStandardOutput();
+      }
+      const int delayUs = static_cast<int>(rng() % 1000);
       QElapsedTimer wait;
       wait.start();
       while (wait.nsecsElapsed() < delayUs * 1000LL) {
@@ -67,7 +75,8 @@ class KillKeepsGameTest : public QObject {
       QVERIFY(process.waitForFinished(10000));
       QCOMPARE(process.exitStatus(), QProcess::CrashExit);
       int lastDone = -1;
-      for (const QByteArray& line : process.readAllStandardOutput().split('\n'))
+      output += process.readAllStandardOutput();
+      for (const QByteArray& line : output.split('\n'))
         if (line.startsWith("done ")) lastDone = line.mid(5).toInt();
       if (lastDone < static_cast<int>(script.size()) - 1) ++killedMidScript;
 
