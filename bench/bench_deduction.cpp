@@ -8,6 +8,7 @@
 #include "deduction/analysis.h"
 #include "deduction/hint.h"
 #include "deduction/fairdeal.h"
+#include "deduction/reason.h"
 
 namespace {
 
@@ -50,6 +51,20 @@ void BM_Hint(benchmark::State& state) {
 BENCHMARK(BM_Hint)
     ->ArgNames({"progress", "sets", "protected"})
     ->ArgsProduct({{0, 50}, {1, 2}, {1}})
+    ->Unit(benchmark::kMillisecond);
+
+// The hint as the window shows it: the move, then its reason.
+void BM_HintWithReason(benchmark::State& state) {
+  const auto positions = Positions(static_cast<double>(state.range(0)) / 100, OptionsOf(state));
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const Observations& seen = positions[next++ % positions.size()];
+    if (const std::optional<HintMove> hint = Hint(seen)) benchmark::DoNotOptimize(FindReason(seen, *hint));
+  }
+}
+BENCHMARK(BM_HintWithReason)
+    ->ArgNames({"progress", "sets", "protected"})
+    ->ArgsProduct({{0, 50, 85}, {1, 2}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
 
 void BM_FairDeal(benchmark::State& state) {

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "game/playedround.h"
 #include "game/puzzle.h"
 #include "game/random.h"
+#include "deduction/hint.h"
 #include "deduction/reach.h"
 
 namespace quadrilla {
@@ -41,6 +44,29 @@ inline PlayedRound PositionAt(double progress, DealOptions options, std::uint64_
     }
   }
   return round;
+}
+
+// Positions where no step and no mark is proven, so that the hint looks
+// for a clue to read again: rounds played as above to the start, a quarter
+// or half of the way, then by a player who follows the hint (walking its
+// way), kept wherever the hint has only a reading to propose or nothing;
+// `count` of them.
+inline std::vector<Observations> NothingElseProven(DealOptions options, int count, std::uint64_t seed) {
+  std::vector<Observations> positions;
+  for (std::uint64_t round_number = 0; static_cast<int>(positions.size()) < count; ++round_number) {
+    PlayedRound round = PositionAt(0.25 * static_cast<double>(round_number % 3), options, seed + round_number);
+    while (!round.Won() && static_cast<int>(positions.size()) < count) {
+      const std::optional<HintMove> hint = Hint(round.seen());
+      if (!hint || hint->action == HintAction::ReadAgain) positions.push_back(round.seen());
+      if (!hint) break;
+      if (hint->action == HintAction::Mark) {
+        round.Mark(hint->square);
+        continue;
+      }
+      for (Direction arrow : WayTo(round.seen(), hint->square)) round.Move(arrow);
+    }
+  }
+  return positions;
 }
 
 }  // namespace quadrilla

@@ -101,6 +101,12 @@ bool StillFits(const Board& deal, const Observations& seen) {
   return true;
 }
 
+ThreatMaps ThreatsNow(const Board& deal, const Observations& seen) {
+  Board now = deal;
+  for (const FoundFigure& figure : seen.found()) now(figure.square) = kNoFigure;
+  return ThreatsOf(now);
+}
+
 Analysis Analyse(const Observations& seen) {
   Deducer deducer(seen.options());
   deducer.Learn(seen);

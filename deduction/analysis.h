@@ -51,4 +51,8 @@ Analysis Analyse(Deducer& deducer, const Observations& seen, const Grid<Certaint
 // found figures and every clue.
 bool StillFits(const Board& deal, const Observations& seen);
 
+// The threat maps of `deal` as the board stands now: every figure the
+// record has found is gone. A clue read now at a square shows these.
+ThreatMaps ThreatsNow(const Board& deal, const Observations& seen);
+
 }  // namespace quadrilla

@@ -52,6 +52,7 @@ class DealFormula {
     learnedEmpty_.Fill(false);
     learnedFound_ = 0;
     learnedClues_ = 0;
+    lastClueAt_.Fill(-1);
   }
 
   void Learn(const Observations& seen) {
@@ -69,7 +70,10 @@ class DealFormula {
       AddForRound({holds != 0 ? holds : Contradiction()});
     }
     for (; learnedClues_ < seen.clues().size(); ++learnedClues_) {
-      AddClue(seen.clues()[learnedClues_], seen.found());
+      const Clue& clue = seen.clues()[learnedClues_];
+      if (RepeatsLearnedClue(clue, seen)) continue;
+      AddClue(clue, seen.found());
+      lastClueAt_(clue.at) = static_cast<int>(learnedClues_);
     }
   }
 
@@ -90,6 +94,47 @@ class DealFormula {
   }
 
   int Occupied(Square square) const { return occupied_(square); }
+
+  // Per square and kind a literal that implies the kind is shown there
+  // though not in the clue, or the other way round; one of them must hold.
+  // Every clause of the search hangs on a literal of its own, false for
+  // good after it: the solver then drops them all as satisfied.
+  std::optional<Board> SolveOtherClue(const std::vector<ClueAt>& clues, const std::vector<FoundFigure>& found) {
+    SquareFlags gone;
+    for (const FoundFigure& figure : found) gone(figure.square) = true;
+    const int ask = NewVariable();
+    std::vector<int> someKindDiffers{-ask};
+    for (const ClueAt& clue : clues) AddOtherClue(ask, clue.at, clue.shown, gone, someKindDiffers);
+    Add(someKindDiffers);
+    std::optional<Board> deal = Solve(ask);
+    Add({-ask});
+    return deal;
+  }
+
+  void AddOtherClue(int ask, Square at, const KindList& shown, const SquareFlags& gone,
+                    std::vector<int>& someKindDiffers) {
+    for (Kind kind : kKindsInDisplayOrder) {
+      const bool isShown = std::find(shown.begin(), shown.end(), kind) != shown.end();
+      const int differs = NewVariable();
+      std::vector<int> someLive{-differs};
+      for (const Attack& attack : AttacksOn(kind, at)) {
+        const int holds = Holds(attack.source, kind);
+        if (holds == 0 || gone(attack.source)) continue;
+        std::vector<int> blockers = Blockers(attack, gone);
+        if (isShown) {
+          blockers.push_back(-holds);
+          blockers.push_back(-differs);
+          AddUnder(ask, blockers);  // differs: this attack is not live
+        } else {
+          someLive.push_back(LiveAttack(holds, blockers, ask));
+        }
+      }
+      if (isShown || someLive.size() > 1) {
+        if (!isShown) AddUnder(ask, someLive);  // differs: some attack is live
+        someKindDiffers.push_back(differs);
+      }
+    }
+  }
 
   void Prefer(Square square, bool withFigure) {
     if (const int occupied = Occupied(square)) solver_.phase(withFigure ? occupied : -occupied);
@@ -119,15 +164,12 @@ class DealFormula {
     for (int literal : clause) solver_.add(literal);
     solver_.add(0);
   }
-  void AddForRound(std::initializer_list<int> clause) {
-    for (int literal : clause) solver_.add(literal);
-    solver_.add(-round_);
-    solver_.add(0);
-  }
-  void AddForRound(std::vector<int> clause) {
-    clause.push_back(-round_);
+  // Adds `clause`, to hold only while `guard` does.
+  void AddUnder(int guard, std::vector<int> clause) {
+    clause.push_back(-guard);
     Add(clause);
   }
+  void AddForRound(const std::vector<int>& clause) { AddUnder(round_, clause); }
   // A literal that is always false, to state that nothing fits.
   int Contradiction() {
     if (falseVariable_ == 0) {
@@ -196,6 +238,32 @@ class DealFormula {
     }
   }
 
+  // The squares between an attack's source and its target that may hold a
+  // figure, as literals "a figure lies here"; those in `gone` count as empty.
+  std::vector<int> Blockers(const Attack& attack, const SquareFlags& gone) const {
+    std::vector<int> blockers;
+    for (int i = 0; i < attack.betweenCount; ++i) {
+      const Square between = attack.between[static_cast<std::size_t>(i)];
+      if (Occupied(between) != 0 && !gone(between)) blockers.push_back(Occupied(between));
+    }
+    return blockers;
+  }
+
+  // A clue that shows what the last one learned at its square showed, with
+  // no figure found between them that could change it, states the same
+  // clauses again: a queen walking to and fro repeats most of hers.
+  bool RepeatsLearnedClue(const Clue& clue, const Observations& seen) const {
+    const int last = lastClueAt_(clue.at);
+    if (last < 0) return false;
+    const Clue& before = seen.clues()[static_cast<std::size_t>(last)];
+    if (!(before.shown == clue.shown)) return false;
+    for (int i = before.foundBefore; i < clue.foundBefore; ++i) {
+      const FoundFigure& gone = seen.found()[static_cast<std::size_t>(i)];
+      if (RemovalCanChangeThreatsAt(clue.at, gone.square, gone.kind)) return false;
+    }
+    return true;
+  }
+
   void AddClue(const Clue& clue, const std::vector<FoundFigure>& found) {
     SquareFlags gone;  // found before the clue: neither threatens nor blocks
     for (int i = 0; i < clue.foundBefore; ++i) gone(found[static_cast<std::size_t>(i)].square) = true;
@@ -205,13 +273,9 @@ class DealFormula {
       for (const Attack& attack : AttacksOn(kind, clue.at)) {
         const int holds = Holds(attack.source, kind);
         if (holds == 0 || gone(attack.source)) continue;
-        std::vector<int> blockers;
-        for (int i = 0; i < attack.betweenCount; ++i) {
-          const Square between = attack.between[static_cast<std::size_t>(i)];
-          if (Occupied(between) != 0 && !gone(between)) blockers.push_back(Occupied(between));
-        }
+        std::vector<int> blockers = Blockers(attack, gone);
         if (isShown) {
-          someLive.push_back(LiveAttack(holds, blockers));
+          someLive.push_back(LiveAttack(holds, blockers, round_));
         } else {
           blockers.push_back(-holds);
           AddForRound(blockers);  // the source is empty or something stands between
@@ -223,12 +287,13 @@ class DealFormula {
     }
   }
 
-  // A literal that implies the attack is live.
-  int LiveAttack(int holds, const std::vector<int>& blockers) {
+  // A literal that implies the attack is live, while `guard` holds (the
+  // round's record, or one search).
+  int LiveAttack(int holds, const std::vector<int>& blockers, int guard) {
     if (blockers.empty()) return holds;
     const int live = NewVariable();
-    AddForRound({-live, holds});
-    for (int blocker : blockers) AddForRound({-live, -blocker});
+    AddUnder(guard, {-live, holds});
+    for (int blocker : blockers) AddUnder(guard, {-live, -blocker});
     solver_.phase(-live);
     return live;
   }
@@ -243,6 +308,7 @@ class DealFormula {
   SquareFlags learnedEmpty_;
   std::size_t learnedFound_ = 0;
   std::size_t learnedClues_ = 0;
+  Grid<int> lastClueAt_;  // the last clue learned at each square, by index; -1: none
 };
 
 // Forgotten rounds leave their clauses behind, satisfied but still in the
@@ -273,6 +339,11 @@ std::optional<Board> Deducer::FindDeal(Square square, bool withFigure) {
     return formula_->Solve(0);
   }
   return formula_->Solve(withFigure ? occupied : -occupied);
+}
+
+std::optional<Board> Deducer::FindDealWithOtherClue(const std::vector<ClueAt>& clues,
+                                                    const std::vector<FoundFigure>& found) {
+  return formula_->SolveOtherClue(clues, found);
 }
 
 void Deducer::Prefer(Square square, bool withFigure) { formula_->Prefer(square, withFigure); }

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "game/dealrules.h"
 #include "game/observations.h"
@@ -14,6 +15,12 @@
 namespace quadrilla {
 
 class DealFormula;
+
+// The kinds a clue at a square shows.
+struct ClueAt {
+  Square at;
+  KindList shown;
+};
 
 class Deducer {
  public:
@@ -35,6 +42,16 @@ class Deducer {
   std::optional<Board> FindDeal();
   // Such a deal with a figure on `square`, or with none there.
   std::optional<Board> FindDeal(Square square, bool withFigure);
+
+  // A deal whose clue read now (every figure of `found` gone) differs from
+  // `shown` at one square of `clues` at least; none when every deal that
+  // fits shows them all. The search's own clauses are switched off after it.
+  std::optional<Board> FindDealWithOtherClue(const std::vector<ClueAt>& clues,
+                                             const std::vector<FoundFigure>& found);
+  std::optional<Board> FindDealWithOtherClue(Square at, const KindList& shown,
+                                             const std::vector<FoundFigure>& found) {
+    return FindDealWithOtherClue({{at, shown}}, found);
+  }
 
   // Asks the solver to try `withFigure` on `square` first in later searches,
   // so that successive deals differ where it matters.

@@ -2,8 +2,8 @@
 
 #include "deduction/analysis.h"
 #include "deduction/hint.h"
-#include "game/playedround.h"
 #include "deduction/reach.h"
+#include "game/playedround.h"
 
 namespace quadrilla {
 namespace {
@@ -37,22 +37,26 @@ NoGuessPlay Summary(const Observations& seen, const Grid<Certainty>& verdict) {
 
 }  // namespace
 
-NoGuessPlayer::NoGuessPlayer(DealOptions options)
-    : options_(options), deducer_(options), lastRecord_(options) {}
+NoGuessPlayer::NoGuessPlayer(DealOptions options) : options_(options), deducer_(options), lastRecord_(options) {}
 
 // One proven move at a time, as the hint finds it: a proven move stays
 // proven as the record grows, so the order of the moves does not decide
 // whether the player wins, and asking for one move spares the solver the
-// rest of the board. A reading of the open squares counts as one move: the
-// player decides again only once it has read them all.
-NoGuessPlay NoGuessPlayer::Play(const Board& deal) {
+// rest of the board. Read all at once, a reading of the open squares
+// counts as one move: the player decides again only once it has read them
+// all.
+NoGuessPlay NoGuessPlayer::Play(const Board& deal, Reading reading) {
+  reading_ = reading;
   PlayedRound round(deal, options_);
   std::size_t next = 0;  // the move to make now
   bool replaying = true;
-  std::vector<Board> deals;  // found on the way, for the hint
+  // Deals that fit the record, for the hint: the deal itself always does,
+  // and rules out every candidate it contradicts without a solver call.
+  std::vector<Board> deals{deal};
   replayed_ = 0;
+  int readings = 0;
   while (!round.Won()) {
-    if (replaying && (next == moves_.size() || moves_[next].before != round.seen())) {
+    if (replaying && (next == moves_.size() || moves_[next].before != round.seen() || !Replays(moves_[next]))) {
       replaying = false;
       DropMovesFrom(next);
       deducer_.Forget();
@@ -64,29 +68,52 @@ NoGuessPlay NoGuessPlayer::Play(const Board& deal) {
     } else {
       ++replayed_;
     }
-    if (!Apply(moves_[next++], round)) return Stopped(round.seen(), replaying, next, deals);
+    const Move& move = moves_[next++];
+    if (!Apply(move, round)) return Stopped(round.seen(), replaying, next, deals);
+    readings += move.kind == MoveKind::ReadAgain || move.kind == MoveKind::ReadAll ? 1 : 0;
   }
   DropMovesFrom(next);
   lastRecord_ = round.seen();
-  lastPlay_ = {.won = true, .settled = kBoardSize * kBoardSize, .frontier = {}};
+  lastPlay_ = {.won = true, .settled = kBoardSize * kBoardSize, .frontier = {}, .readings = readings};
   return lastPlay_;
 }
 
+bool NoGuessPlayer::Replays(const Move& move) const {
+  switch (move.kind) {
+    case MoveKind::Step:
+    case MoveKind::Mark: return true;
+    case MoveKind::ReadAgain:
+    case MoveKind::Stop: return reading_ == Reading::AsHinted;
+    case MoveKind::ReadAll: return reading_ == Reading::AllAtOnce;
+  }
+  return false;
+}
+
 NoGuessPlayer::Move NoGuessPlayer::Decide(const Observations& seen, std::vector<Board>& deals) {
-  const std::optional<HintMove> hint = Hint(deducer_, seen, deals);
-  if (!hint) return {seen, MoveKind::ReadAgain, {}};
-  return {seen, hint->action == HintAction::Mark ? MoveKind::Mark : MoveKind::Step, hint->square};
+  const bool asHinted = reading_ == Reading::AsHinted;
+  const std::optional<HintMove> hint = Hint(deducer_, seen, deals, /*readings=*/asHinted);
+  if (!hint) return {seen, asHinted ? MoveKind::Stop : MoveKind::ReadAll, {}};
+  switch (hint->action) {
+    case HintAction::Step: return {seen, MoveKind::Step, hint->square};
+    case HintAction::Mark: return {seen, MoveKind::Mark, hint->square};
+    case HintAction::ReadAgain: return {seen, MoveKind::ReadAgain, hint->square};
+  }
+  return {seen, MoveKind::Stop, {}};
 }
 
 void NoGuessPlayer::DropMovesFrom(std::size_t first) {
   moves_.erase(moves_.begin() + static_cast<std::ptrdiff_t>(first), moves_.end());
 }
 
-bool NoGuessPlayer::Apply(const Move& move, PlayedRound& round) {
+bool NoGuessPlayer::Apply(const Move& move, PlayedRound& round) const {
   switch (move.kind) {
-    case MoveKind::Step: round.Step(move.square); return true;
     case MoveKind::Mark: round.Mark(move.square); return true;
-    case MoveKind::ReadAgain: return ReadOpenSquaresAgain(round);
+    case MoveKind::Step:
+    case MoveKind::ReadAgain:
+      for (Direction arrow : WayTo(round.seen(), move.square)) round.Move(arrow);
+      return true;
+    case MoveKind::ReadAll: return ReadOpenSquaresAgain(round);
+    case MoveKind::Stop: return false;
   }
   return false;
 }

@@ -1,8 +1,20 @@
 // The player who never guesses: it marks only squares proven to hold a
-// figure and steps only onto squares proven empty that border the open
-// squares the queen can reach (she moves one square at a time,
-// orthogonally). When nothing is proven it reads the open squares again,
-// since a figure found since may have changed their clues.
+// figure, steps only onto squares proven empty that border the open
+// squares the queen can reach, and when neither is proven, reads open
+// squares again, since a figure found since may have changed their clues.
+// It reads them in one of two ways:
+//  - as hinted: it makes exactly the hint's moves (deduction/hint.h), one
+//    clue to read at a time, and walks every step and reading by arrows
+//    over open squares the way WayTo says, as a person following the hint
+//    in the rules' own game does. A deal it wins is won by following the
+//    hint alone.
+//  - all at once: when nothing is proven it reads every open square it can
+//    reach (a simulated player reads at no cost, and a reading that tells
+//    nothing new adds nothing), which spares the solver the search for the
+//    clues worth reading. It gets as far in nearly every deal and guides
+//    the fair deal's search quickly; the deal is judged as hinted. Its
+//    steps and marks are the hint's, walked the same way: a play with no
+//    reading is the one the player as hinted makes.
 #pragma once
 
 #include <vector>
@@ -20,6 +32,7 @@ struct NoGuessPlay {
   bool won = false;
   int settled = 0;               // squares proven, either way, when it stopped
   std::vector<Square> frontier;  // covered squares next to the queen's reach then
+  int readings = 0;              // moves that read open squares again
   bool operator==(const NoGuessPlay&) const = default;
 };
 
@@ -28,12 +41,16 @@ struct NoGuessPlay {
 // happens to find), so a play replays the moves of the play before it for
 // as long as the two records agree, and asks the solver only from the
 // first move where they differ: a deal with a few figures moved costs a
-// fraction of a fresh one.
+// fraction of a fresh one. A step or a mark is the same move read either
+// way (both ask the hint for it), so those replay across the two ways of
+// reading; a reading replays only in its own way.
 class NoGuessPlayer {
  public:
+  enum class Reading { AsHinted, AllAtOnce };
+
   explicit NoGuessPlayer(DealOptions options);
 
-  NoGuessPlay Play(const Board& deal);
+  NoGuessPlay Play(const Board& deal, Reading reading = Reading::AsHinted);
 
   // The record where the last play stopped (won or not).
   const Observations& LastRecord() const { return lastRecord_; }
@@ -41,7 +58,8 @@ class NoGuessPlayer {
   std::size_t MovesReplayed() const { return replayed_; }
 
  private:
-  enum class MoveKind { Step, Mark, ReadAgain };
+  // ReadAll reads every open square within reach; Stop ends the play.
+  enum class MoveKind { Step, Mark, ReadAgain, ReadAll, Stop };
   // A move and the record it was decided on.
   struct Move {
     Observations before;
@@ -50,13 +68,18 @@ class NoGuessPlayer {
   };
 
   Move Decide(const Observations& seen, std::vector<Board>& deals);
+  // Whether `move`, decided on the record as it stands, is the move this
+  // play decides there too.
+  bool Replays(const Move& move) const;
   void DropMovesFrom(std::size_t first);
-  // Makes `move` in `round`; false for a reading that showed nothing new.
-  static bool Apply(const Move& move, PlayedRound& round);
+  // Makes `move` in `round`; false when the play ends: a Stop, or reading
+  // all that showed nothing new.
+  bool Apply(const Move& move, PlayedRound& round) const;
   NoGuessPlay Stopped(const Observations& seen, bool replayed, std::size_t moves,
                       std::vector<Board>& deals);
 
   DealOptions options_;
+  Reading reading_ = Reading::AsHinted;  // of the play under way
   Deducer deducer_;
   std::vector<Move> moves_;  // of the last play, in order
   NoGuessPlay lastPlay_;

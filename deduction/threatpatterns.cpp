@@ -61,4 +61,16 @@ const std::vector<Attack>& AttacksOn(Kind kind, Square target) {
   return table[static_cast<std::size_t>(kind)](target);
 }
 
+bool RemovalCanChangeThreatsAt(Square target, Square gone, Kind kind) {
+  for (Kind attacker : kKindsInDisplayOrder) {
+    for (const Attack& attack : AttacksOn(attacker, target)) {
+      if (attacker == kind && attack.source == gone) return true;
+      for (int i = 0; i < attack.betweenCount; ++i) {
+        if (attack.between[static_cast<std::size_t>(i)] == gone) return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace quadrilla

@@ -22,4 +22,9 @@ struct Attack {
 // the squares that must be empty for it to.
 const std::vector<Attack>& AttacksOn(Kind kind, Square target);
 
+// Whether taking a figure of `kind` on `gone` off the board can change
+// which kinds threaten `target`: it may have threatened it itself, or
+// stood between some square and `target` on an attack.
+bool RemovalCanChangeThreatsAt(Square target, Square gone, Kind kind);
+
 }  // namespace quadrilla

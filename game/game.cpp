@@ -231,7 +231,7 @@ void Game::FrameHint() {
     state_.hint.reset();
     return;
   }
-  state_.hint = ShownHint{move->square, move->action == HintAction::Mark};
+  state_.hint = *move;
   state_.hintUsed = true;
 }
 

@@ -102,11 +102,12 @@ class Game {
   void Answer(bool yes, std::uint32_t now);
 
   // Play.
-  // Frames one square the clues seen this round prove (state().hint), or
-  // none when every move would be a guess. A game that showed one is
-  // marked (state().hintUsed) and leaves the high-score list, so while a
-  // game is not marked a hint to show asks first (FirstHint): Yes shows
-  // it, No shows none and changes nothing.
+  // Frames the move the clues seen this round propose (state().hint): a
+  // safe step, a figure to mark or an open square to read again; none when
+  // every move would be a guess. A game that showed one is marked
+  // (state().hintUsed) and leaves the high-score list, so while a game is
+  // not marked a hint to show asks first (FirstHint): Yes shows it, No
+  // shows none and changes nothing.
   void ShowHint();
   void Move(Direction direction);
   void Mark(Square square);

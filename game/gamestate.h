@@ -55,12 +55,22 @@ constexpr int kLives = 6;
 enum class TimeColour { Lime, Yellow, Red };
 TimeColour TimeColourFor(std::int32_t secondsLeft);
 
-// A square the clues prove, framed for the player: step there (no figure)
-// or mark it (a figure).
-struct ShownHint {
+// What a hint proposes to do on its square.
+enum class HintAction {
+  Step,  // a covered square proven free, next to where the queen can walk
+  Mark,  // a covered square proven to hold a figure
+  // An open square the queen can walk to, whose clue read now is not
+  // settled by what was seen: a figure found since its last reading may
+  // have changed it, or it was opened by a mark and never stood on.
+  ReadAgain,
+};
+
+// A move the clues prove worth making, as the hint proposes it and the
+// play field frames it.
+struct HintMove {
   Square square;
-  bool figure = false;
-  bool operator==(const ShownHint&) const = default;
+  HintAction action = HintAction::Step;
+  bool operator==(const HintMove&) const = default;
 };
 
 struct GameState {
@@ -80,7 +90,7 @@ struct GameState {
   std::int32_t errors = 0;     // wrong marks this round
   std::int32_t found = 0;      // right marks this round
   int lives = kLives;          // the life icons still shown
-  std::optional<ShownHint> hint;  // framed until the next move, mark or round
+  std::optional<HintMove> hint;  // framed until the next move, mark or round
   bool hintUsed = false;       // this game showed a hint: its score is not listed
 
   bool operator==(const GameState&) const = default;

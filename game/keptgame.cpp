@@ -160,7 +160,7 @@ void WriteBody(Writer& w, const KeptGame& kept) {
   w.U8(static_cast<unsigned>(s.lives));
   w.Flag(s.hint.has_value());
   w.At(s.hint ? s.hint->square : kStartSquare);
-  w.Flag(s.hint && s.hint->figure);
+  w.U8(s.hint ? static_cast<unsigned>(s.hint->action) : 0);
   w.Flag(s.hintUsed);
 
   const Observations& seen = kept.seen;
@@ -224,10 +224,10 @@ std::optional<KeptGame> ReadBody(Reader& r) {
   s.lives = static_cast<int>(r.U8(kLives));
   const bool hint = r.Flag();
   const Square hintSquare = r.At();
-  const bool hintFigure = r.Flag();
+  const unsigned hintAction = r.U8(static_cast<unsigned>(HintAction::ReadAgain));
   if (hint) {
-    s.hint = ShownHint{hintSquare, hintFigure};
-  } else if (hintSquare != kStartSquare || hintFigure) {
+    s.hint = HintMove{hintSquare, static_cast<HintAction>(hintAction)};
+  } else if (hintSquare != kStartSquare || hintAction != 0) {
     r.Fail();  // no hint is written one way only
   }
   s.hintUsed = r.Flag();

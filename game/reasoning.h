@@ -8,32 +8,21 @@
 
 #include "game/dealrules.h"
 #include "game/devices.h"
+#include "game/gamestate.h"
 #include "game/observations.h"
 #include "game/types.h"
 
 namespace quadrilla {
 
-// What a hint proposes to do on its square.
-enum class HintAction {
-  Step,  // a covered square proven free, next to where the queen can walk
-  Mark,  // a covered square proven to hold a figure
-};
-
-// A move the clues prove safe.
-struct HintMove {
-  Square square;
-  HintAction action;
-  bool operator==(const HintMove&) const = default;
-};
-
 class Reasoning {
  public:
   virtual ~Reasoning() = default;
-  // A move proven by `seen` and the deal's own rules, or none when every
+  // The move that `seen` and the deal's own rules prove worth making (a
+  // safe step, a figure to mark, a clue to read again), or none when every
   // move would be a guess.
   virtual std::optional<HintMove> Hint(const Observations& seen) = 0;
-  // A deal under `options` that a player who never guesses wins, drawn
-  // with `random`.
+  // A deal under `options` that a player who follows the hint alone wins,
+  // drawn with `random`.
   virtual Board DealFair(const DealOptions& options, RandomSource& random) = 0;
 };
 

@@ -23,7 +23,11 @@ const QColor kCursorBandColour(255, 230, 0);
 const QColor kCursorLineColour(0, 0, 0);
 const QColor kHintStepColour(80, 200, 255);
 const QColor kHintFigureColour(255, 40, 220);
+const QColor kHintReadColour(90, 235, 90);
 constexpr int kHintLine = 3;
+const QColor kReasonColour(255, 150, 0);
+constexpr int kReasonLine = 3;
+constexpr int kReasonCorner = 13;  // each corner's arm, of a square's 45 pixels
 
 // Fills a frame of the given width just inside rect.
 void FillFrame(QPainter& painter, const QRect& rect, int width, const QColor& colour) {
@@ -149,12 +153,15 @@ void PlayField::paintEvent(QPaintEvent* event) {
   if (!qFuzzyCompare(image.devicePixelRatio(), devicePixelRatioF()))
     painter.setRenderHint(QPainter::SmoothPixmapTransform);  // a fractional screen scale
   painter.drawImage(field.topLeft(), image);
+  for (Square square : reasonSquares_) PaintCorners(painter, SquareFrame(square));
   if (hint_) {
-    QPen pen(hintFigure_ ? kHintFigureColour : kHintStepColour, std::max(1, qRound(kHintLine * Zoom())),
-             Qt::DashLine);
+    const bool read = hint_->action == HintAction::ReadAgain;
+    const QColor colour = read ? kHintReadColour
+                               : (hint_->action == HintAction::Mark ? kHintFigureColour : kHintStepColour);
+    QPen pen(colour, std::max(1, qRound(kHintLine * Zoom())), read ? Qt::DashDotLine : Qt::DashLine);
     painter.setPen(pen);
     const int inset = qRound(2 * Zoom()) + pen.width() / 2;
-    painter.drawRect(SquareFrame(*hint_).adjusted(inset, inset, -inset - 1, -inset - 1));
+    painter.drawRect(SquareFrame(hint_->square).adjusted(inset, inset, -inset - 1, -inset - 1));
   }
   if (cursorShown_) {
     const QRect frame = MarkCursorFrame();
@@ -261,14 +268,34 @@ void PlayField::ExplodeQueen() {
   Changed();
 }
 
+void PlayField::PaintCorners(QPainter& painter, const QRect& frame) const {
+  const int line = std::max(1, qRound(kReasonLine * Zoom()));
+  const int arm = std::max(line + 1, qRound(kReasonCorner * Zoom()));
+  const int left = frame.left();
+  const int top = frame.top();
+  const int right = frame.right() + 1;  // one past the frame
+  const int bottom = frame.bottom() + 1;
+  for (const QRect& bar : {QRect(left, top, arm, line), QRect(left, top, line, arm),
+                           QRect(right - arm, top, arm, line), QRect(right - line, top, line, arm),
+                           QRect(left, bottom - line, arm, line), QRect(left, bottom - arm, line, arm),
+                           QRect(right - arm, bottom - line, arm, line), QRect(right - line, bottom - arm, line, arm)})
+    painter.fillRect(bar, kReasonColour);
+}
+
+void PlayField::ShowReasonSquares(const std::vector<Square>& squares) {
+  if (reasonSquares_ == squares) return;
+  for (Square square : reasonSquares_) update(SquareFrame(square));
+  reasonSquares_ = squares;
+  for (Square square : reasonSquares_) update(SquareFrame(square));
+}
+
 QRect PlayField::MarkCursorFrame() const { return SquareFrame(MarkCursorSquare()); }
 
-void PlayField::ShowHint(std::optional<Square> square, bool figure) {
-  if (hint_ == square && hintFigure_ == figure) return;
-  if (hint_) update(SquareFrame(*hint_));
-  hint_ = square;
-  hintFigure_ = figure;
-  if (hint_) update(SquareFrame(*hint_));
+void PlayField::ShowHint(const std::optional<HintMove>& hint) {
+  if (hint_ == hint) return;
+  if (hint_) update(SquareFrame(hint_->square));
+  hint_ = hint;
+  if (hint_) update(SquareFrame(hint_->square));
 }
 
 QRect PlayField::SquareFrame(Square square) const {

@@ -5,7 +5,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
+#include "game/gamestate.h"
 #include "playfield/playfieldsprites.h"
 
 namespace quadrilla {
@@ -73,12 +75,17 @@ class PlayField : public QWidget, public PlayFieldView {
   void HideMarkCursor();
   bool MarkCursorShown() const { return cursorShown_; }
 
-  // The hint's frame on a square the clues prove, or none: dashed, in
-  // light blue for a safe step and in magenta for a figure to mark, so it
-  // is told from the mark cursor's yellow band at a glance.
-  void ShowHint(std::optional<Square> square, bool figure);
-  std::optional<Square> HintSquare() const { return hint_; }
-  bool HintFramesFigure() const { return hintFigure_; }  // the magenta frame of a figure to mark
+  // The hint's frame on the square it names, or none: dashed, in light
+  // blue for a safe step, in magenta for a figure to mark and in green
+  // (dash and dot) for an open square to read again, so it is told from
+  // the mark cursor's yellow band at a glance.
+  void ShowHint(const std::optional<HintMove>& hint);
+  const std::optional<HintMove>& Hint() const { return hint_; }
+  // The squares a shown reason rests on, each marked by its four corners in
+  // orange: a clue square stays readable under it, and the mark is told from
+  // the hint's dashed frame and the mark cursor's band. None: no marks.
+  void ShowReasonSquares(const std::vector<Square>& squares);
+  const std::vector<Square>& ReasonSquares() const { return reasonSquares_; }
   // Its square: where it was last in this round, else the queen's square.
   Square MarkCursorSquare() const;
 
@@ -129,6 +136,7 @@ class PlayField : public QWidget, public PlayFieldView {
   void Changed();
   QRect MarkCursorFrame() const;  // the cursor's square in the widget
   QRect SquareFrame(Square square) const;
+  void PaintCorners(QPainter& painter, const QRect& frame) const;  // a reason's square
   void UpdateMarkCursor();
   void UpdateTimer();
   // Brings the back surface up to date; the field area drawn anew, if any.
@@ -146,8 +154,8 @@ class PlayField : public QWidget, public PlayFieldView {
   int framesDrawn_ = 0;
   bool cursorShown_ = false;
   std::optional<Square> cursorSquare_;  // none: the queen's square
-  std::optional<Square> hint_;
-  bool hintFigure_ = false;
+  std::optional<HintMove> hint_;
+  std::vector<Square> reasonSquares_;
   std::optional<QPointF> lastMouse_;    // to tell a real move from a repeated one
 };
 

@@ -12,6 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/display.sh
+speak_german
 
 build=build
 seconds=20

@@ -10,6 +10,7 @@ source scripts/lib/display.sh
 source scripts/lib/report.sh
 report_as package
 bash scripts/package.sh
+speak_german
 version=$(program_version build-pkg/shell/quadrilla)
 deb=quadrilla_${version}_$(dpkg --print-architecture).deb
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "$deb holds version $(dpkg-deb -f "$deb" Version)"
@@ -51,6 +52,7 @@ files=$(dpkg -L quadrilla | while read -r f; do [ -d "$f" ] || echo "$f"; done)
 echo "$files" | sed 's/^/  /'
 [ -x /usr/games/quadrilla ] && [ -x /usr/games/quadrilla-launcher ] || fail "the program is not in /usr/games"
 [ "$(man -w quadrilla)" = /usr/share/man/man6/quadrilla.6.gz ] || fail "no manual page quadrilla(6)"
+[ "$(man -L de -w quadrilla)" = /usr/share/man/de/man6/quadrilla.6.gz ] || fail "no German manual page quadrilla(6)"
 got=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= /usr/games/quadrilla --version 2>/dev/null)
 [ "$got" = "Quadrilla $version" ] || fail "--version printed '$got'"
 

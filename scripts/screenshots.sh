@@ -11,6 +11,7 @@ program=$(realpath "${1:-build-pkg/shell/quadrilla}")
 out=$root/docs/screenshots
 mkdir -p "$out"
 source scripts/lib/display.sh
+speak_german
 work=$(mktemp -d)
 at_exit 'rm -rf "$work"'
 private_user_folders "$work/xdg"

@@ -21,6 +21,7 @@ bash scripts/setup.sh
 source scripts/lib/display.sh
 source scripts/lib/report.sh
 report_as wayland
+speak_german
 build=${1:-build}
 cmake -S . -B "$build" -G Ninja >/dev/null
 build_lock cmake --build "$build" --target wayland_smoke quadrilla

@@ -9,19 +9,17 @@
 namespace quadrilla {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("GameKeeper", text); }
-
 // What the player is told when a kept game cannot be resumed.
 QString FaultText(KeptGameFault fault) {
   switch (fault) {
     case KeptGameFault::NotOurs:
-      return Tr("Die Datei des gespeicherten Spiels stammt nicht von Quadrilla.");
+      return QCoreApplication::translate("GameKeeper", "Die Datei des gespeicherten Spiels stammt nicht von Quadrilla.");
     case KeptGameFault::Damaged:
-      return Tr("Das gespeicherte Spiel ist beschädigt oder unvollständig.");
+      return QCoreApplication::translate("GameKeeper", "Das gespeicherte Spiel ist beschädigt oder unvollständig.");
     case KeptGameFault::OtherVersion:
-      return Tr("Das gespeicherte Spiel hat ein Format, das dieses Programm nicht kennt.");
+      return QCoreApplication::translate("GameKeeper", "Das gespeicherte Spiel hat ein Format, das dieses Programm nicht kennt.");
     case KeptGameFault::NewerVersion:
-      return Tr("Das gespeicherte Spiel stammt von einer neueren Version von Quadrilla und lässt sich mit "
+      return QCoreApplication::translate("GameKeeper", "Das gespeicherte Spiel stammt von einer neueren Version von Quadrilla und lässt sich mit "
                 "dieser Version nicht fortsetzen.");
   }
   return {};
@@ -63,7 +61,7 @@ std::optional<QString> GameKeeper::Keep(const Game& game, bool withSeconds) {
   }
   if (failed_) return std::nullopt;
   failed_ = true;
-  return Tr("Das Spiel kann nicht gespeichert werden. %1\nEs wird weitergespielt, geht aber beim Beenden verloren.")
+  return QCoreApplication::translate("GameKeeper", "Das Spiel kann nicht gespeichert werden. %1\nEs wird weitergespielt, geht aber beim Beenden verloren.")
       .arg(*failure);
 }
 
@@ -71,7 +69,7 @@ std::variant<KeptGame, QString> GameKeeper::TakeWaiting() {
   waiting_ = false;
   QString why;
   const std::optional<QByteArray> bytes = ReadUserFile(path_, &why);
-  if (!bytes) return Tr("Das gespeicherte Spiel lässt sich nicht lesen: %1").arg(why);
+  if (!bytes) return QCoreApplication::translate("GameKeeper", "Das gespeicherte Spiel lässt sich nicht lesen: %1").arg(why);
   std::variant<KeptGame, KeptGameFault> decoded = DecodeKeptGame(bytes->toStdString());
   if (KeptGame* kept = std::get_if<KeptGame>(&decoded)) {
     keeping_ = true;
@@ -80,9 +78,9 @@ std::variant<KeptGame, QString> GameKeeper::TakeWaiting() {
   }
   QString text = FaultText(std::get<KeptGameFault>(decoded));
   const std::optional<QString> aside = MoveAside(path_);
-  if (aside) return text + Tr("\nEs kann nicht fortgesetzt werden; die Datei liegt jetzt unter\n%1").arg(*aside);
+  if (aside) return text + QCoreApplication::translate("GameKeeper", "\nEs kann nicht fortgesetzt werden; die Datei liegt jetzt unter\n%1").arg(*aside);
   untouchable_ = true;
-  return text + Tr("\nEs kann nicht fortgesetzt werden; die Datei bleibt unter\n%1\nund wird in diesem Lauf nicht "
+  return text + QCoreApplication::translate("GameKeeper", "\nEs kann nicht fortgesetzt werden; die Datei bleibt unter\n%1\nund wird in diesem Lauf nicht "
                    "überschrieben: das Spiel wird nicht gespeichert.")
                     .arg(path_);
 }

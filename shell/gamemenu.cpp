@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -38,41 +39,49 @@ struct MenuEntry {
   OptionSetter option;  // the option of the rules it sets; nullptr: none
 };
 
+// The captions in German, translated as the menu is built.
 constexpr MenuEntry kItems[] = {
-    {MenuItem::NewGame, "newGameAction", "&Neu", Menu::Game, 0, false, false, 0, nullptr},
+    {MenuItem::NewGame, "newGameAction", QT_TRANSLATE_NOOP("GameMenu", "&Neu"), Menu::Game, 0, false, false, 0,
+     nullptr},
     {MenuItem::ResumeKeptGame, "resumeKeptGameAction", QT_TRANSLATE_NOOP("GameMenu", "Gespeichertes Spiel &fortsetzen"),
      Menu::Game, 0, false, false, 0, nullptr},
-    {MenuItem::NewPuzzle, "newPuzzleAction", "Neues &Rätsel", Menu::Game, 0, false, false, 0, nullptr},
-    {MenuItem::Hint, "hintAction", "&Tipp", Menu::Game, Qt::Key_H, false, false, 0, nullptr},
-    {MenuItem::ShowHighscores, "showHighscoresAction", "&Highscore anzeigen", Menu::Game, 0, false, false, 0,
+    {MenuItem::NewPuzzle, "newPuzzleAction", QT_TRANSLATE_NOOP("GameMenu", "Neues &Rätsel"), Menu::Game, 0, false,
+     false, 0, nullptr},
+    {MenuItem::Hint, "hintAction", QT_TRANSLATE_NOOP("GameMenu", "&Tipp"), Menu::Game, Qt::Key_H, false, false, 0,
      nullptr},
+    {MenuItem::ShowHighscores, "showHighscoresAction", QT_TRANSLATE_NOOP("GameMenu", "&Highscore anzeigen"),
+     Menu::Game, 0, false, false, 0, nullptr},
     {MenuItem::ShowStatistics, "showStatisticsAction", QT_TRANSLATE_NOOP("GameMenu", "&Statistik"), Menu::Game, 0,
      false, false, 0, nullptr},
-    {MenuItem::Pause, "pauseAction", "&Pause", Menu::Game, (Qt::CTRL | Qt::Key_P).toCombined(), false, true, 0,
+    {MenuItem::Pause, "pauseAction", QT_TRANSLATE_NOOP("GameMenu", "&Pause"), Menu::Game,
+     (Qt::CTRL | Qt::Key_P).toCombined(), false, true, 0, nullptr},
+    {MenuItem::Resume, "resumeAction", QT_TRANSLATE_NOOP("GameMenu", "&Weiter"), Menu::Game,
+     (Qt::CTRL | Qt::Key_W).toCombined(), false, false, 0, nullptr},
+    {MenuItem::Quit, "quitAction", QT_TRANSLATE_NOOP("GameMenu", "&Beenden"), Menu::Game, 0, false, true, 0, nullptr},
+    {MenuItem::NormalDuration, "normalDurationAction", QT_TRANSLATE_NOOP("GameMenu", "&Normal 300 sec."),
+     Menu::RoundDuration, 0, true, false, 1, SetDuration<RoundDuration::Normal>},
+    {MenuItem::AdvancedDuration, "advancedDurationAction", QT_TRANSLATE_NOOP("GameMenu", "&Fortgeschritten 200 sec."),
+     Menu::RoundDuration, 0, true, false, 1, SetDuration<RoundDuration::Advanced>},
+    {MenuItem::GeniusDuration, "geniusDurationAction", QT_TRANSLATE_NOOP("GameMenu", "&Genie 150 sec."),
+     Menu::RoundDuration, 0, true, false, 1, SetDuration<RoundDuration::Genius>},
+    {MenuItem::OneSet, "oneSetAction", QT_TRANSLATE_NOOP("GameMenu", "&Normal (1 Figurensatz wird versteckt)"),
+     Menu::Options, 0, true, true, 2, SetSets<FigureSets::One>},
+    {MenuItem::TwoSets, "twoSetsAction",
+     QT_TRANSLATE_NOOP("GameMenu", "&Doppelte Dröhnung (2 Figurensätze werden versteckt)"), Menu::Options, 0, true,
+     false, 2, SetSets<FigureSets::Two>},
+    {MenuItem::ProtectedArea, "protectedAreaAction", QT_TRANSLATE_NOOP("GameMenu", "&Geschützter Bereich"),
+     Menu::Options, 0, true, true, 0, SetProtectedArea},
+    {MenuItem::NoGuessing, "noGuessingAction", QT_TRANSLATE_NOOP("GameMenu", "&Ohne Raten"), Menu::Options, 0, true,
+     false, 0, SetNoGuessing},
+    {MenuItem::SoundEffects, "soundEffectsAction", QT_TRANSLATE_NOOP("GameMenu", "&Soundeffekte"), Menu::Options, 0,
+     true, true, 0, SetSoundEffects},
+    {MenuItem::FullScreen, "fullScreenAction", QT_TRANSLATE_NOOP("GameMenu", "&Vollbild"), Menu::Options, Qt::Key_F4,
+     true, false, 0, nullptr},
+    {MenuItem::LeaveFullScreen, "leaveFullScreenAction", "", Menu::None, Qt::Key_Escape, false, false, 0, nullptr},
+    {MenuItem::Help, "helpAction", QT_TRANSLATE_NOOP("GameMenu", "&Hilfe"), Menu::Help, Qt::Key_F1, false, false, 0,
      nullptr},
-    {MenuItem::Resume, "resumeAction", "&Weiter", Menu::Game, (Qt::CTRL | Qt::Key_W).toCombined(), false, false, 0,
-     nullptr},
-    {MenuItem::Quit, "quitAction", "&Beenden", Menu::Game, 0, false, true, 0, nullptr},
-    {MenuItem::NormalDuration, "normalDurationAction", "&Normal 300 sec.", Menu::RoundDuration, 0, true, false, 1,
-     SetDuration<RoundDuration::Normal>},
-    {MenuItem::AdvancedDuration, "advancedDurationAction", "&Fortgeschritten 200 sec.", Menu::RoundDuration, 0,
-     true, false, 1, SetDuration<RoundDuration::Advanced>},
-    {MenuItem::GeniusDuration, "geniusDurationAction", "&Genie 150 sec.", Menu::RoundDuration, 0, true, false, 1,
-     SetDuration<RoundDuration::Genius>},
-    {MenuItem::OneSet, "oneSetAction", "&Normal (1 Figurensatz wird versteckt)", Menu::Options, 0, true, true, 2,
-     SetSets<FigureSets::One>},
-    {MenuItem::TwoSets, "twoSetsAction", "&Doppelte Dröhnung (2 Figurensätze werden versteckt)", Menu::Options, 0,
-     true, false, 2, SetSets<FigureSets::Two>},
-    {MenuItem::ProtectedArea, "protectedAreaAction", "&Geschützter Bereich", Menu::Options, 0, true, true, 0,
-     SetProtectedArea},
-    {MenuItem::NoGuessing, "noGuessingAction", "&Ohne Raten", Menu::Options, 0, true, false, 0, SetNoGuessing},
-    {MenuItem::SoundEffects, "soundEffectsAction", "&Soundeffekte", Menu::Options, 0, true, true, 0,
-     SetSoundEffects},
-    {MenuItem::FullScreen, "fullScreenAction", "&Vollbild", Menu::Options, Qt::Key_F4, true, false, 0, nullptr},
-    {MenuItem::LeaveFullScreen, "leaveFullScreenAction", "", Menu::None, Qt::Key_Escape, false, false, 0,
-     nullptr},
-    {MenuItem::Help, "helpAction", "&Hilfe", Menu::Help, Qt::Key_F1, false, false, 0, nullptr},
-    {MenuItem::ProgramInfo, "programInfoAction", "&Programminfo", Menu::Help, Qt::Key_F2, false, true, 0, nullptr},
+    {MenuItem::ProgramInfo, "programInfoAction", QT_TRANSLATE_NOOP("GameMenu", "&Programminfo"), Menu::Help,
+     Qt::Key_F2, false, true, 0, nullptr},
 };
 
 constexpr int kMenuItemCount = SizeInOrder(kItems, &MenuEntry::item);
@@ -85,6 +94,8 @@ bool CheckedUnder(const MenuEntry& entry, const Options& options) {
   return checked == options;
 }
 
+QString Translated(const char* caption) { return QCoreApplication::translate("GameMenu", caption); }
+
 }  // namespace
 
 int MenuItemCount() { return kMenuItemCount; }
@@ -92,21 +103,21 @@ int MenuItemCount() { return kMenuItemCount; }
 GameMenu::GameMenu(QMainWindow& window) : QObject(&window), actions_(kMenuItemCount) {
   QMenuBar* bar = window.menuBar();
   bar->setObjectName("menuBar");
-  QMenu* gameMenu = bar->addMenu("&Spiel");
+  QMenu* gameMenu = bar->addMenu(QCoreApplication::translate("GameMenu", "&Spiel"));
   gameMenu->setObjectName("gameMenu");
-  QMenu* optionsMenu = bar->addMenu("&Optionen");
+  QMenu* optionsMenu = bar->addMenu(QCoreApplication::translate("GameMenu", "&Optionen"));
   optionsMenu->setObjectName("optionsMenu");
-  QMenu* durationMenu = optionsMenu->addMenu("&Rundendauer");
+  QMenu* durationMenu = optionsMenu->addMenu(QCoreApplication::translate("GameMenu", "&Rundendauer"));
   durationMenu->setObjectName("roundDurationMenu");
   durationMenu->menuAction()->setObjectName("roundDurationMenuAction");
-  QMenu* helpMenu = bar->addMenu("&Hilfe");
+  QMenu* helpMenu = bar->addMenu(QCoreApplication::translate("GameMenu", "&Hilfe"));
   helpMenu->setObjectName("helpMenu");
   const std::map<Menu, QMenu*> menus = {
       {Menu::Game, gameMenu}, {Menu::Options, optionsMenu}, {Menu::RoundDuration, durationMenu}, {Menu::Help, helpMenu}};
   std::map<int, QActionGroup*> groups;
 
   for (const MenuEntry& entry : kItems) {
-    auto* action = new QAction(QString::fromUtf8(entry.caption), &window);
+    auto* action = new QAction(Translated(entry.caption), &window);
     action->setObjectName(entry.name);
     if (entry.shortcut != 0) action->setShortcut(QKeySequence(entry.shortcut));
     action->setCheckable(entry.checkable);

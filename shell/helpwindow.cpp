@@ -1,6 +1,8 @@
 #include "shell/helpwindow.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
@@ -12,7 +14,11 @@
 namespace quadrilla {
 
 namespace {
-const QUrl kContents("qrc:/help/quadrilla_help.html");
+// In the program's language, which the default locale follows.
+QUrl Contents() {
+  return QUrl(QLocale().language() == QLocale::English ? QStringLiteral("qrc:/help/en/quadrilla_help.html")
+                                                       : QStringLiteral("qrc:/help/quadrilla_help.html"));
+}
 
 // The size the help takes where there is room, and the least it is
 // narrowed or shortened to.
@@ -65,7 +71,7 @@ QRect HelpWindowPlace(const QRect& screen, const QRect& main, const QRect& game)
 
 HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
   setObjectName("HelpWindow");
-  setWindowTitle("Quadrilla - Hilfe");
+  setWindowTitle(QCoreApplication::translate("HelpWindow", "Quadrilla - Hilfe"));
   // The help never keeps the program alive on its own.
   setAttribute(Qt::WA_QuitOnClose, false);
   auto* layout = new QVBoxLayout(this);
@@ -78,7 +84,7 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
 }
 
 void HelpWindow::ShowContents(const QWidget* mainWindow, const QRect& game) {
-  browser_->setSource(kContents);
+  browser_->setSource(Contents());
   if (!placed_ && mainWindow) {
     placed_ = true;
     PlaceBeside(*mainWindow, game);

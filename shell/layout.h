@@ -43,6 +43,7 @@ enum class Control {
   ScoreCounter,
   ThreatsLabel,
   ThreatsPanel,
+  Explanation,  // a hint's reason or a lost round's look back, over the title while it shows
 };
 
 // A control's place at the designed size, its text's pixel height (0: the
@@ -75,6 +76,7 @@ inline constexpr auto kControlPlaces = std::to_array<ControlPlace>({
     {Control::ScoreCounter, "scoreCounter", {426, 280, 91, 41}, 21},
     {Control::ThreatsLabel, "threatsLabel", {522, 8, 49, 13}, 11},
     {Control::ThreatsPanel, "threatsPanel", {522, 24, 53, 297}, 0},
+    {Control::Explanation, "explanation", {98, 362, 529, 72}, 0},
 });
 constexpr int kControlCount = SizeInOrder(kControlPlaces, &ControlPlace::control);
 const ControlPlace& PlaceOf(Control control);

@@ -73,14 +73,15 @@ int main(int argc, char* argv[]) {
   // a round trip, and a second wake-up, for every tick of the clock's panel.
   // The areas painted are small, so they go through the socket instead.
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
-  AnswerPrintOnlyOptions(argc, argv);
+  const Language language = ChosenLanguage(argc, argv);
+  AnswerPrintOnlyOptions(argc, argv, language);
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quadrilla");
   QApplication::setApplicationVersion(kVersion);
   // The name of the installed desktop file: on Wayland it links the window
   // to its menu entry and icon.
   QApplication::setDesktopFileName("io.github.quadrilla.Quadrilla");
-  InstallGermanTranslation(app);
+  InstallTranslation(app, language);
   const CommandLine commandLine = ProcessCommandLine(app);
   QApplication::setWindowIcon(ProgramIcon());
 

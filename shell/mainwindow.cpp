@@ -1,6 +1,7 @@
 #include "shell/mainwindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -22,9 +23,12 @@
 namespace quadrilla {
 namespace {
 
-const QString kScreenTooSmall =
-    "Dieses Programm benötigt zur Ausführung eine Bildschirmauflösung von mindestens 800 x 600 "
-    "Pixel. Bitte ändern Sie zuvor die entsprechenden Optionen in der Systemsteuerung.";
+QString ScreenTooSmallText() {
+  return QCoreApplication::translate("MainWindow",
+                                     "Dieses Programm benötigt zur Ausführung eine Bildschirmauflösung von "
+                                     "mindestens 800 x 600 Pixel. Bitte ändern Sie zuvor die entsprechenden "
+                                     "Optionen in der Systemsteuerung.");
+}
 
 // Calls `onEvent` whenever the object it watches receives an event of one
 // type (it lets the event through).
@@ -180,7 +184,7 @@ void MainWindow::FitToScreen() {
 bool MainWindow::StartUp(QSize screenPixels) {
   // The width is tested first, as the screen's metrics are read.
   if (screenPixels.width() < 800 || screenPixels.height() < 600) {
-    ShowMessage(nullptr, MessageType::Error, kScreenTooSmall);
+    ShowMessage(nullptr, MessageType::Error, ScreenTooSmallText());
     return false;
   }
   try {
@@ -211,15 +215,23 @@ void MainWindow::ShowCentred() {
 // not change is left alone: the clock's second repaints only its panel.
 void MainWindow::MirrorState() {
   const GameState& s = game().state();
-  if (!mirrored_ || !(*mirrored_ == s)) {
+  const std::optional<Explanation>& explanation = round_.explanation();
+  if (!mirrored_ || !(*mirrored_ == s) || explanation != explained_) {
     MirrorControls(game().controls());
     // Lives go from the top of the column: the icons left are the bottom ones.
     for (int i = 0; i < kLives; ++i) controls_->LifeIcon(i)->setVisible(i >= kLives - s.lives);
     controls_->ShowCounters(s);
-    field_.ShowHint(s.hint ? std::optional(s.hint->square) : std::nullopt, s.hint && s.hint->figure);
+    field_.ShowHint(s.hint);
     if (!mirrored_ || !(mirrored_->ThreatsShown() == s.ThreatsShown())) controls_->ShowThreats(s.ThreatsShown());
+    controls_->ShowExplanation(explanation ? explanation->sentence : QString());
+    field_.ShowReasonSquares(explanation ? explanation->squares : std::vector<Square>{});
     mirrored_ = s;
-    screenReader_->Follow(s);
+    explained_ = explanation;
+    if (explanation) {
+      screenReader_->Follow(s, explanation->sentence, explanation->about);
+    } else {
+      screenReader_->Follow(s);
+    }
   }
   (*menu_)[MenuItem::ResumeKeptGame].setEnabled(round_.KeptGameWaiting());
   (*menu_)[MenuItem::ShowStatistics].setEnabled(round_.statistics() != nullptr);
@@ -289,7 +301,8 @@ void MainWindow::EndWithoutAsking() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!ending_ && !AskYesNo(this, MessageType::Confirmation, "Programm beenden?")) {
+  const QString question = QCoreApplication::translate("MainWindow", "Programm beenden?");
+  if (!ending_ && !AskYesNo(this, MessageType::Confirmation, question)) {
     event->ignore();
     return;
   }

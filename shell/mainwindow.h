@@ -107,6 +107,7 @@ class MainWindow : public QMainWindow {
   bool ending_ = false;  // EndWithoutAsking: the close asks nothing
   QByteArray windowGeometry_;  // the window's placement before full screen
   std::optional<GameState> mirrored_;  // the state last copied into the widgets
+  std::optional<Explanation> explained_;  // the explanation last shown
 };
 
 }  // namespace quadrilla

@@ -1,5 +1,6 @@
 #include "shell/messageboxes.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -50,10 +51,10 @@ class Box final : public QMessageBox {
 
 QString MessageTitle(MessageType type) {
   switch (type) {
-    case MessageType::Confirmation: return QStringLiteral("Bestätigung");
-    case MessageType::Warning: return QStringLiteral("Warnung");
-    case MessageType::Information: return QStringLiteral("Information");
-    case MessageType::Error: return QStringLiteral("Fehler");
+    case MessageType::Confirmation: return QCoreApplication::translate("MessageBox", "Bestätigung");
+    case MessageType::Warning: return QCoreApplication::translate("MessageBox", "Warnung");
+    case MessageType::Information: return QCoreApplication::translate("MessageBox", "Information");
+    case MessageType::Error: return QCoreApplication::translate("MessageBox", "Fehler");
   }
   return {};
 }
@@ -61,8 +62,8 @@ QString MessageTitle(MessageType type) {
 bool AskYesNo(QWidget* parent, MessageType type, const QString& text) {
   Box box(parent);
   PrepareBox(box, type, text);
-  QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-  QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+  QPushButton* yes = box.addButton(QCoreApplication::translate("MessageBox", "&Ja"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QCoreApplication::translate("MessageBox", "&Nein"), QMessageBox::NoRole);
   box.setDefaultButton(yes);
   box.setEscapeButton(no);
   box.exec();
@@ -72,7 +73,7 @@ bool AskYesNo(QWidget* parent, MessageType type, const QString& text) {
 void ShowMessage(QWidget* parent, MessageType type, const QString& text) {
   Box box(parent);
   PrepareBox(box, type, text);
-  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  QPushButton* ok = box.addButton(QCoreApplication::translate("MessageBox", "OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   box.exec();
@@ -92,8 +93,8 @@ QString InputBox(QWidget* parent, const QString& caption, const QString& prompt)
   label->setBuddy(edit);
   edit->setAccessibleName(prompt);
   auto* buttons = new QDialogButtonBox(&box);
-  QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+  QPushButton* ok = buttons->addButton(QCoreApplication::translate("MessageBox", "OK"), QDialogButtonBox::AcceptRole);
+  buttons->addButton(QCoreApplication::translate("MessageBox", "Abbrechen"), QDialogButtonBox::RejectRole);
   ok->setDefault(true);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);

@@ -1,5 +1,6 @@
 #include "shell/programinfo.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -21,7 +22,7 @@ ProgramInfoDialog::ProgramInfoDialog(QWidget* parent)
     // A dialog frame with a title and no border icons at all.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("ProgramInfoDialog");
-  setWindowTitle("Programminfo");
+  setWindowTitle(QCoreApplication::translate("ProgramInfo", "Programminfo"));
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::black);
@@ -32,7 +33,7 @@ ProgramInfoDialog::ProgramInfoDialog(QWidget* parent)
   picture->setGeometry(0, 0, kDialogSize.width(), 328);
   picture->setAlignment(Qt::AlignCenter);
 
-  okButton = new QPushButton("OK", this);
+  okButton = new QPushButton(QCoreApplication::translate("ProgramInfo", "OK"), this);
   okButton->setObjectName("okButton");
   okButton->setGeometry(187, 360, 75, 25);
   okButton->setDefault(true);

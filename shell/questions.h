@@ -21,7 +21,12 @@ QuestionBox BoxFor(Question question, bool hintUsed = false);
 // Asked before a new game while a kept game waits.
 QString KeptGameLostText();
 
-// Said when a hint is asked for and the clues prove no square.
+// Said when a hint is asked for and the clues prove no move: no safe step,
+// no figure and no clue worth reading again.
 QString NothingProvenText();
+
+// Said with a hint's frame on an open square whose clue, read now, tells
+// something new.
+QString ReadAgainText(Square square);
 
 }  // namespace quadrilla

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "shell/gamekeeper.h"
+#include "deduction/lookback.h"
+#include "deduction/reason.h"
 #include "shell/highscore/prompt.h"
 #include "shell/highscore/store.h"
 #include "shell/messageboxes.h"
@@ -38,13 +40,19 @@ void RoundController::NewPuzzle() { Run([this] { game_.NewPuzzle(); }); }
 void RoundController::Continue() { Run([this] { game_.Continue(ticks_.Now()); }); }
 void RoundController::Pause() { Run([this] { game_.Pause(); }); }
 void RoundController::Resume() { Run([this] { game_.Resume(); }); }
-void RoundController::Move(Direction direction) { Run([&] { game_.Move(direction); }); }
-void RoundController::Mark(Square square) { Run([&] { game_.Mark(square); }); }
+void RoundController::Move(Direction direction) {
+  const Square target = Neighbour(game_.state().queen, direction);
+  Play(target, /*step=*/true, [&] { game_.Move(direction); });
+}
+void RoundController::Mark(Square square) {
+  Play(square, /*step=*/false, [&] { game_.Mark(square); });
+}
 void RoundController::SetOptions(const Options& options) { Run([&] { game_.SetOptions(options); }); }
 // A hint the rules asked about was shown or declined; only one that found
 // nothing to frame says so.
 void RoundController::Hint() {
   if (!game_.controls().marks) return;
+  explainedHint_.reset();  // asked again, the same hint says why again
   bool asked = false;
   Run([this, &asked] {
     game_.ShowHint();
@@ -52,6 +60,37 @@ void RoundController::Hint() {
   });
   if (!asked && !game_.state().hint) ShowMessage(boxParent_, MessageType::Information, NothingProvenText());
 }
+
+// A hint is explained once, when it first shows: after its command, or
+// after the question the first hint asks.
+void RoundController::ExplainHint() {
+  const std::optional<HintMove>& hint = game_.state().hint;
+  if (hint == explainedHint_) return;
+  explainedHint_ = hint;
+  if (!hint) return;
+  // A square to read again proves nothing: the sentence says where to go.
+  if (hint->action == HintAction::ReadAgain) {
+    explanation_ = Explanation{ReadAgainText(hint->square), {}, hint->square};
+  } else if (const std::optional<Reason> reason = FindReason(*game_.seen(), *hint)) {
+    explanation_ = ExplainReason(*reason, *game_.seen());
+  }
+}
+
+// The rules stay free of the solver: the record is copied before a step or
+// a mark that may lose the round (onto a closed lid), and only a round lost
+// by it is looked back on; a round lost by the clock is not.
+void RoundController::Play(Square square, bool step, const std::function<void()>& command) {
+  Run([&] {
+    const bool couldLose = game_.state().phase == Phase::Running && OnBoard(square) &&
+                           game_.state().closedLids(square) && game_.seen();
+    std::optional<Observations> before;
+    if (couldLose) before = *game_.seen();
+    command();
+    if (before && game_.state().phase == Phase::Exploded)
+      explanation_ = ExplainLookBack(LookBackAt(*before, square, step), *before);
+  });
+}
+
 // From the frame loop: the lid it opened is kept with the next command or
 // the quit, never from a frame.
 void RoundController::ExplosionReachedLid(Square square) {
@@ -92,7 +131,12 @@ void RoundController::KeepNow() {
 void RoundController::ShowError(const QString& text) { ShowMessage(boxParent_, MessageType::Error, text); }
 
 void RoundController::Run(const std::function<void()>& command) {
+  // A reason shows until the next command, a look back while its round's
+  // end shows (until W).
+  const bool lookingBack = explanation_ && game_.state().phase == Phase::Exploded;
+  if (!lookingBack) explanation_.reset();
   const std::optional<QString> failure = Guarded(command);
+  if (lookingBack && game_.state().phase != Phase::Exploded) explanation_.reset();
   Changed();
   if (failure) ShowError(*failure);
   AskQuestions();
@@ -111,6 +155,7 @@ std::optional<QString> RoundController::Guarded(const std::function<void()>& com
 // may have taken a moment.
 void RoundController::Changed() {
   game_.RoundClockStartsAt(ticks_.Now());
+  ExplainHint();
   emit stateChanged();
   ArmClock();
   Keep();

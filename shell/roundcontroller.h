@@ -17,6 +17,7 @@
 #include "deduction/exactreasoning.h"
 #include "game/game.h"
 #include "playfield/ticks.h"
+#include "shell/reasonwords.h"
 
 class QWidget;
 
@@ -60,14 +61,19 @@ class RoundController : public QObject {
   void Pause();
   void Resume();
   void Move(Direction direction);
-  // Frames a square the clues prove, after asking on the game's first
-  // hint; says so when there is none.
+  // Frames the move the clues propose, after asking on the game's first
+  // hint; says so when there is none, and says where to go when it is an
+  // open square to read again.
   void Hint();
   void Mark(Square square);
   // The options the menu chose, or a restored game's (Game::SetOptions).
   void SetOptions(const Options& options);
   // The play field's report that the explosion reached a lid.
   void ExplosionReachedLid(Square square);
+
+  // Why the hint holds, from the hint to the next command; what the clues
+  // knew, from a lost step or mark to the next round (W).
+  const std::optional<Explanation>& explanation() const { return explanation_; }
 
   // The program ends: no second counts any more, and the game is kept with
   // the seconds left as they are now.
@@ -100,6 +106,11 @@ class RoundController : public QObject {
   void OfferScore();
   void ArmClock();
   void ClockDue();
+  // A step or a mark; when it loses the round, the look back at what the
+  // clues knew just before it.
+  void Play(Square square, bool step, const std::function<void()>& command);
+  // The reason of a hint newly shown.
+  void ExplainHint();
 
   ExactReasoning reasoning_;
   Game game_;
@@ -111,6 +122,8 @@ class RoundController : public QObject {
   QTimer clock_;
   bool asking_ = false;
   bool inFrame_ = false;  // a command from the frame loop runs
+  std::optional<Explanation> explanation_;
+  std::optional<HintMove> explainedHint_;  // the hint the explanation was last found for
 };
 
 }  // namespace quadrilla

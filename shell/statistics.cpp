@@ -14,8 +14,6 @@ namespace {
 constexpr char kProgramId[] = "quadrilla-statistik";
 constexpr int kVersion = 1;
 
-QString Tr(const char* text) { return QCoreApplication::translate("Statistics", text); }
-
 QJsonObject OptionsJson(const PlayedOptions& o) {
   return {{"rundendauer", static_cast<int>(o.duration)},
           {"figurensaetze", static_cast<int>(o.sets)},
@@ -141,7 +139,7 @@ void Statistics::Load() {
   QString why;
   const std::optional<QByteArray> bytes = ReadUserFile(path_, &why);
   if (!bytes) {
-    problem_ = Tr("Die Statistik lässt sich nicht lesen: %1").arg(why);
+    problem_ = QCoreApplication::translate("Statistics", "Die Statistik lässt sich nicht lesen: %1").arg(why);
     return;
   }
   const QJsonObject root = QJsonDocument::fromJson(*bytes).object();
@@ -171,8 +169,8 @@ void Statistics::Load() {
     return;
   }
   const std::optional<QString> aside = MoveAside(path_);
-  problem_ = Tr("Die Statistik ist beschädigt und wird neu begonnen.") +
-             (aside ? Tr("\nDie alte Datei liegt jetzt unter\n%1").arg(*aside) : QString());
+  problem_ = QCoreApplication::translate("Statistics", "Die Statistik ist beschädigt und wird neu begonnen.") +
+             (aside ? QCoreApplication::translate("Statistics", "\nDie alte Datei liegt jetzt unter\n%1").arg(*aside) : QString());
 }
 
 void Statistics::Save() {
@@ -189,7 +187,7 @@ void Statistics::Save() {
   const std::optional<QString> failure = WriteUserFile(path_, QJsonDocument(root).toJson());
   if (failure && !writeFailed_) {
     writeFailed_ = true;
-    problem_ = Tr("Die Statistik kann nicht gespeichert werden. %1").arg(*failure);
+    problem_ = QCoreApplication::translate("Statistics", "Die Statistik kann nicht gespeichert werden. %1").arg(*failure);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "shell/statisticsdialog.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QChartView>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -22,11 +23,11 @@ namespace quadrilla {
 namespace {
 
 QString OptionsCaption(const PlayedOptions& o) {
-  const QString sets = o.sets == FigureSets::One ? StatisticsDialog::tr("1 Figurensatz")
-                                                 : StatisticsDialog::tr("2 Figurensätze");
-  QStringList lines{StatisticsDialog::tr("%1 sec.").arg(RoundSeconds(o.duration)), sets};
-  lines << (o.protectedArea ? StatisticsDialog::tr("Geschützter Bereich") : StatisticsDialog::tr("ohne Schutz"));
-  if (o.noGuessing) lines << StatisticsDialog::tr("Ohne Raten");
+  const QString sets = o.sets == FigureSets::One ? QCoreApplication::translate("StatisticsDialog", "1 Figurensatz")
+                                                 : QCoreApplication::translate("StatisticsDialog", "2 Figurensätze");
+  QStringList lines{QCoreApplication::translate("StatisticsDialog", "%1 sec.").arg(RoundSeconds(o.duration)), sets};
+  lines << (o.protectedArea ? QCoreApplication::translate("StatisticsDialog", "Geschützter Bereich") : QCoreApplication::translate("StatisticsDialog", "ohne Schutz"));
+  if (o.noGuessing) lines << QCoreApplication::translate("StatisticsDialog", "Ohne Raten");
   return lines.join('\n');
 }
 
@@ -69,7 +70,7 @@ const std::vector<Row>& Rows() {
 StatisticsDialog::StatisticsDialog(QWidget* parent, Statistics& statistics)
     : QDialog(parent), statistics_(statistics) {
   setObjectName("statisticsDialog");
-  setWindowTitle(tr("Statistik"));
+  setWindowTitle(QCoreApplication::translate("StatisticsDialog", "Statistik"));
   auto* layout = new QVBoxLayout(this);
   table = new QTableWidget(this);
   table->setObjectName("statisticsTable");
@@ -85,7 +86,7 @@ StatisticsDialog::StatisticsDialog(QWidget* parent, Statistics& statistics)
   layout->addWidget(chart, 1);
 
   auto* buttons = new QDialogButtonBox(this);
-  clearButton = buttons->addButton(tr("Statistik &löschen"), QDialogButtonBox::ResetRole);
+  clearButton = buttons->addButton(QCoreApplication::translate("StatisticsDialog", "Statistik &löschen"), QDialogButtonBox::ResetRole);
   clearButton->setObjectName("clearStatisticsButton");
   QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
   ok->setObjectName("okButton");
@@ -104,7 +105,7 @@ void StatisticsDialog::Fill() {
   table->setRowCount(static_cast<int>(Rows().size()));
   table->setColumnCount(static_cast<int>(tallies.size()));
   QStringList rowCaptions;
-  for (const Row& row : Rows()) rowCaptions << tr(row.caption);
+  for (const Row& row : Rows()) rowCaptions << QCoreApplication::translate("StatisticsDialog", row.caption);
   table->setVerticalHeaderLabels(rowCaptions);
   int column = 0;
   for (const auto& [options, tally] : tallies) {
@@ -126,10 +127,10 @@ void StatisticsDialog::Fill() {
       std::min(900, table->verticalHeader()->width() + table->horizontalHeader()->length() + frame + 4));
 
   auto* scores = new QLineSeries();
-  scores->setName(tr("Punkte der letzten %1 Spiele").arg(kGamesCharted));
+  scores->setName(QCoreApplication::translate("StatisticsDialog", "Punkte der letzten %1 Spiele").arg(kGamesCharted));
   scores->setPointsVisible(true);
   auto* hinted = new QScatterSeries();
-  hinted->setName(tr("Spiel mit Tipp"));
+  hinted->setName(QCoreApplication::translate("StatisticsDialog", "Spiel mit Tipp"));
   hinted->setColor(QColor(230, 120, 0));
   hinted->setMarkerSize(11);
   int n = 0;
@@ -150,12 +151,12 @@ void StatisticsDialog::Fill() {
   x->setTickType(QValueAxis::TicksDynamic);
   x->setTickAnchor(1);
   x->setTickInterval(std::max(1, (n + 9) / 10));
-  x->setTitleText(tr("Spiel"));
+  x->setTitleText(QCoreApplication::translate("StatisticsDialog", "Spiel"));
   auto* y = new QValueAxis();
   y->setRange(least, most);
   y->applyNiceNumbers();
   y->setLabelFormat("%d");
-  y->setTitleText(tr("Punkte"));
+  y->setTitleText(QCoreApplication::translate("StatisticsDialog", "Punkte"));
   plot->addAxis(x, Qt::AlignBottom);
   plot->addAxis(y, Qt::AlignLeft);
   for (QAbstractSeries* series : plot->series()) {
@@ -168,7 +169,7 @@ void StatisticsDialog::Fill() {
 }
 
 void StatisticsDialog::AskAndClear() {
-  if (!AskYesNo(this, MessageType::Confirmation, tr("Sollen alle Statistiken wirklich gelöscht werden?"))) return;
+  if (!AskYesNo(this, MessageType::Confirmation, QCoreApplication::translate("StatisticsDialog", "Sollen alle Statistiken wirklich gelöscht werden?"))) return;
   statistics_.Clear();
   Fill();
 }

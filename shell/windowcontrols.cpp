@@ -1,5 +1,6 @@
 #include "shell/windowcontrols.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QToolButton>
@@ -52,9 +53,13 @@ struct Caption {
   Control control;
   const char* text;
 };
-constexpr Caption kCaptions[] = {{Control::LivesLabel, "Leben:"},     {Control::TimeLabel, "Zeit:"},
-                                 {Control::FoundLabel, "Gefunden:"},  {Control::ErrorsLabel, "Fehler:"},
-                                 {Control::ScoreLabel, "Punkte:"},    {Control::ThreatsLabel, "Bedroht:"}};
+// In German, translated as the labels are made.
+constexpr Caption kCaptions[] = {{Control::LivesLabel, QT_TRANSLATE_NOOP("Panel", "Leben:")},
+                                 {Control::TimeLabel, QT_TRANSLATE_NOOP("Panel", "Zeit:")},
+                                 {Control::FoundLabel, QT_TRANSLATE_NOOP("Panel", "Gefunden:")},
+                                 {Control::ErrorsLabel, QT_TRANSLATE_NOOP("Panel", "Fehler:")},
+                                 {Control::ScoreLabel, QT_TRANSLATE_NOOP("Panel", "Punkte:")},
+                                 {Control::ThreatsLabel, QT_TRANSLATE_NOOP("Panel", "Bedroht:")}};
 constexpr Control kCounters[] = {Control::TimeCounter, Control::FoundCounter, Control::ErrorCounter,
                                  Control::ScoreCounter};
 
@@ -84,7 +89,8 @@ WindowControls::WindowControls(QWidget* client, PlayField& field) : field_(field
     (*this)[c]->setEnabled(false);
   }
 
-  for (const Caption& caption : kCaptions) Add(caption.control, new QLabel(caption.text, client));
+  for (const Caption& caption : kCaptions)
+    Add(caption.control, new QLabel(QCoreApplication::translate("Panel", caption.text), client));
   for (Control column : {Control::LivesPanel, Control::ThreatsPanel}) {
     auto* panel = new BevelPanel(client);
     panel->setColor(Qt::black);
@@ -105,6 +111,15 @@ WindowControls::WindowControls(QWidget* client, PlayField& field) : field_(field
     panel->setCaption("0");
     Add(counter, panel);
   }
+  auto* explanation = new QLabel(client);
+  explanation->setWordWrap(true);
+  explanation->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  explanation->setAutoFillBackground(true);  // the title under it does not show through
+  QPalette warm = explanation->palette();  // told from the window's white labels
+  warm.setColor(QPalette::WindowText, QColor(255, 220, 150));
+  explanation->setPalette(warm);
+  explanation->hide();
+  Add(Control::Explanation, explanation);
   field_.raise();
 
   Place(1, QPoint(0, 0));
@@ -141,6 +156,7 @@ void WindowControls::Place(qreal zoom, QPoint origin, qreal ratio) {
   zoom_ = zoom;
   ratio_ = ratio;
   origin_ = origin;
+  FitExplanation();
   if (!dressed_) return;
   const QPixmap life = LoadPicture(WindowPicture::Life, zoom);
   for (QLabel* icon : lifeIcons_) icon->setPixmap(life);
@@ -164,6 +180,30 @@ void WindowControls::ShowThreats(const KindList& threats) {
     else
       threatIcons_[i]->clear();
   }
+}
+
+void WindowControls::ShowExplanation(const QString& sentence) {
+  auto* label = As<QLabel>(Control::Explanation);
+  if (label->text() == sentence) return;
+  label->setText(sentence);
+  FitExplanation();
+  label->setVisible(!sentence.isEmpty());
+  label->raise();
+}
+
+// The largest type from 14 designed pixels down to 7 (still read at a
+// glance) in which the whole sentence fits its room.
+void WindowControls::FitExplanation() {
+  auto* label = As<QLabel>(Control::Explanation);
+  if (label->text().isEmpty()) return;
+  const QRect room(QPoint(), label->size());
+  QFont font;
+  for (int pixels = 14; pixels >= 7; --pixels) {
+    font = BoldFont(std::max(1, qRound(pixels * zoom_)));
+    const QRect needed = QFontMetrics(font).boundingRect(room, Qt::TextWordWrap, label->text());
+    if (needed.height() <= room.height()) break;
+  }
+  label->setFont(font);
 }
 
 void WindowControls::ShowCounters(const GameState& s) {

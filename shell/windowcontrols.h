@@ -54,9 +54,13 @@ class WindowControls {
   // The icons of the threatening kinds from the top, the slots below blank.
   void ShowThreats(const KindList& threats);
   void ShowCounters(const GameState& state);
+  // A sentence over the title, in the largest type that lets it fit; an
+  // empty one hides it and the title shows again.
+  void ShowExplanation(const QString& sentence);
 
  private:
   void Add(Control control, QWidget* widget);
+  void FitExplanation();
 
   PlayField& field_;
   std::array<QWidget*, kControlCount> controls_{};

@@ -21,6 +21,9 @@
 #   program_version PROGRAM   prints the version the program reports
 #   main_title PROGRAM    prints its main window's title as a regular
 #                         expression
+#   speak_german          the program started from here on speaks German
+#                         (the scripts look for its German titles and
+#                         texts), whatever the desktop's languages are
 #
 # Every process started here ends by its PID, and the script waits for it
 # to be gone: the next server never meets the last one still going away.
@@ -51,6 +54,11 @@ program_version() {
   line=$(QT_QPA_PLATFORM='' "$1" --version) || return 1
   echo "${line#Quadrilla }"
 }
+speak_german() {
+  unset LANGUAGE LC_ALL LC_MESSAGES
+  export LANG=C.UTF-8
+}
+
 main_title() {
   local version
   version=$(program_version "$1") || return 1

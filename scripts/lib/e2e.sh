@@ -21,6 +21,7 @@
 # right below the menu bar.
 source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/report.sh"
+speak_german
 
 run=        # the run's name
 dir=        # the run's folder

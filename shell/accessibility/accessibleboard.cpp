@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "shell/accessibility/accessiblefactory.h"
@@ -66,7 +67,8 @@ class BoardPanel : public QAccessibleWidget {
   }
 
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? QStringLiteral("Spielfeld") : QAccessibleWidget::text(t);
+    if (t == QAccessible::Name) return QCoreApplication::translate("ScreenReader", "Spielfeld");
+    return QAccessibleWidget::text(t);
   }
   QAccessible::State state() const override {
     QAccessible::State st = QAccessibleWidget::state();

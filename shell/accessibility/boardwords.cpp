@@ -7,25 +7,31 @@
 namespace quadrilla::a11y {
 namespace {
 
+// In German, translated where they are said.
 struct KindWords {
   const char* name;        // as listed in a clue
   const char* indefinite;  // "ein Turm", "eine Dame"
 };
 
+QString Said(const char* words) { return QCoreApplication::translate("ScreenReader", words); }
+
 // By Kind.
 constexpr std::array<KindWords, kKindCount> kKindWords = {{
-    {"Bauer", "ein Bauer"},
-    {"Läufer", "ein Läufer"},
-    {"Springer", "ein Springer"},
-    {"Turm", "ein Turm"},
-    {"Dame", "eine Dame"},
-    {"König", "ein König"},
+    {QT_TRANSLATE_NOOP("ScreenReader", "Bauer"), QT_TRANSLATE_NOOP("ScreenReader", "ein Bauer")},
+    {QT_TRANSLATE_NOOP("ScreenReader", "Läufer"), QT_TRANSLATE_NOOP("ScreenReader", "ein Läufer")},
+    {QT_TRANSLATE_NOOP("ScreenReader", "Springer"), QT_TRANSLATE_NOOP("ScreenReader", "ein Springer")},
+    {QT_TRANSLATE_NOOP("ScreenReader", "Turm"), QT_TRANSLATE_NOOP("ScreenReader", "ein Turm")},
+    {QT_TRANSLATE_NOOP("ScreenReader", "Dame"), QT_TRANSLATE_NOOP("ScreenReader", "eine Dame")},
+    {QT_TRANSLATE_NOOP("ScreenReader", "König"), QT_TRANSLATE_NOOP("ScreenReader", "ein König")},
 }};
 
 const KindWords& WordsOf(Kind kind) { return kKindWords[static_cast<std::size_t>(kind)]; }
 
 // By Counter: the label the panel stands under.
-constexpr std::array<const char*, 5> kCounterLabels = {"Zeit", "Gefunden", "Fehler", "Punkte", "Leben"};
+constexpr std::array<const char*, 5> kCounterLabels = {
+    QT_TRANSLATE_NOOP("ScreenReader", "Zeit"), QT_TRANSLATE_NOOP("ScreenReader", "Gefunden"),
+    QT_TRANSLATE_NOOP("ScreenReader", "Fehler"), QT_TRANSLATE_NOOP("ScreenReader", "Punkte"),
+    QT_TRANSLATE_NOOP("ScreenReader", "Leben")};
 
 QStringList KindNames(const KindList& kinds) {
   QStringList names;
@@ -36,37 +42,41 @@ QStringList KindNames(const KindList& kinds) {
 // "Bauer", "Bauer und Turm", "Bauer, Läufer und Turm".
 QString Enumeration(const QStringList& names) {
   if (names.size() < 2) return names.join(QString());
-  return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" und ") + names.last();
+  const QString allButLast = names.mid(0, names.size() - 1).join(QStringLiteral(", "));
+  return QCoreApplication::translate("ScreenReader", "%1 und %2").arg(allButLast, names.last());
 }
 
 QString QueenWords(const GameState& state, const BoardMemory& memory) {
-  if (memory.Explosion() == state.queen) return QStringLiteral("Explosion");
+  if (memory.Explosion() == state.queen) return QCoreApplication::translate("ScreenReader", "Explosion");
   const KindList threats = state.ThreatsShown();
-  if (threats.empty()) return QStringLiteral("weiße Dame, nicht bedroht");
-  return QStringLiteral("weiße Dame, bedroht von ") + Enumeration(KindNames(threats));
+  if (threats.empty()) return QCoreApplication::translate("ScreenReader", "weiße Dame, nicht bedroht");
+  return QCoreApplication::translate("ScreenReader", "weiße Dame, bedroht von %1")
+      .arg(Enumeration(KindNames(threats)));
 }
 
 QString StateWords(const GameState& state, const BoardMemory& memory, Square square) {
-  if (state.phase == Phase::NoGame) return QStringLiteral("frei");
+  if (state.phase == Phase::NoGame) return QCoreApplication::translate("ScreenReader", "frei");
   // The pause picture hides the board from every player alike.
-  if (state.phase == Phase::Paused) return QStringLiteral("Pause");
+  if (state.phase == Phase::Paused) return QCoreApplication::translate("ScreenReader", "Pause");
   if (square == state.queen) return QueenWords(state, memory);
-  if (state.closedLids(square)) return QStringLiteral("verdeckt");
-  if (const auto found = memory.FoundAt(square)) return KindName(*found) + QStringLiteral(" gefunden");
+  if (state.closedLids(square)) return QCoreApplication::translate("ScreenReader", "verdeckt");
+  if (const auto found = memory.FoundAt(square))
+    return QCoreApplication::translate("ScreenReader", "%1 gefunden").arg(KindName(*found));
   if (const auto shown = KindOn(state.board, square)) return KindName(*shown);  // the reveal
-  return QStringLiteral("frei");
+  return QCoreApplication::translate("ScreenReader", "frei");
 }
 
 QString ExplosionSentence(const GameState& before, const GameState& after) {
   QString cause;
   if (const auto kind = KindOn(before.board, after.queen); kind && before.closedLids(after.queen)) {
-    cause = QStringLiteral("dort lag ") + QString::fromUtf8(WordsOf(*kind).indefinite);
+    cause = QCoreApplication::translate("ScreenReader", "dort lag %1").arg(Said(WordsOf(*kind).indefinite));
   } else if (after.secondsLeft <= 0) {
-    cause = QStringLiteral("die Zeit ist abgelaufen");
+    cause = QCoreApplication::translate("ScreenReader", "die Zeit ist abgelaufen");
   } else {
-    cause = QStringLiteral("fünf Fehler");
+    cause = QCoreApplication::translate("ScreenReader", "fünf Fehler");
   }
-  return QStringLiteral("Explosion auf %1, %2. Weiter mit W.").arg(SquareName(after.queen), cause);
+  return QCoreApplication::translate("ScreenReader", "Explosion auf %1, %2. Weiter mit W.")
+      .arg(SquareName(after.queen), cause);
 }
 
 // The square whose lid a mark opened: closed before and open now, and the
@@ -107,12 +117,18 @@ QString SquareName(Square square) {
   return QString(QChar(u'a' + (square.col - 1))) + QString::number(kBoardSize + 1 - square.row);
 }
 
-QString KindName(Kind kind) { return QString::fromUtf8(WordsOf(kind).name); }
+QString KindName(Kind kind) { return Said(WordsOf(kind).name); }
 
 // What the hint proves of its square, as the player is to act on it.
-QString HintWords(const ShownHint& hint) {
-  return hint.figure ? QStringLiteral("Tipp: hier liegt bewiesen eine Figur, markieren")
-                     : QStringLiteral("Tipp: bewiesen frei, hierhin ziehen");
+QString HintWords(const HintMove& hint) {
+  switch (hint.action) {
+    case HintAction::Mark:
+      return QCoreApplication::translate("ScreenReader", "Tipp: hier liegt bewiesen eine Figur, markieren");
+    case HintAction::Step: return QCoreApplication::translate("ScreenReader", "Tipp: bewiesen frei, hierhin ziehen");
+    case HintAction::ReadAgain:
+      return QCoreApplication::translate("ScreenReader", "Tipp: hierhin gehen und den Hinweis neu lesen");
+  }
+  return {};
 }
 
 QString CellName(const GameState& state, const BoardMemory& memory, Square square) {
@@ -123,8 +139,9 @@ QString CellName(const GameState& state, const BoardMemory& memory, Square squar
 
 QString ThreatColumnName(const GameState& state) {
   const KindList threats = state.ThreatsShown();
-  return QStringLiteral("Bedroht: ") +
-         (threats.empty() ? QStringLiteral("nichts") : KindNames(threats).join(QStringLiteral(", ")));
+  const QString kinds = threats.empty() ? QCoreApplication::translate("ScreenReader", "nichts")
+                                         : KindNames(threats).join(QStringLiteral(", "));
+  return QCoreApplication::translate("ScreenReader", "Bedroht: %1").arg(kinds);
 }
 
 QString CounterName(const GameState& state, Counter counter) {
@@ -136,8 +153,7 @@ QString CounterName(const GameState& state, Counter counter) {
     case Counter::Score: value = state.score; break;
     case Counter::Lives: value = state.lives; break;
   }
-  return QString::fromUtf8(kCounterLabels[static_cast<std::size_t>(counter)]) + QStringLiteral(": ") +
-         QString::number(value);
+  return Said(kCounterLabels[static_cast<std::size_t>(counter)]) + QStringLiteral(": ") + QString::number(value);
 }
 
 namespace {
@@ -150,10 +166,10 @@ std::optional<QString> EventSentence(const GameState& before, const GameState& a
   if (after.phase != before.phase) {
     switch (after.phase) {
       case Phase::Exploded: return ExplosionSentence(before, after);
-      case Phase::RoundWon: return QStringLiteral("Runde gewonnen! Weiter mit W.");
-      case Phase::Paused: return QStringLiteral("Pause. Weiter mit Strg+W.");
+      case Phase::RoundWon: return QCoreApplication::translate("ScreenReader", "Runde gewonnen! Weiter mit W.");
+      case Phase::Paused: return QCoreApplication::translate("ScreenReader", "Pause. Weiter mit Strg+W.");
       case Phase::Running:
-        if (before.phase == Phase::Paused) return QStringLiteral("Weiter.");
+        if (before.phase == Phase::Paused) return QCoreApplication::translate("ScreenReader", "Weiter.");
         break;
       case Phase::NoGame:
       case Phase::GameOver:
@@ -164,7 +180,7 @@ std::optional<QString> EventSentence(const GameState& before, const GameState& a
   // The clock's colour turns while the round runs.
   if (after.phase == Phase::Running && after.TimeColourShown() != before.TimeColourShown() &&
       after.TimeColourShown() != TimeColour::Lime) {
-    return QStringLiteral("Noch %1 Sekunden.").arg(after.secondsLeft);
+    return QCoreApplication::translate("ScreenReader", "Noch %1 Sekunden.").arg(after.secondsLeft);
   }
   return std::nullopt;
 }

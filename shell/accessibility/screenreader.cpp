@@ -1,5 +1,6 @@
 #include "shell/accessibility/screenreader.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace quadrilla::a11y {
@@ -13,28 +14,39 @@ void Name(QWidget* widget, const QString& name) {
 
 ScreenReader::ScreenReader(const Controls& controls, const GameState& state)
     : controls_(controls), last_(state) {
-  Name(controls.upButton, QStringLiteral("Nach oben"));
-  Name(controls.downButton, QStringLiteral("Nach unten"));
-  Name(controls.rightButton, QStringLiteral("Nach rechts"));
-  Name(controls.leftButton, QStringLiteral("Nach links"));
-  Name(controls.continueButton, QStringLiteral("Weiter (W)"));
+  Name(controls.upButton, QCoreApplication::translate("ScreenReader", "Nach oben"));
+  Name(controls.downButton, QCoreApplication::translate("ScreenReader", "Nach unten"));
+  Name(controls.rightButton, QCoreApplication::translate("ScreenReader", "Nach rechts"));
+  Name(controls.leftButton, QCoreApplication::translate("ScreenReader", "Nach links"));
+  Name(controls.continueButton, QCoreApplication::translate("ScreenReader", "Weiter (W)"));
   Name(controls.titleLogo, QStringLiteral("Quadrilla"));
-  Name(controls.pausePicture, QStringLiteral("Pause"));
+  Name(controls.pausePicture, QCoreApplication::translate("ScreenReader", "Pause"));
   if (controls.field) {
     board_ = BoardAccessibility::Install(controls.field,
-                                         [this](Square square) { return CellName(last_, memory_, square); });
+                                         [this](Square square) {
+                                           QString name = CellName(last_, memory_, square);
+                                           if (square == explained_ && !explanation_.isEmpty())
+                                             name += QLatin1Char(' ') + explanation_;
+                                           return name;
+                                         });
     board_->Focus(last_.queen);
   }
   if (controls.client) announcer_ = new Announcer(controls.client);
   NameValues();
 }
 
-void ScreenReader::Follow(const GameState& state) {
+void ScreenReader::Follow(const GameState& state, const QString& explanation, Square about) {
   const GameState before = last_;
+  const bool newExplanation = explanation != explanation_;
   memory_.Follow(before, state);
   last_ = state;
+  explanation_ = explanation;
+  explained_ = about;
   NameValues();
-  const std::optional<QString> sentence = Announcement(before, state);
+  // A new explanation is said after what happened.
+  std::optional<QString> sentence = Announcement(before, state);
+  if (newExplanation && !explanation.isEmpty())
+    sentence = sentence ? *sentence + QLatin1Char(' ') + explanation : explanation;
   if (board_) {
     const bool moved = state.queen != before.queen;
     const bool renamedInPlace = board_->Refresh(moved ? std::optional(state.queen) : std::nullopt);

@@ -39,7 +39,10 @@ class ScreenReader {
 
   // After every command: the names follow the new state, what happened is
   // announced, and when the queen has moved the focus goes to her cell.
-  void Follow(const GameState& state);
+  // `explanation`, when given, is a hint's reason or a lost round's look
+  // back about the cell `about`: that cell's name ends with it, and it is
+  // announced once, after what happened.
+  void Follow(const GameState& state, const QString& explanation = {}, Square about = {});
   // The focus to a cell, unless it is there: the mark cursor's after I, J,
   // K or L, the queen's after every arrow key.
   void FocusOn(Square square);
@@ -53,6 +56,8 @@ class ScreenReader {
   Controls controls_;
   GameState last_;
   BoardMemory memory_;
+  QString explanation_;
+  Square explained_;
   BoardAccessibility* board_ = nullptr;
   Announcer* announcer_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "shell/highscore/dialog.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,7 +24,9 @@ constexpr QSize kDialogSize(481, 363);
 constexpr int kRowTop[kHighscorePlaces] = {136, 176, 216, 256, 296};
 constexpr int kRowHeight = 29;
 
-const QString kDesignedName = QStringLiteral("(leer)");
+// The name a place shows until the file is read (the names read are shown
+// as they stand in the file, untranslated).
+QString DesignedName() { return QCoreApplication::translate("Highscore", "(leer)"); }
 
 bool ClosesTheList(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space; }
 
@@ -44,7 +47,7 @@ HighscoreDialog::HighscoreDialog(QWidget* parent, HighscoreStore& store)
     // A dialog frame with a title and no buttons in it.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), store_(store) {
   setObjectName(QStringLiteral("HighscoreDialog"));
-  setWindowTitle(QStringLiteral("Highscore"));
+  setWindowTitle(QCoreApplication::translate("Highscore", "Highscore"));
   background = new QLabel(this);
   background->setObjectName(QStringLiteral("background"));
   background->setGeometry(QRect(QPoint(0, 0), kDialogSize));
@@ -65,14 +68,14 @@ HighscoreDialog::HighscoreDialog(QWidget* parent, HighscoreStore& store)
     placeLabels[i] = place;
     nameLabels[i] = MakeLabel(this, QStringLiteral("name") + number, QString(),
                               QRect(136, kRowTop[i], 137, kRowHeight), 21, Qt::AlignLeft | Qt::AlignBottom);
-    ShowName(i, kDesignedName);
+    ShowName(i, DesignedName());
     scoreLabels[i] = MakeLabel(this, QStringLiteral("score") + number, QStringLiteral("0"),
                                QRect(278, kRowTop[i], 100, kRowHeight), 24, Qt::AlignRight | Qt::AlignTop);
   }
 
   okButton = new QToolButton(this);
   okButton->setObjectName(QStringLiteral("okButton"));
-  okButton->setText(QStringLiteral("OK"));
+  okButton->setText(QCoreApplication::translate("Highscore", "OK"));
   okButton->setGeometry(424, 328, 49, 25);
   okButton->setAutoRaise(true);  // flat
   okButton->setFocusPolicy(Qt::NoFocus);

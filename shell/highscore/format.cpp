@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 namespace quadrilla {
@@ -29,13 +30,13 @@ HighscoreError::HighscoreError(int code) : std::runtime_error(TextFor(code).toSt
 
 QString HighscoreError::TextFor(int code) {
   switch (code) {
-    case 2: return QStringLiteral("Datei nicht gefunden");
-    case 3: return QStringLiteral("Ungültiger Dateiname");
-    case 4: return QStringLiteral("Zu viele geöffnete Dateien");
-    case 5: return QStringLiteral("Dateizugriff verweigert");
-    case 100: return QStringLiteral("Versuch hinter dem Dateiende zu lesen");
-    case 101: return QStringLiteral("Zu wenig Speicherplatz");
-    default: return QStringLiteral("E/A-Fehler %1").arg(code);
+    case 2: return QCoreApplication::translate("HighscoreError", "Datei nicht gefunden");
+    case 3: return QCoreApplication::translate("HighscoreError", "Ungültiger Dateiname");
+    case 4: return QCoreApplication::translate("HighscoreError", "Zu viele geöffnete Dateien");
+    case 5: return QCoreApplication::translate("HighscoreError", "Dateizugriff verweigert");
+    case 100: return QCoreApplication::translate("HighscoreError", "Versuch hinter dem Dateiende zu lesen");
+    case 101: return QCoreApplication::translate("HighscoreError", "Zu wenig Speicherplatz");
+    default: return QCoreApplication::translate("HighscoreError", "E/A-Fehler %1").arg(code);
   }
 }
 

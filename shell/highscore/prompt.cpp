@@ -1,5 +1,7 @@
 #include "shell/highscore/prompt.h"
 
+#include <QCoreApplication>
+
 #include "shell/messageboxes.h"
 
 namespace quadrilla {
@@ -8,9 +10,11 @@ QString AskHighscoreName(QWidget* parent) {
   // Only "&Ja" ends the question: a score that ranks is always entered.
   QString name;
   do {
-    name = InputBox(parent, QStringLiteral("Highscoreeintrag"), QStringLiteral("Bitte Name angeben"))
+    name = InputBox(parent, QCoreApplication::translate("Highscore", "Highscoreeintrag"),
+                    QCoreApplication::translate("Highscore", "Bitte Name angeben"))
                .left(kInputBoxMaxLength);
-  } while (!AskYesNo(parent, MessageType::Confirmation, QLatin1Char('"') + name + QStringLiteral("\" übernehmen?")));
+  } while (!AskYesNo(parent, MessageType::Confirmation,
+                     QCoreApplication::translate("Highscore", "\"%1\" übernehmen?").arg(name)));
   return name;
 }
 

@@ -131,7 +131,7 @@ class Board:
         return [self.cell(r, c).name for r in range(8) for c in range(8)]
 
     def queen(self):
-        return next((n for n in self.names() if ": weiße Dame" in n or n.endswith(": Explosion")), None)
+        return next((n for n in self.names() if ": weiße Dame" in n or EXPLOSION.match(n)), None)
 
     def focused(self):
         for r in range(8):
@@ -184,13 +184,15 @@ def start_game(require_board=True):
 
 
 FIGURE = re.compile(r"^([a-h][1-8]): (Bauer|Läufer|Springer|Turm|Dame|König)$")
+# The exploded queen's cell; what the clues knew then may follow.
+EXPLOSION = re.compile(r"^[a-h][1-8]: Explosion( |$)")
 
 
 def walk_to_explosion(board):
     """Walks the queen up the board until she explodes."""
     for _ in range(80):
         queen = board.queen() or ""
-        if queen.endswith(": Explosion"):
+        if EXPLOSION.match(queen):
             return
         key("Up")
         if board.queen() == queen:  # the top edge
@@ -350,7 +352,7 @@ def learn_deal(path):
         return
     walk_to_explosion(board)
     names = board.names()
-    explosion = [n.split(":")[0] for n in names if n.endswith(": Explosion")]
+    explosion = [n.split(":")[0] for n in names if EXPLOSION.match(n)]
     figures = {m.group(1): m.group(2) for m in map(FIGURE.match, names) if m}
     if check("deal shown by the explosion", explosion and figures, f"cells {names}"):
         with open(path, "w", encoding="utf-8") as f:

@@ -7,17 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "deduction/analysis.h"
 #include "deduction/hint.h"
+#include "deduction/reach.h"
 #include "game/playedround.h"
 #include "game/puzzle.h"
 #include "game/random.h"
-#include "deduction/reach.h"
 #include "game/threats.h"
+#include "random_rounds.h"
 
 #ifndef QUADRILLA_DEDUCTION_ROUNDS
 #define QUADRILLA_DEDUCTION_ROUNDS 10000
@@ -28,86 +30,12 @@ namespace {
 
 constexpr int kRounds = QUADRILLA_DEDUCTION_ROUNDS;
 
-std::string SquareText(Square s) {
-  std::string text = "(";
-  text += std::to_string(s.col) + "," + std::to_string(s.row) + ")";
-  return text;
-}
-
 KindList Kinds(std::initializer_list<Kind> kinds) {
   KindList list;
   for (Kind kind : kKindsInDisplayOrder) {
     if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end()) list.kinds[list.count++] = kind;
   }
   return list;
-}
-
-// Empty when `deal` could have produced everything in `seen`; otherwise
-// the first observation it contradicts.
-std::string Misfit(const Board& deal, const Observations& seen) {
-  const DealOptions options = seen.options();
-  std::array<int, kKindCount> perKind{};
-  for (int col = 1; col <= kBoardSize; ++col) {
-    for (int row = 1; row <= kBoardSize; ++row) {
-      const Square square{col, row};
-      if (!deal(square)) continue;
-      ++perKind[static_cast<std::size_t>(*deal(square))];
-      if (!MayHoldFigure(square, options)) return "figure on " + SquareText(square);
-      if (seen.knownEmpty()(square)) return "figure on known empty " + SquareText(square);
-    }
-  }
-  for (Kind kind : kKindsInDisplayOrder) {
-    if (perKind[static_cast<std::size_t>(kind)] != FiguresOfKind(kind, options.sets)) {
-      return "wrong count of kind " + std::to_string(static_cast<int>(kind));
-    }
-  }
-  for (const FoundFigure& figure : seen.found()) {
-    if (deal(figure.square) != figure.kind) return "found figure differs on " + SquareText(figure.square);
-  }
-  for (const Clue& clue : seen.clues()) {
-    Board then = deal;
-    for (int i = 0; i < clue.foundBefore; ++i) then(seen.found()[static_cast<std::size_t>(i)].square) = kNoFigure;
-    if (!(ThreatKindsAt(ThreatsOf(then), clue.at) == clue.shown)) {
-      return "clue at " + SquareText(clue.at) + " after " + std::to_string(clue.foundBefore) + " found";
-    }
-  }
-  return "";
-}
-
-// One round of a random player: arrow steps that mostly avoid figures (a
-// lucky player gets further) and marks, half of them aimed at a figure.
-// Stops at a random depth, before the fifth wrong mark, or on a figure.
-PlayedRound PlayRandomly(const Board& deal, DealOptions options, RandomSource& random) {
-  PlayedRound round(deal, options);
-  const int depth = random.Below(120);
-  int wrongMarks = 0;
-  constexpr std::array<Direction, 4> kDirections = {Direction::Up, Direction::Down, Direction::Left,
-                                                    Direction::Right};
-  for (int action = 0; action < depth && !round.Won(); ++action) {
-    if (random.Below(4) != 0) {
-      const Direction direction = kDirections[static_cast<std::size_t>(random.Below(4))];
-      const Square target = Neighbour(round.queen(), direction);
-      const bool onFigure = OnBoard(target) && round.hidden()(target);
-      if (onFigure && random.Below(10) != 0) continue;
-      if (!round.Move(direction)) break;  // the queen exploded
-      continue;
-    }
-    std::vector<Square> covered;
-    std::vector<Square> withFigure;
-    for (int col = 1; col <= kBoardSize; ++col) {
-      for (int row = 1; row <= kBoardSize; ++row) {
-        if (!round.seen().Covered({col, row})) continue;
-        covered.push_back({col, row});
-        if (round.hidden()(col, row)) withFigure.push_back({col, row});
-      }
-    }
-    const bool aimed = random.Below(2) == 0 && !withFigure.empty();
-    const std::vector<Square>& pool = aimed ? withFigure : covered;
-    const Square target = pool[static_cast<std::size_t>(random.Below(static_cast<int>(pool.size())))];
-    if (!aimed && !round.hidden()(target) && wrongMarks == 4) continue;
-    if (!round.Mark(target)) ++wrongMarks;
-  }
-  return round;
 }
 
 void CheckCertificates(const Board& deal, const Observations& seen, const Analysis& analysis) {
@@ -201,34 +129,126 @@ TEST(Deduction, EarlierWitnessesCountOnlyWhileTheyFit) {
   EXPECT_GT(misfits, 0);
 }
 
-// The hint's square is proven: the true deal agrees, and a step lies
-// within the queen's reach.
-TEST(Deduction, HintsAreProvenAndWithinReach) {
+// The clue `deal` shows at `square` now, every found figure gone.
+KindList ClueNow(const Board& deal, const Observations& seen, Square square) {
+  Board now = deal;
+  for (const FoundFigure& figure : seen.found()) now(figure.square) = kNoFigure;
+  return ThreatKindsAt(ThreatsOf(now), square);
+}
+
+// Whether the analysis proves a move a step or a mark would make: a
+// covered square free next to the queen's walk, or a figure anywhere.
+bool StepOrMarkProven(const Observations& seen) {
+  const Analysis analysis = Analyse(seen);
+  const Grid<int> steps = StepsFromQueen(seen);
+  for (int col = 1; col <= kBoardSize; ++col) {
+    for (int row = 1; row <= kBoardSize; ++row) {
+      if (!seen.Covered({col, row})) continue;
+      if (analysis.verdict(col, row) == Certainty::Figure) return true;
+      if (analysis.verdict(col, row) == Certainty::Empty && steps(col, row) > 0) return true;
+    }
+  }
+  return false;
+}
+
+// Counts of the hints checked, by what they proposed.
+struct HintsChecked {
   int steps = 0;
   int marks = 0;
-  for (int seed = 0; seed < kRounds / 10; ++seed) {
+  int readings = 0;
+  int nothing = 0;
+};
+
+// One hint against its certificate, in the round as it stands (the true
+// deal known):
+//  - a step or a mark: the true deal agrees, and a step borders the walk;
+//  - a clue to read again: no step or mark is proven, the square is open
+//    and within the walk, and two deals that fit the record (the true one
+//    and one the solver finds, each checked against every observation)
+//    show different clues there now;
+//  - nothing: no step or mark is proven, and at every open square within
+//    the walk no deal that fits the record shows another clue now than the
+//    true deal does (the solver finds none).
+void CheckHint(const std::optional<HintMove>& hint, const PlayedRound& round, HintsChecked& checked) {
+  const Observations& seen = round.seen();
+  const Grid<int> steps = StepsFromQueen(seen);
+  Deducer deducer(seen.options());
+  deducer.Learn(seen);
+  if (!hint) {
+    ++checked.nothing;
+    ASSERT_FALSE(StepOrMarkProven(seen));
+    for (int col = 1; col <= kBoardSize; ++col) {
+      for (int row = 1; row <= kBoardSize; ++row) {
+        const Square square{col, row};
+        if (seen.Covered(square) || steps(square) < 0) continue;
+        const KindList truth = ClueNow(round.hidden(), seen, square);
+        ASSERT_FALSE(deducer.FindDealWithOtherClue(square, truth, seen.found()).has_value())
+            << "another clue could show at " << SquareText(square);
+      }
+    }
+    return;
+  }
+  const Square square = hint->square;
+  SCOPED_TRACE("hint at " + SquareText(square));
+  switch (hint->action) {
+    case HintAction::Mark:
+      ++checked.marks;
+      ASSERT_TRUE(seen.Covered(square));
+      ASSERT_TRUE(round.hidden()(square).has_value());
+      break;
+    case HintAction::Step:
+      ++checked.steps;
+      ASSERT_TRUE(seen.Covered(square));
+      ASSERT_FALSE(round.hidden()(square).has_value());
+      ASSERT_GT(steps(square), 0);
+      break;
+    case HintAction::ReadAgain: {
+      ++checked.readings;
+      ASSERT_FALSE(seen.Covered(square));
+      ASSERT_GT(steps(square), 0) << "within the walk, and not where the queen stands";
+      ASSERT_FALSE(StepOrMarkProven(seen)) << "a proven step or mark comes first";
+      const KindList truth = ClueNow(round.hidden(), seen, square);
+      const std::optional<Board> other = deducer.FindDealWithOtherClue(square, truth, seen.found());
+      ASSERT_TRUE(other.has_value());
+      ASSERT_EQ(Misfit(*other, seen), "");
+      ASSERT_FALSE(ClueNow(*other, seen, square) == truth);
+      break;
+    }
+  }
+}
+
+// Rounds played at random to a random depth, then by the hint alone until
+// it has nothing to say or the round is won: every hint on the way holds
+// its certificate, and so does its silence.
+TEST(Deduction, EveryHintAndEverySilenceHoldsItsCertificate) {
+  const int rounds = std::max(16, kRounds / 50);
+  HintsChecked checked;
+  for (int seed = 0; seed < rounds; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     const DealOptions options{1 + seed % 2, (seed / 2) % 2 == 0};
     SeededRandom random(static_cast<std::uint64_t>(seed) + 7777);
     const Board deal = DealFigures(options.sets, options.protectedArea, random);
     PlayedRound round = PlayRandomly(deal, options, random);
-    const std::optional<HintMove> hint = Hint(round.seen());
-    const Analysis analysis = Analyse(round.seen());
-    if (!hint) continue;
-    ASSERT_TRUE(round.seen().Covered(hint->square));
-    const bool mark = hint->action == HintAction::Mark;
-    ASSERT_EQ(analysis.verdict(hint->square), mark ? Certainty::Figure : Certainty::Empty);
-    if (mark) {
-      ++marks;
-      ASSERT_TRUE(round.Mark(hint->square));
-    } else {
-      ++steps;
-      ASSERT_GT(StepsFromQueen(round.seen())(hint->square), 0);
-      ASSERT_TRUE(round.Step(hint->square));
+    for (int move = 0; move < 60 && !round.Won(); ++move) {
+      const std::optional<HintMove> hint = Hint(round.seen());
+      CheckHint(hint, round, checked);
+      if (HasFatalFailure() || !hint) break;
+      if (hint->action == HintAction::Mark) {
+        ASSERT_TRUE(round.Mark(hint->square));
+        continue;
+      }
+      for (Direction arrow : WayTo(round.seen(), hint->square)) ASSERT_TRUE(round.Move(arrow));
+      ASSERT_EQ(round.queen(), hint->square);
     }
+    if (HasFatalFailure()) return;
   }
-  EXPECT_GT(steps, 0);
-  EXPECT_GT(marks, 0);
+  // Every kind of answer occurs, so no part of the check is idle.
+  EXPECT_GT(checked.steps, rounds);
+  EXPECT_GT(checked.marks, rounds);
+  EXPECT_GT(checked.readings, rounds / 8);
+  EXPECT_GT(checked.nothing, rounds / 8);
+  std::printf("checked %d steps, %d marks, %d readings, %d silences\n", checked.steps, checked.marks,
+              checked.readings, checked.nothing);
 }
 
 // Hand-made positions: the clues as a player would have seen them, and

@@ -21,6 +21,7 @@ namespace quadrilla {
 namespace {
 
 constexpr int kDealsPerOptionSet = QUADRILLA_FAIR_DEALS;
+constexpr int kVariedDeals = 64;
 
 void ExpectKeepsTheRules(const Board& deal, const DealOptions& options) {
   std::array<int, kKindCount> perKind{};
@@ -36,27 +37,22 @@ void ExpectKeepsTheRules(const Board& deal, const DealOptions& options) {
   }
 }
 
-// Follows the hint until the round is won; when there is none, walks the
-// open squares to read their clues again (finds may have changed them).
+// Follows the hint, asked afresh each time, until the round is won: marks
+// its figures, walks to its steps and to the clues it says to read again.
 // False if the hint ever leads onto a figure or to a wrong mark, or runs out.
 bool WinByHints(const Board& deal, const DealOptions& options) {
   PlayedRound round(deal, options);
   while (!round.Won()) {
     const std::optional<HintMove> hint = Hint(round.seen());
-    if (hint && hint->action == HintAction::Mark) {
+    if (!hint) return false;
+    if (hint->action == HintAction::Mark) {
       if (!round.Mark(hint->square)) return false;
-    } else if (hint) {
-      if (!round.Step(hint->square)) return false;
-    } else {
-      const std::size_t before = round.seen().clues().size();
-      const Grid<int> steps = StepsFromQueen(round.seen());
-      for (int col = 1; col <= kBoardSize; ++col) {
-        for (int row = 1; row <= kBoardSize; ++row) {
-          if (steps(col, row) >= 0 && !round.seen().Covered({col, row})) round.Step({col, row});
-        }
-      }
-      if (round.seen().clues().size() == before) return false;
+      continue;
     }
+    for (Direction arrow : WayTo(round.seen(), hint->square)) {
+      if (!round.Move(arrow)) return false;
+    }
+    if (round.queen() != hint->square) return false;
   }
   return true;
 }
@@ -84,13 +80,39 @@ INSTANTIATE_TEST_SUITE_P(AllOptions, FairDeals,
 // Threads race through the tries; the deal must not depend on which
 // finishes first. With the protected area off most first tries fail, so
 // the deals come from later tries.
-TEST(FairDeals, TheSameDealOnOneThreadAsOnMany) {
-  for (int sets = 1; sets <= 2; ++sets) {
-    const DealOptions options = NoGuessOptions(sets, false);
-    for (int seed = 0; seed < kDealsPerOptionSet; ++seed) {
-      SeededRandom alone(static_cast<std::uint64_t>(seed)), together(static_cast<std::uint64_t>(seed));
-      EXPECT_EQ(DealFairFigures(options, alone, 1), DealFairFigures(options, together, 3))
-          << "sets " << sets << " seed " << seed;
+TEST_P(FairDeals, TheSameDealOnOneThreadAsOnFour) {
+  const DealOptions options = NoGuessOptions(GetParam()[0], GetParam()[1] != 0);
+  for (int seed = 0; seed < kDealsPerOptionSet; ++seed) {
+    SeededRandom alone(static_cast<std::uint64_t>(seed)), together(static_cast<std::uint64_t>(seed));
+    EXPECT_EQ(DealFairFigures(options, alone, 1), DealFairFigures(options, together, 4))
+        << "seed " << seed;
+    EXPECT_EQ(alone.Below(1 << 30), together.Below(1 << 30)) << "the deal draws as much on any";
+  }
+}
+
+// Moving figures off the frontier must not pile them up anywhere: over a
+// few dozen deals every square a figure may take holds one in some deal
+// and is free in another.
+TEST(FairDeals, EverySquareHeldInSomeDealsAndFreeInOthers) {
+  for (const DealOptions options : {NoGuessOptions(1, false), NoGuessOptions(2, false)}) {
+    SquareFlags held;
+    SquareFlags free;
+    for (int seed = 0; seed < kVariedDeals; ++seed) {
+      SeededRandom random(static_cast<std::uint64_t>(seed));
+      const Board deal = DealFairFigures(options, random);
+      for (int col = 1; col <= kBoardSize; ++col) {
+        for (int row = 1; row <= kBoardSize; ++row) {
+          held(col, row) = held(col, row) || deal(col, row).has_value();
+          free(col, row) = free(col, row) || !deal(col, row).has_value();
+        }
+      }
+    }
+    for (int col = 1; col <= kBoardSize; ++col) {
+      for (int row = 1; row <= kBoardSize; ++row) {
+        if (!MayHoldFigure({col, row}, options)) continue;
+        EXPECT_TRUE(held(col, row)) << "sets " << options.sets << ": no figure ever on " << col << "," << row;
+        EXPECT_TRUE(free(col, row)) << "sets " << options.sets << ": always a figure on " << col << "," << row;
+      }
     }
   }
 }

@@ -25,7 +25,8 @@ TEST_F(Hints, AHintIsShownUntilTheNextMoveAndMarksTheGame) {
   Answer(Question::FirstHint, true);
   ASSERT_TRUE(s.hint.has_value()) << "the protected row beside the queen is proven empty";
   EXPECT_TRUE(s.hintUsed);
-  EXPECT_EQ(s.board(s.hint->square).has_value(), s.hint->figure);
+  EXPECT_EQ(s.hint->action, HintAction::Step);
+  EXPECT_FALSE(s.board(s.hint->square).has_value());
   game.Move(Direction::Left);
   EXPECT_FALSE(s.hint.has_value()) << "a move clears the frame";
   EXPECT_TRUE(s.hintUsed) << "the game stays marked";
@@ -111,14 +112,16 @@ TEST(HintsInPlay, EveryFramedSquareIsRightAboutTheDeal) {
       game.ShowHint();
       if (game.question()) game.Answer(true, rig.now);  // the game's first hint
       const GameState& s = game.state();
+      const bool mark = s.hint && s.hint->action == HintAction::Mark;
       if (s.hint) {
         ++hintsShown;
-        ASSERT_EQ(s.board(s.hint->square).has_value(), s.hint->figure)
-            << "round " << round << " step " << step << " square " << s.hint->square.col << ","
-            << s.hint->square.row;
-        ASSERT_TRUE(s.closedLids(s.hint->square)) << "a hint frames a covered square";
+        SCOPED_TRACE("round " + std::to_string(round) + " step " + std::to_string(step) + " square " +
+                     std::to_string(s.hint->square.col) + "," + std::to_string(s.hint->square.row));
+        ASSERT_EQ(s.board(s.hint->square).has_value(), mark);
+        // A step or a mark frames a covered square; a clue to read again an open one.
+        ASSERT_EQ(s.closedLids(s.hint->square), s.hint->action != HintAction::ReadAgain);
       }
-      if (s.hint && s.hint->figure) {
+      if (mark) {
         game.Mark(s.hint->square);
       } else if (dice.Below(3) == 0) {
         game.Mark({dice.Below(8) + 1, dice.Below(8) + 1});

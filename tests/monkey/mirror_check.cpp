@@ -135,16 +135,19 @@ void CheckInvariants(Checks& check, const Game& game, Moment moment) {
 
 constexpr Direction kMoves[] = {Direction::Up, Direction::Down, Direction::Left, Direction::Right};
 
-QString HintFrameName(std::optional<Square> square, bool figure) {
-  if (!square) return "none";
-  return QString("%1 %2,%3").arg(figure ? "figure" : "step").arg(square->col).arg(square->row);
+QString HintFrameName(const std::optional<HintMove>& hint) {
+  if (!hint) return "none";
+  constexpr const char* kActions[] = {"step", "figure", "read again"};
+  return QString("%1 %2,%3")
+      .arg(kActions[static_cast<int>(hint->action)])
+      .arg(hint->square.col)
+      .arg(hint->square.row);
 }
 
 // The field frames the state's hint, in its colour.
 void CheckHintFrame(Checks& check, const GameState& s) {
   if (auto* field = check.Find<PlayField>("playField"))
-    check.Same("hint frame", HintFrameName(field->HintSquare(), field->HintFramesFigure()),
-               HintFrameName(s.hint ? std::optional(s.hint->square) : std::nullopt, s.hint && s.hint->figure));
+    check.Same("hint frame", HintFrameName(field->Hint()), HintFrameName(s.hint));
 }
 
 // The squares the queen can walk to over open lids, her own among them.
@@ -188,9 +191,16 @@ QStringList HintProblems(const GameState& s) {
   holds(s.hintUsed, "a game that showed a hint is marked");
   holds(OnBoard(square), "a hint frames a square of the board");
   if (!OnBoard(square)) return problems;
+  if (s.hint->action == HintAction::ReadAgain) {
+    holds(!s.closedLids(square) && s.board(square) == kNoFigure && Walkable(s)(square),
+          "a clue to read again lies on an open square the queen can walk to");
+    holds(square != s.queen, "a clue to read again is not the one the queen shows");
+    return problems;
+  }
+  const bool figure = s.hint->action == HintAction::Mark;
   holds(s.closedLids(square), "a hint frames a closed lid");
-  holds((s.board(square) != kNoFigure) == s.hint->figure, "a hint is right about the hidden figure");
-  if (!s.hint->figure) holds(Borders(Walkable(s), square), "a hinted step borders the squares the queen can walk to");
+  holds((s.board(square) != kNoFigure) == figure, "a hint is right about the hidden figure");
+  if (!figure) holds(Borders(Walkable(s), square), "a hinted step borders the squares the queen can walk to");
   return problems;
 }
 
@@ -207,7 +217,7 @@ QStringList MirrorProblems(const MainWindow& window, Moment moment) {
 
 QString StateLine(const MainWindow& window) {
   const GameState& s = window.game().state();
-  const QString hint = s.hint ? " hint=" + HintFrameName(s.hint->square, s.hint->figure) : QString();
+  const QString hint = s.hint ? " hint=" + HintFrameName(s.hint) : QString();
   return QString("%1 lives=%2 time=%3 found=%4 errors=%5 score=%6 queen=%7,%8%9%10%11")
       .arg(PhaseName(s.phase))
       .arg(s.lives)

@@ -45,7 +45,7 @@ GameState RoundWithAHint() {
   s.closedLids.Fill(true);
   s.closedLids(kStartSquare) = false;
   s.board(1, 1) = Kind::Pawn;
-  s.hint = ShownHint{{7, 8}, false};
+  s.hint = HintMove{{7, 8}, HintAction::Step};
   s.hintUsed = true;
   return s;
 }
@@ -120,16 +120,17 @@ class TestMirrorCheck : public QObject {
       Child<QAction>(w, "noGuessingAction")->setChecked(true);
     }) << "noGuessingAction checked";
     QTest::newRow("hint frame") << Tamper([](MainWindow& w) {
-      Child<PlayField>(w, "playField")->ShowHint(Square{1, 1}, false);
+      Child<PlayField>(w, "playField")->ShowHint(HintMove{{1, 1}, HintAction::Step});
     }) << "hint frame: shows step 1,1, state says none";
     QTest::newRow("hint colour") << Tamper([](MainWindow& w) {
       // Beside the queen the protected row is proven empty: H frames a step,
       // once the game's first hint is agreed to.
       BoxScript boxes({BoxScript::Answer("&Ja")});
       Child<QAction>(w, "hintAction")->trigger();
-      const std::optional<ShownHint> hint = w.game().state().hint;
+      std::optional<HintMove> hint = w.game().state().hint;
       if (!hint) qFatal("H framed nothing");
-      Child<PlayField>(w, "playField")->ShowHint(hint->square, !hint->figure);
+      hint->action = HintAction::Mark;
+      Child<PlayField>(w, "playField")->ShowHint(hint);
     }) << "hint frame: shows";
   }
   void eachControlSetAgainstTheStateIsNamed() {
@@ -145,11 +146,13 @@ class TestMirrorCheck : public QObject {
   void hintsTheRulesCouldFramePass() {
     GameState s = RoundWithAHint();
     QCOMPARE(HintProblems(s), QStringList());
-    s.hint = ShownHint{{1, 1}, true};
+    s.hint = HintMove{{1, 1}, HintAction::Mark};
     QCOMPARE(HintProblems(s), QStringList());
     // Further along the bottom row, over the open lids the queen walked.
     s.closedLids(7, 8) = s.closedLids(6, 8) = false;
-    s.hint = ShownHint{{5, 8}, false};
+    s.hint = HintMove{{5, 8}, HintAction::Step};
+    QCOMPARE(HintProblems(s), QStringList());
+    s.hint = HintMove{{7, 8}, HintAction::ReadAgain};
     QCOMPARE(HintProblems(s), QStringList());
     s.phase = Phase::Paused;
     QCOMPARE(HintProblems(s), QStringList());
@@ -161,7 +164,7 @@ class TestMirrorCheck : public QObject {
     QTest::newRow("open lid") << Change([](GameState& s) { s.closedLids(7, 8) = false; }) << "a closed lid";
     QTest::newRow("step onto a figure") << Change([](GameState& s) { s.board(7, 8) = Kind::Rook; })
                                         << "right about the hidden figure";
-    QTest::newRow("figure on an empty square") << Change([](GameState& s) { s.hint->figure = true; })
+    QTest::newRow("figure on an empty square") << Change([](GameState& s) { s.hint->action = HintAction::Mark; })
                                                << "right about the hidden figure";
     QTest::newRow("step out of reach") << Change([](GameState& s) { s.hint->square = {3, 8}; })
                                        << "squares the queen can walk to";
@@ -169,6 +172,11 @@ class TestMirrorCheck : public QObject {
       s.closedLids(6, 8) = false;
       s.hint->square = {5, 8};
     }) << "squares the queen can walk to";
+    QTest::newRow("read again under a lid") << Change([](GameState& s) { s.hint->action = HintAction::ReadAgain; })
+                                            << "open square the queen can walk to";
+    QTest::newRow("read again where she stands") << Change([](GameState& s) {
+      s.hint = HintMove{s.queen, HintAction::ReadAgain};
+    }) << "not the one the queen shows";
     QTest::newRow("off the board") << Change([](GameState& s) { s.hint->square = {0, 8}; }) << "square of the board";
     QTest::newRow("game not marked") << Change([](GameState& s) { s.hintUsed = false; }) << "is marked";
     QTest::newRow("after the explosion") << Change([](GameState& s) { s.phase = Phase::Exploded; })

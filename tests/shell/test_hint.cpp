@@ -33,14 +33,6 @@ const QString kGameLostAfterHint =
     "Information|Leider haben Sie dieses Spiel verloren. Da Sie einen Tipp genutzt haben, kommt es nicht in "
     "die Highscoreliste. Möchten Sie ein neues beginnen?";
 
-// The accessible name of the board's cell on `square`.
-QString CellNameOn(MainWindow& w, Square square) {
-  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&Field(w));
-  // The cells row by row from the top left.
-  QAccessibleInterface* cell = board ? board->child((square.row - 1) * kBoardSize + (square.col - 1)) : nullptr;
-  return cell ? cell->text(QAccessible::Name) : QString();
-}
-
 }  // namespace
 
 class TestHint : public QObject {
@@ -64,13 +56,45 @@ class TestHint : public QObject {
     QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
     const GameState& s = w.game().state();
     QVERIFY(s.hint.has_value());
-    QCOMPARE(s.board(s.hint->square).has_value(), s.hint->figure);
-    QCOMPARE(FieldOf(w).HintSquare(), std::optional(s.hint->square));
+    QCOMPARE(s.board(s.hint->square).has_value(), s.hint->action == HintAction::Mark);
+    QCOMPARE(FieldOf(w).Hint(), s.hint);
     QVERIFY2(CellNameOn(w, s.hint->square).contains("Tipp: "), qPrintable(CellNameOn(w, s.hint->square)));
 
     Key(w, Qt::Key_Left);
     QVERIFY(!w.game().state().hint.has_value());
-    QCOMPARE(FieldOf(w).HintSquare(), std::nullopt);
+    QCOMPARE(FieldOf(w).Hint(), std::nullopt);
+  }
+
+  // With the protected row open and one set packed into the top-left
+  // corner, the start clue proves nothing. A wrong mark opens h2 beside the
+  // queen without showing its clue, which could tell a knight on f3 from
+  // none: the hint frames h2 to read there, says so below the board, and
+  // names it for a screen reader.
+  void anOpenSquareWhoseClueCanTellMoreIsHinted() {
+    MainWindow& w = fx_.Started();
+    Action(w, "protectedAreaAction").trigger();
+    QVERIFY(!w.game().state().options.protectedArea);
+    fx_.Rig().random.refill = [] {
+      return DealDraws({{2, 1}, {3, 1}, {4, 1}, {1, 2}, {1, 3}, {4, 2}, {4, 3}, {3, 4}, {1, 1}, {2, 3},
+                        {1, 4}, {2, 4}, {2, 2}, {3, 3}, {3, 2}, {4, 4}});
+    };
+    StartGame(w);
+    ClickSquare(w, {8, 7});
+    QCOMPARE(w.game().state().errors, 1);
+    BoxScript boxes({BoxScript::Answer("&Ja")});
+    Key(w, Qt::Key_H);
+    QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
+    QCOMPARE(boxes.Shown(), QStringList{kFirstHint});  // the first hint asks; no box follows
+    QVERIFY(w.round().explanation().has_value());
+    QCOMPARE(w.round().explanation()->sentence, QString("Tipp: geh nach h2 und lies den Hinweis neu."));
+    const std::optional<HintMove> reading = HintMove{{8, 7}, HintAction::ReadAgain};
+    QCOMPARE(w.game().state().hint, reading);
+    QCOMPARE(FieldOf(w).Hint(), reading);
+    QVERIFY2(CellNameOn(w, {8, 7}).contains("Hinweis neu lesen"), qPrintable(CellNameOn(w, {8, 7})));
+
+    Key(w, Qt::Key_Up);
+    QCOMPARE(w.game().state().queen, (Square{8, 7}));
+    QVERIFY(!w.game().state().hint.has_value());
   }
 
   // The first hint of a game asks whether to give up the high-score list
@@ -88,14 +112,14 @@ class TestHint : public QObject {
     QCOMPARE(boxes.seen[0].icon, QMessageBox::Question);
     QCOMPARE(boxes.seen[0].buttons, (QStringList{"&Ja", "&Nein"}));
     QVERIFY(w.game().state() == before);
-    QCOMPARE(FieldOf(w).HintSquare(), std::nullopt);
+    QCOMPARE(FieldOf(w).Hint(), std::nullopt);
 
     boxes.Expect(BoxScript::Answer("&Ja"));
     Action(w, "hintAction").trigger();
     QVERIFY2(boxes.Problems().isEmpty(), qPrintable(boxes.Problems()));
     QVERIFY(w.game().state().hint.has_value());
     QVERIFY(w.game().state().hintUsed);
-    QCOMPARE(FieldOf(w).HintSquare(), std::optional(w.game().state().hint->square));
+    QCOMPARE(FieldOf(w).Hint(), w.game().state().hint);
 
     // After a box offscreen the window may not be active again, and a
     // shortcut then does not fire: the menu's item instead.

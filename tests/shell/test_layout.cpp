@@ -121,7 +121,8 @@ class TestLayout : public QObject {
   }
 
   // At every factor each control lies inside the game's rectangle, has a
-  // size, and overlaps no other, but for the pause picture under the field;
+  // size, and overlaps no other, but for the pause picture under the field
+  // and the title under the explanation;
   // the icons lie in their panels, one below the other.
   void controlsLieInsideTheGameAndOverlapNothing_data() {
     QTest::addColumn<int>("scale");
@@ -143,8 +144,9 @@ class TestLayout : public QObject {
       for (Control b : kAllControls) {
         if (b <= a) continue;
         const bool pauseUnderField = a == Control::PausePicture && b == Control::PlayField;
+        const bool titleUnderExplanation = a == Control::TitleLogo && b == Control::Explanation;
         const QRect other = ScaledRect(b, scale, game.topLeft());
-        if (pauseUnderField) {
+        if (pauseUnderField || titleUnderExplanation) {
           QVERIFY(other.contains(rect));  // hidden whole while the field shows
         } else {
           QVERIFY2(!rect.intersects(other), qPrintable(name + " overlaps " + PlaceOf(b).name));

@@ -9,6 +9,7 @@
 // this header, so that the window's tests follow it from one place.
 #pragma once
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -109,6 +110,14 @@ inline void PressField(MainWindow& window, QPoint pixel, Qt::MouseButton button 
   QTest::mouseClick(&field, button, Qt::NoModifier, pixel * field.Zoom());
 }
 inline void ClickSquare(MainWindow& window, Square square) { PressField(window, SquareCentre(square)); }
+
+// The accessible name of the board's cell on `square`, as a screen reader reads it.
+inline QString CellNameOn(MainWindow& window, Square square) {
+  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&Field(window));
+  // The cells row by row from the top left.
+  QAccessibleInterface* cell = board ? board->child((square.row - 1) * kBoardSize + (square.col - 1)) : nullptr;
+  return cell ? cell->text(QAccessible::Name) : QString();
+}
 
 // ---------------------------------------------------------------------------
 // The round
