@@ -37,6 +37,16 @@ class SoundPlayer {
   virtual void Play(Sound sound) = 0;
 };
 
+// A round as it stands, to be shown at once with every animation run to its
+// end: a kept game brought back.
+struct StandingRound {
+  Board figures;          // the deal: every figure as placed under its lid
+  SquareFlags closedLids; // the start square has no lid
+  SquareFlags crosses;    // over the figures found
+  Square queen = kStartSquare;
+  bool exploded = false;  // the queen's explosion, burnt out
+};
+
 // What the player sees of a round on the play field. The rules say what
 // happens, in squares; the play field draws and animates it.
 class PlayFieldView {
@@ -47,6 +57,8 @@ class PlayFieldView {
   // A new round: the board, the figures of `board`, a closed lid on every
   // square but the queen's start square, and the queen on that square.
   virtual void StartRound(const Board& board) = 0;
+  // A round as it stands, with no animation and no sound.
+  virtual void ShowStandingRound(const StandingRound& round) = 0;
   // The lid of `square` starts opening. A lid opens once; a second call
   // for the same square changes nothing.
   virtual void OpenLid(Square square) = 0;

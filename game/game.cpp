@@ -57,6 +57,31 @@ std::optional<std::uint32_t> Game::NextTickAt() const {
 }
 
 // ---------------------------------------------------------------------------
+// Keeping
+
+// While a round waits for its deal the record is the last round's: the
+// game as it stood before the command that dealt stays kept.
+std::optional<KeptGame> Game::Kept() const {
+  if (!GameInProgress() || !round_ || state_.phase == Phase::Dealing) return std::nullopt;
+  return KeptGame{state_, round_->seen()};
+}
+
+void Game::Restore(const KeptGame& kept, std::uint32_t now) {
+  if (pending_ || GameInProgress()) return;
+  SetOptions(kept.state.options);
+  state_ = kept.state;
+  state_.options = kept.state.options;
+  if (state_.phase == Phase::Running) state_.phase = Phase::Paused;
+  state_.lastTick = now;
+  roundJustDealt_ = false;
+  round_.emplace(PlayedRound::Resumed(state_.deal, kept.seen));
+  StandingRound round{state_.deal, state_.closedLids, {}, state_.queen,
+                      state_.phase == Phase::Exploded || state_.phase == Phase::GameOver};
+  for (const FoundFigure& figure : kept.seen.found()) round.crosses(figure.square) = true;
+  devices_.field.ShowStandingRound(round);
+}
+
+// ---------------------------------------------------------------------------
 // Game flow
 
 void Game::NewGame(std::uint32_t now) {
@@ -127,6 +152,7 @@ void Game::NewPuzzleConfirmed(std::uint32_t now) {
       break;
     case Phase::Running:
     case Phase::Paused:
+      if (events_) events_->RoundEnded(state_, RoundEnd::GivenUp);
       LoseLife();
       if (state_.lives > 0) StartRound(now);
       break;
@@ -190,6 +216,8 @@ void Game::ShowRound(const DealOrder& order, const Board& board, const RandomSou
   ++dealsTaken_;
   GameState& s = state_;
   s.board = board;
+  s.deal = s.board;
+  s.roundStartScore = s.score;
   s.threats = ThreatsOf(s.board);
   s.closedLids.Fill(true);
   s.closedLids(kStartSquare) = false;
@@ -235,6 +263,7 @@ void Game::LoseLife() {
   --state_.lives;
   if (state_.lives > 0) return;
   state_.phase = Phase::GameOver;
+  if (events_) events_->GameEnded(state_);
   Ask(Question::GameLost);
 }
 
@@ -275,10 +304,10 @@ void Game::Move(Direction direction) {
   }
   OpenLid(state_.queen, /*withSound=*/true);
   // The record follows the queen, and knows whether a figure lay there.
-  if (!round_->Move(direction)) Explode();
+  if (!round_->Move(direction)) Explode(RoundEnd::HiddenFigure);
 }
 
-void Game::Explode() {
+void Game::Explode(RoundEnd cause) {
   GameState& s = state_;
   s.board(s.queen) = kNoFigure;  // the figure under the queen is gone, not found
   s.phase = Phase::Exploded;
@@ -291,6 +320,7 @@ void Game::Explode() {
   }
   devices_.field.ExplodeQueen();
   PlaySound(Sound::Explosion);
+  if (events_) events_->RoundEnded(s, cause);
 }
 
 void Game::ExplosionReachedLid(Square square) {
@@ -321,7 +351,7 @@ void Game::JudgeMark(Square square) {
     if (s.errors < kErrorsThatExplode) {
       PlaySound(Sound::Error);
     } else {
-      Explode();
+      Explode(RoundEnd::FiveErrors);
     }
     return;
   }
@@ -341,6 +371,7 @@ void Game::JudgeMark(Square square) {
   s.phase = Phase::RoundWon;
   PlaySound(Sound::Victory);
   s.score = AddPoints(s.score, VictoryBonus(s.options.duration));
+  if (events_) events_->RoundEnded(s, RoundEnd::Won);
 }
 
 // ---------------------------------------------------------------------------
@@ -354,7 +385,7 @@ void Game::Tick(std::uint32_t now) {
   // The next second counts from this reading, so the clock never runs fast.
   s.lastTick = now;
   --s.secondsLeft;
-  if (s.secondsLeft == 0) Explode();
+  if (s.secondsLeft == 0) Explode(RoundEnd::TimeOut);
 }
 
 void Game::RoundClockStartsAt(std::uint32_t now) {

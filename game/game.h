@@ -22,6 +22,7 @@
 #include "game/dealing.h"
 #include "game/devices.h"
 #include "game/gamestate.h"
+#include "game/keptgame.h"
 #include "game/observations.h"
 #include "game/playedround.h"
 #include "game/reasoning.h"
@@ -36,6 +37,25 @@ enum class Question {
   GameLost,      // the sixth life is lost: begin a new game? The window
                  // offers the final score to the high-score list first.
   FirstHint,     // a hint takes the game off the high-score list: show one?
+};
+
+// How a round ended.
+enum class RoundEnd {
+  Won,           // every figure found
+  HiddenFigure,  // the queen stepped onto one
+  FiveErrors,    // the fifth wrong mark
+  TimeOut,       // the round clock reached 0
+  GivenUp,       // New puzzle during the round
+};
+
+// Hears of every round and game that ends (the statistics), each with the
+// state as it ended: after a won round's bonus, and for the game after its
+// sixth life is lost. A game abandoned for a new one ends nothing.
+class GameEvents {
+ public:
+  virtual ~GameEvents() = default;
+  virtual void RoundEnded(const GameState& state, RoundEnd how) = 0;
+  virtual void GameEnded(const GameState& state) = 0;
 };
 
 class Game {
@@ -61,6 +81,18 @@ class Game {
   // The current or last round as the player saw it: every clue shown, the
   // squares found empty and the figures found. None before the first round.
   const Observations* seen() const { return round_ ? &round_->seen() : nullptr; }
+
+  // Who hears of rounds and games that end; none by default.
+  void SetEvents(GameEvents* events) { events_ = events; }
+
+  // The game in progress as it stands, to be kept; none without one.
+  std::optional<KeptGame> Kept() const;
+  // Brings a kept game back as it was left, before any game of this run:
+  // its options set by SetOptions (which asks nothing with no game in
+  // progress), the round shown as it stood. A running round comes back
+  // paused, so that no second counts before the player goes on; the clock
+  // counts from `now`. Does nothing while a game is in progress.
+  void Restore(const KeptGame& kept, std::uint32_t now);
 
   // Game flow.
   void NewGame(std::uint32_t now);
@@ -140,7 +172,7 @@ class Game {
   void RequestOptions(const Options& options);
   void ApplyAskedOptions(Options options);
   void JudgeMark(Square square);
-  void Explode();
+  void Explode(RoundEnd cause);
   void OpenLid(Square square, bool withSound);
   void PlaySound(Sound sound);
 
@@ -154,6 +186,7 @@ class Game {
   std::optional<DealOrder> wanted_;   // the deal the round waits for
   std::optional<DealOrder> ahead_;    // the deal ordered ahead, until it comes
   std::optional<ReadyDeal> ready_;    // the deal made ahead, until the next round
+  GameEvents* events_ = nullptr;
 };
 
 }  // namespace quadrilla

@@ -78,6 +78,7 @@ struct GameState {
   Phase phase = Phase::NoGame;
   Options options;
 
+  Board deal;             // the round's figures as dealt, found ones too
   Board board;            // the hidden figures not yet found
   SquareFlags closedLids; // a square whose lid is closed can be marked
   ThreatMaps threats;     // from `board`, recomputed after every right mark
@@ -86,6 +87,7 @@ struct GameState {
   std::int32_t secondsLeft = 0;
   std::uint32_t lastTick = 0;  // tick counter at the last counted second
   std::int32_t score = 0;
+  std::int32_t roundStartScore = 0;  // the score when this round was dealt
   std::int32_t errors = 0;     // wrong marks this round
   std::int32_t found = 0;      // right marks this round
   int lives = kLives;          // the life icons still shown

@@ -22,6 +22,17 @@ void Observations::Found(Square square, Kind kind) {
   found_.push_back({square, kind});
 }
 
+Observations Observations::Restored(DealOptions options, const SquareFlags& knownEmpty,
+                                         std::vector<FoundFigure> found, std::vector<Clue> clues, Square queen) {
+  Observations seen(options);
+  seen.knownEmpty_ = knownEmpty;
+  for (const FoundFigure& figure : found) seen.foundSquares_(figure.square) = true;
+  seen.found_ = std::move(found);
+  seen.clues_ = std::move(clues);
+  seen.queen_ = queen;
+  return seen;
+}
+
 bool Observations::Covered(Square square) const {
   return !knownEmpty_(square) && !foundSquares_(square);
 }

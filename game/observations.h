@@ -29,6 +29,10 @@ struct FoundFigure {
 class Observations {
  public:
   explicit Observations(DealOptions options) : options_(options) {}
+  // A record as it was kept: the squares known empty, the figures found in
+  // the order found, the clues in the order shown, and the queen's square.
+  static Observations Restored(DealOptions options, const SquareFlags& knownEmpty, std::vector<FoundFigure> found,
+                               std::vector<Clue> clues, Square queen);
 
   // The queen stands on `square` (entered it, or stayed after a right mark)
   // and the threat column shows `shown`. The round's start reports the

@@ -9,6 +9,16 @@ PlayedRound::PlayedRound(const Board& deal, DealOptions options)
   ShowClue();
 }
 
+PlayedRound::PlayedRound(const Board& hidden, Observations seen, int figuresLeft)
+    : hidden_(hidden), seen_(std::move(seen)), figuresLeft_(figuresLeft) {}
+
+PlayedRound PlayedRound::Resumed(const Board& deal, Observations seen) {
+  Board hidden = deal;
+  for (const FoundFigure& figure : seen.found()) hidden(figure.square) = kNoFigure;
+  const int left = FiguresInDeal(seen.options().sets) - static_cast<int>(seen.found().size());
+  return PlayedRound(hidden, std::move(seen), left);
+}
+
 void PlayedRound::ShowClue() {
   seen_.Visited(seen_.queen(), ThreatKindsAt(ThreatsOf(hidden_), seen_.queen()));
 }

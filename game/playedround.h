@@ -15,6 +15,9 @@ class PlayedRound {
  public:
   // The queen on the start square, its clue shown.
   PlayedRound(const Board& deal, DealOptions options);
+  // A round taken up again as it was kept: the deal and the record so far
+  // (the figures it found are no longer hidden).
+  static PlayedRound Resumed(const Board& deal, Observations seen);
 
   // The queen goes to `square` (any square; the caller knows the way).
   // False when a hidden figure lies there: the round is lost.
@@ -31,6 +34,7 @@ class PlayedRound {
   const Observations& seen() const { return seen_; }
 
  private:
+  PlayedRound(const Board& hidden, Observations seen, int figuresLeft);
   void ShowClue();
 
   Board hidden_;

@@ -251,6 +251,13 @@ void PlayField::StartRound(const Board& board) {
   Changed();
 }
 
+void PlayField::ShowStandingRound(const StandingRound& round) {
+  sprites_.ShowStandingRound(round);
+  HideMarkCursor();
+  cursorSquare_.reset();
+  Changed();
+}
+
 void PlayField::OpenLid(Square square) {
   sprites_.OpenLid(square);
   Changed();

@@ -100,6 +100,7 @@ class PlayField : public QWidget, public PlayFieldView {
   // cursor, which starts from the queen's square again.
   void ShowEmptyBoard() override;
   void StartRound(const Board& board) override;
+  void ShowStandingRound(const StandingRound& round) override;
   void OpenLid(Square square) override;
   void MoveQueen(Square square) override;
   void CrossOut(Square square) override;

@@ -47,6 +47,18 @@ void PlayFieldSprites::StartRound(const Board& board) {
   PlaceLids();
 }
 
+void PlayFieldSprites::ShowStandingRound(const StandingRound& round) {
+  StartRound(round.figures);
+  for (int col = 1; col <= kBoardSize; ++col)
+    for (int row = 1; row <= kBoardSize; ++row) {
+      const Square square{col, row};
+      if (lids_(square) && !round.closedLids(square)) lids_(square)->ShowEnd((*images_)[Picture::OpeningLid]);
+      if (round.crosses(square)) CrossOut(square);
+    }
+  MoveQueen(round.queen);
+  if (round.exploded) queen_->ShowEnd((*images_)[Picture::Explosion]);
+}
+
 Sprite& PlayFieldSprites::MakeSprite(Picture picture, Square square, int z) {
   Sprite& sprite = engine_.Make(z);
   // Placed before it has a picture, so only its square is drawn anew.

@@ -26,6 +26,7 @@ class PlayFieldSprites : public PlayFieldView {
   // PlayFieldView
   void ShowEmptyBoard() override;
   void StartRound(const Board& board) override;
+  void ShowStandingRound(const StandingRound& round) override;
   void OpenLid(Square square) override;
   void MoveQueen(Square square) override;
   void CrossOut(Square square) override;

@@ -84,6 +84,11 @@ void Sprite::PlayOnce(const ImageItem& image, double speed) {
   if (image.PatternCount() > 0) animSpeed_ = speed;
 }
 
+void Sprite::ShowEnd(const ImageItem& image) {
+  Show(image);
+  if (image.PatternCount() > 1) Changing([&] { animPos_ = image.PatternCount() - 1; });
+}
+
 void Sprite::Draw(BackSurface& surface, const Rect& clip) const {
   if (!image_) return;
   surface.DrawPattern(*image_, PatternIndex(), x_, y_, clip);

@@ -89,6 +89,8 @@ class Sprite {
   // Shows the item's first pattern and runs once through all of them, by
   // `speed` patterns per move count, stopping on the last.
   void PlayOnce(const ImageItem& image, double speed);
+  // Shows the item's last pattern, standing still: an animation already run.
+  void ShowEnd(const ImageItem& image);
   // The animation step with move count n: the position advances by
   // n x speed; once past the last pattern the sprite stops on it (its
   // speed becomes 0).

@@ -14,6 +14,7 @@ source scripts/lib/display.sh
 speak_german
 work=$(mktemp -d)
 at_exit 'rm -rf "$work"'
+private_user_folders "$work/xdg"
 title=$(main_title "$program")
 start_xvfb 1024x768x24
 

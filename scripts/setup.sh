@@ -7,6 +7,7 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-l10n-tools qt6-tools-dev libgl-dev libxcb-xkb-dev
+  qt6-charts-dev libqt6opengl6-dev
   libsdl2-mixer-dev
   libbenchmark-dev libgtest-dev libcadical-dev
   xvfb xauth x11-apps x11-utils xdotool bc imagemagick openbox

@@ -33,6 +33,7 @@ title=$(main_title "$program")
 out=$PWD/$build/wayland
 rm -rf "$out"
 mkdir -p "$out/work"
+private_user_folders "$out/xdg"
 export XDG_RUNTIME_DIR=$out/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 socket=quadrilla-smoke

@@ -17,9 +17,11 @@ namespace quadrilla {
 
 enum class MenuItem {
   NewGame,
+  ResumeKeptGame,
   NewPuzzle,
   Hint,
   ShowHighscores,
+  ShowStatistics,
   Pause,
   Resume,
   Quit,

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTimer>
 #include <exception>
 #include <memory>
@@ -15,11 +16,15 @@
 #include "playfield/sound.h"
 #include "playfield/ticks.h"
 #include "shell/commandline.h"
+#include "shell/gamekeeper.h"
 #include "shell/highscore/store.h"
 #include "shell/mainwindow.h"
 #include "shell/messageboxes.h"
 #include "shell/pictures.h"
+#include "shell/quitsignals.h"
+#include "shell/statistics.h"
 #include "shell/translation.h"
+#include "shell/userfolders.h"
 #include "shell/version.h"
 #include "shell/windowplacement.h"
 
@@ -85,10 +90,13 @@ int main(int argc, char* argv[]) {
   SdlSound sound;
   IdleReleasingSound releasingSound(sound);
   HighscoreStore highscores(kHighscoreFileName);
+  GameKeeper keeper(StateFolder() + '/' + kKeptGameFileName);
+  Statistics statistics(DataFolder() + '/' + kStatisticsFileName);
 
   std::unique_ptr<MainWindow> window;
   try {
-    window = std::make_unique<MainWindow>(MainWindow::Devices{ticks, random, releasingSound, highscores});
+    window = std::make_unique<MainWindow>(
+        MainWindow::Devices{ticks, random, releasingSound, highscores, nullptr, &keeper, &statistics});
   } catch (const std::exception& e) {  // the play field's pictures did not load
     ShowMessage(nullptr, MessageType::Error, QString::fromUtf8(e.what()));
     return 1;
@@ -97,5 +105,15 @@ int main(int argc, char* argv[]) {
   if (!window->StartUp(ScreenPixels(QGuiApplication::primaryScreen())))
     return 1;
   window->ShowCentred();
+  // However the program ends, the game in progress is kept: the desktop's
+  // session ending asks it first, SIGTERM and SIGHUP end it without the
+  // closing question.
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, [&](QSessionManager&) { window->KeepGame(); });
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, [&] { window->KeepGame(); });
+  QuitSignals quitSignals([&] {
+    window->KeepGame();
+    window->EndWithoutAsking();
+    QCoreApplication::quit();
+  });
   return app.exec();
 }

@@ -15,6 +15,7 @@
 #include "shell/keyboard.h"
 #include "shell/messageboxes.h"
 #include "shell/programinfo.h"
+#include "shell/statisticsdialog.h"
 #include "shell/version.h"
 #include "shell/windowplacement.h"
 #include "shell/windowzoom.h"
@@ -54,7 +55,9 @@ MainWindow::MainWindow(Devices devices, QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       highscores_(devices.highscores),
-      round_({field_, devices.sound, devices.random, devices.ticks, devices.highscores, devices.dealer}, this) {
+      round_({field_, devices.sound, devices.random, devices.ticks, devices.highscores, devices.dealer,
+              devices.keeper, devices.statistics},
+             this) {
   setObjectName("MainWindow");
   round_.setParent(this);  // its round clock is found by name under the window
   setWindowTitle(QString("Quadrilla V") + kVersion);
@@ -123,9 +126,13 @@ void MainWindow::WireControls() {
 void MainWindow::Choose(MenuItem item) {
   switch (item) {
     case MenuItem::NewGame: round_.NewGame(); break;
+    case MenuItem::ResumeKeptGame: round_.ResumeKeptGame(); break;
     case MenuItem::NewPuzzle: round_.NewPuzzle(); break;
     case MenuItem::Hint: round_.Hint(); break;
     case MenuItem::ShowHighscores: ShowHighscoreDialog(this, highscores_); break;
+    case MenuItem::ShowStatistics:
+      if (round_.statistics()) ShowStatisticsDialog(this, *round_.statistics());
+      break;
     case MenuItem::Pause: round_.Pause(); break;
     case MenuItem::Resume: round_.Resume(); break;
     case MenuItem::Quit: close(); break;
@@ -227,6 +234,8 @@ void MainWindow::MirrorState() {
       screenReader_->Follow(s);
     }
   }
+  (*menu_)[MenuItem::ResumeKeptGame].setEnabled(round_.KeptGameWaiting());
+  (*menu_)[MenuItem::ShowStatistics].setEnabled(round_.statistics() != nullptr);
   MirrorOptions();
 }
 
@@ -300,9 +309,14 @@ void MainWindow::ToggleFullScreen() {
   activateWindow();
 }
 
+void MainWindow::EndWithoutAsking() {
+  ending_ = true;
+  close();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
   const QString question = QCoreApplication::translate("MainWindow", "Programm beenden?");
-  if (!AskYesNo(this, MessageType::Confirmation, question)) {
+  if (!ending_ && !AskYesNo(this, MessageType::Confirmation, question)) {
     event->ignore();
     return;
   }

@@ -22,7 +22,9 @@
 
 namespace quadrilla {
 
+class GameKeeper;
 class HighscoreStore;
+class Statistics;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -37,6 +39,9 @@ class MainWindow : public QMainWindow {
     SoundPlayer& sound;
     HighscoreStore& highscores;
     Dealer* dealer = nullptr;  // none: the controller's own, on threads
+    // The kept game and the statistics; none keeps nothing (tests).
+    GameKeeper* keeper = nullptr;
+    Statistics* statistics = nullptr;
   };
 
   // Builds the window and its controls; runs no start-up step yet. The play
@@ -57,6 +62,11 @@ class MainWindow : public QMainWindow {
 
   const Game& game() const { return round_.game(); }
   const RoundController& round() const { return round_; }
+  // The program is told to end (a signal, the session): the game is kept
+  // and the window closes without asking.
+  void EndWithoutAsking();
+  // The game kept as it stands now, seconds and all (the session ends).
+  void KeepGame() { round_.KeepNow(); }
   HelpWindow* helpWindow() const { return help_; }
   bool FullScreen() const { return fullScreen_; }
   // The zoom the controls are laid out at now (layout.h).
@@ -96,6 +106,7 @@ class MainWindow : public QMainWindow {
   std::optional<a11y::ScreenReader> screenReader_;
   QPointer<HelpWindow> help_;
   bool fullScreen_ = false;
+  bool ending_ = false;  // EndWithoutAsking: the close asks nothing
   QByteArray windowGeometry_;  // the window's placement before full screen
   std::optional<GameState> mirrored_;  // the state last copied into the widgets
   std::optional<Explanation> explained_;  // the explanation last shown

@@ -37,6 +37,12 @@ QuestionBox BoxFor(Question question, bool hintUsed) {
   return {MessageType::Confirmation, QString()};
 }
 
+QString KeptGameLostText() {
+  return QCoreApplication::translate("Questions",
+                                     "Ein gespeichertes Spiel wartet darauf, fortgesetzt zu werden. Mit einem neuen "
+                                     "Spiel geht es verloren. Trotzdem ein neues Spiel beginnen?");
+}
+
 QString NothingProvenText() {
   return QCoreApplication::translate("Question", "Kein Feld ist bewiesen: jetzt hilft nur Raten.");
 }

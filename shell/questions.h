@@ -18,6 +18,9 @@ struct QuestionBox {
 // not listed.
 QuestionBox BoxFor(Question question, bool hintUsed = false);
 
+// Asked before a new game while a kept game waits.
+QString KeptGameLostText();
+
 // Said when a hint is asked for and the clues prove no move: no safe step,
 // no figure and no clue worth reading again.
 QString NothingProvenText();

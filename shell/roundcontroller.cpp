@@ -3,12 +3,14 @@
 #include <exception>
 #include <optional>
 
+#include "shell/gamekeeper.h"
 #include "deduction/lookback.h"
 #include "deduction/reason.h"
 #include "shell/highscore/prompt.h"
 #include "shell/highscore/store.h"
 #include "shell/messageboxes.h"
 #include "shell/questions.h"
+#include "shell/statistics.h"
 
 namespace quadrilla {
 
@@ -17,10 +19,13 @@ RoundController::RoundController(Devices devices, QWidget* boxParent)
       game_(Game::Devices{devices.field, devices.sound, devices.random, reasoning_, dealer_}),
       ticks_(devices.ticks),
       highscores_(devices.highscores),
+      keeper_(devices.keeper),
+      statistics_(devices.statistics),
       boxParent_(boxParent) {
   dealer_.DeliverTo([this](const DealOrder& order, const Board& board, const RandomSource& drawn, bool ahead) {
     Delivered(order, board, drawn, ahead);
   });
+  game_.SetEvents(statistics_);
   // One precise shot at a time, armed for the tick the rules ask for: the
   // process wakes once a second while a round runs, and not at all otherwise.
   // A child, so that it is found by its name under the window.
@@ -35,7 +40,10 @@ RoundController::RoundController(Devices devices, QWidget* boxParent)
   connect(&dealWait_, &QTimer::timeout, this, [this] { SetDealKeepsWaiting(true); });
 }
 
-void RoundController::NewGame() { Run([this] { game_.NewGame(ticks_.Now()); }); }
+void RoundController::NewGame() {
+  if (!KeptGameGivenUp()) return;
+  Run([this] { game_.NewGame(ticks_.Now()); });
+}
 void RoundController::NewPuzzle() { Run([this] { game_.NewPuzzle(); }); }
 void RoundController::Continue() { Run([this] { game_.Continue(ticks_.Now()); }); }
 void RoundController::Pause() { Run([this] { game_.Pause(); }); }
@@ -91,8 +99,41 @@ void RoundController::Play(Square square, bool step, const std::function<void()>
   });
 }
 
+// From the frame loop: the lid it opened is kept with the next command or
+// the quit, never from a frame.
 void RoundController::ExplosionReachedLid(Square square) {
+  inFrame_ = true;
   Run([&] { game_.ExplosionReachedLid(square); });
+  inFrame_ = false;
+}
+
+bool RoundController::KeptGameWaiting() const { return keeper_ && keeper_->Waiting(); }
+
+bool RoundController::KeptGameGivenUp() {
+  if (!KeptGameWaiting() || game_.question()) return true;
+  if (!AskYesNo(boxParent_, MessageType::Confirmation, KeptGameLostText())) return false;
+  keeper_->DropWaiting();
+  return true;
+}
+
+void RoundController::ResumeKeptGame() {
+  if (!KeptGameWaiting() || game_.question()) return;
+  std::variant<KeptGame, QString> taken = keeper_->TakeWaiting();
+  if (const QString* why = std::get_if<QString>(&taken)) {
+    emit stateChanged();  // nothing waits any more
+    ShowError(*why);
+    return;
+  }
+  Run([&] { game_.Restore(std::get<KeptGame>(taken), ticks_.Now()); });
+}
+
+void RoundController::StopClock() {
+  clock_.stop();
+  KeepNow();
+}
+
+void RoundController::KeepNow() {
+  if (keeper_) keeper_->Keep(game_, /*withSeconds=*/true);
 }
 
 // A deal that comes back within the command that ordered it is part of
@@ -144,6 +185,18 @@ void RoundController::Changed() {
   emit stateChanged();
   if (dealt) emit roundDealt();
   ArmClock();
+  Keep();
+}
+
+// What changed is kept; a file that failed says so, each once.
+void RoundController::Keep() {
+  if (inFrame_) return;
+  if (keeper_) {
+    if (const std::optional<QString> problem = keeper_->Keep(game_)) ShowError(*problem);
+  }
+  if (statistics_) {
+    if (const std::optional<QString> problem = statistics_->TakeProblem()) ShowError(*problem);
+  }
 }
 
 void RoundController::WatchDealWait() {

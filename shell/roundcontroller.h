@@ -2,7 +2,9 @@
 // the window's thread (BackgroundDealer), times its round clock, says when
 // a deal keeps the player waiting, asks the questions the rules stop at, offers a lost game's score to
 // the high-score list (asking the player's name for the store to enter),
-// and shows any failure in the error box. The window
+// keeps the game after every command that changed it (gamekeeper.h) and
+// tells the statistics how rounds and games end, and shows any failure in
+// the error box. The window
 // sends it commands and mirrors the state whenever stateChanged() says so,
 // which is always before a box opens: behind every box the window shows the
 // game as it is.
@@ -23,7 +25,9 @@ class QWidget;
 
 namespace quadrilla {
 
+class GameKeeper;
 class HighscoreStore;
+class Statistics;
 
 class RoundController : public QObject {
   Q_OBJECT
@@ -36,6 +40,9 @@ class RoundController : public QObject {
     TickCounter& ticks;
     HighscoreStore& highscores;
     Dealer* dealer = nullptr;  // none: deals on threads of their own (BackgroundDealer)
+    // The kept game and the statistics; none keeps nothing.
+    GameKeeper* keeper = nullptr;
+    Statistics* statistics = nullptr;
   };
 
   // `boxParent` owns the questions and the error box.
@@ -51,8 +58,13 @@ class RoundController : public QObject {
   bool DealKeepsWaiting() const { return dealKeepsWaiting_; }
   static constexpr int kSlowDealMs = 150;
 
-  // The player's commands.
+  // The player's commands. A new game while a kept game waits asks first
+  // whether to give that one up.
   void NewGame();
+  // "Gespeichertes Spiel fortsetzen": the kept game as it was left, or the
+  // error box saying why it cannot be.
+  void ResumeKeptGame();
+  bool KeptGameWaiting() const;
   void NewPuzzle();
   void Continue();
   void Pause();
@@ -72,8 +84,12 @@ class RoundController : public QObject {
   // knew, from a lost step or mark to the next round (W).
   const std::optional<Explanation>& explanation() const { return explanation_; }
 
-  // The program ends: no second counts any more.
-  void StopClock() { clock_.stop(); }
+  // The program ends: no second counts any more, and the game is kept with
+  // the seconds left as they are now.
+  void StopClock();
+  // The game kept with the seconds left as they are now (the session ends).
+  void KeepNow();
+  Statistics* statistics() const { return statistics_; }
   // Shows `text` in the error box over the window.
   void ShowError(const QString& text);
 
@@ -94,6 +110,11 @@ class RoundController : public QObject {
   // a command of the rules (`ofRules`) is part of it.
   std::optional<QString> Guarded(const std::function<void()>& command, bool ofRules = true);
   void Changed();
+  // The game written to its file when it changed; a failing file said once.
+  void Keep();
+  // Asks whether to give up the waiting kept game; true when nothing waits
+  // or the player gives it up.
+  bool KeptGameGivenUp();
   void AskQuestions();
   // A lost game's score offered to the high-score list, the name asked.
   void OfferScore();
@@ -115,11 +136,14 @@ class RoundController : public QObject {
   Game game_;
   TickCounter& ticks_;
   HighscoreStore& highscores_;
+  GameKeeper* keeper_;
+  Statistics* statistics_;
   QWidget* boxParent_;
   QTimer clock_;
   QTimer dealWait_;
   bool dealKeepsWaiting_ = false;
   bool asking_ = false;
+  bool inFrame_ = false;  // a command from the frame loop runs
   std::optional<Explanation> explanation_;
   std::optional<HintMove> explainedHint_;  // the hint the explanation was last found for
   bool inCommand_ = false;

@@ -39,6 +39,53 @@ The help in the game (F1) and the manual page quadrilla(6) describe the rules an
     </message>
 </context>
 <context>
+    <name>GameKeeper</name>
+    <message>
+        <source>Die Datei des gespeicherten Spiels stammt nicht von Quadrilla.</source>
+        <translation>The saved game&apos;s file does not come from Quadrilla.</translation>
+    </message>
+    <message>
+        <source>Das gespeicherte Spiel ist beschädigt oder unvollständig.</source>
+        <translation>The saved game is damaged or incomplete.</translation>
+    </message>
+    <message>
+        <source>Das gespeicherte Spiel hat ein Format, das dieses Programm nicht kennt.</source>
+        <translation>The saved game has a format this program does not know.</translation>
+    </message>
+    <message>
+        <source>Das gespeicherte Spiel stammt von einer neueren Version von Quadrilla und lässt sich mit dieser Version nicht fortsetzen.</source>
+        <translation>The saved game comes from a newer version of Quadrilla and cannot be resumed with this version.</translation>
+    </message>
+    <message>
+        <source>Das Spiel kann nicht gespeichert werden. %1
+Es wird weitergespielt, geht aber beim Beenden verloren.</source>
+        <translation>The game cannot be saved. %1
+Play goes on, but the game is lost when you quit.</translation>
+    </message>
+    <message>
+        <source>Das gespeicherte Spiel lässt sich nicht lesen: %1</source>
+        <translation>The saved game cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>
+Es kann nicht fortgesetzt werden; die Datei liegt jetzt unter
+%1</source>
+        <translation>
+It cannot be resumed; the file now lies at
+%1</translation>
+    </message>
+    <message>
+        <source>
+Es kann nicht fortgesetzt werden; die Datei bleibt unter
+%1
+und wird in diesem Lauf nicht überschrieben: das Spiel wird nicht gespeichert.</source>
+        <translation>
+It cannot be resumed; the file stays at
+%1
+and is not overwritten in this run: the game is not saved.</translation>
+    </message>
+</context>
+<context>
     <name>GameMenu</name>
     <message>
         <source>&amp;Neu</source>
@@ -123,6 +170,14 @@ The help in the game (F1) and the manual page quadrilla(6) describe the rules an
     <message>
         <source>&amp;Rundendauer</source>
         <translation>&amp;Round Length</translation>
+    </message>
+    <message>
+        <source>Gespeichertes Spiel &amp;fortsetzen</source>
+        <translation>Resume Sa&amp;ved Game</translation>
+    </message>
+    <message>
+        <source>&amp;Statistik</source>
+        <translation>S&amp;tatistics</translation>
     </message>
 </context>
 <context>
@@ -314,6 +369,13 @@ The help in the game (F1) and the manual page quadrilla(6) describe the rules an
     <message>
         <source>Mit einem Tipp kommt dieses Spiel nicht in die Highscoreliste. Soll wirklich ein Tipp angezeigt werden?</source>
         <translation>With a hint this game does not enter the high-score list. Do you really want to see a hint?</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>Ein gespeichertes Spiel wartet darauf, fortgesetzt zu werden. Mit einem neuen Spiel geht es verloren. Trotzdem ein neues Spiel beginnen?</source>
+        <translation>A saved game is waiting to be resumed. A new game will lose it. Start a new game anyway?</translation>
     </message>
 </context>
 <context>
@@ -730,6 +792,139 @@ The help in the game (F1) and the manual page quadrilla(6) describe the rules an
     <message>
         <source>Tipp: hierhin gehen und den Hinweis neu lesen</source>
         <translation>Hint: go here and read the clue again</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Die Statistik lässt sich nicht lesen: %1</source>
+        <translation>The statistics cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Die Statistik ist beschädigt und wird neu begonnen.</source>
+        <translation>The statistics are damaged and start afresh.</translation>
+    </message>
+    <message>
+        <source>
+Die alte Datei liegt jetzt unter
+%1</source>
+        <translation>
+The old file now lies at
+%1</translation>
+    </message>
+    <message>
+        <source>Die Statistik kann nicht gespeichert werden. %1</source>
+        <translation>The statistics cannot be saved. %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsDialog</name>
+    <message>
+        <source>Spiele</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Runden gespielt</source>
+        <translation>Rounds played</translation>
+    </message>
+    <message>
+        <source>Runden gewonnen</source>
+        <translation>Rounds won</translation>
+    </message>
+    <message>
+        <source>Figuren gefunden</source>
+        <translation>Figures found</translation>
+    </message>
+    <message>
+        <source>Explosionen: versteckte Figur</source>
+        <translation>Explosions: hidden figure</translation>
+    </message>
+    <message>
+        <source>Explosionen: fünf Fehler</source>
+        <translation>Explosions: five errors</translation>
+    </message>
+    <message>
+        <source>Explosionen: Zeit abgelaufen</source>
+        <translation>Explosions: time up</translation>
+    </message>
+    <message>
+        <source>Bestes Spiel</source>
+        <translation>Best game</translation>
+    </message>
+    <message>
+        <source>Beste Runde</source>
+        <translation>Best round</translation>
+    </message>
+    <message>
+        <source>Durchschnitt je Spiel</source>
+        <translation>Mean per game</translation>
+    </message>
+    <message>
+        <source>Spiele mit Tipp</source>
+        <translation>Games with a hint</translation>
+    </message>
+    <message>
+        <source>1 Figurensatz</source>
+        <translation>1 set of figures</translation>
+    </message>
+    <message>
+        <source>2 Figurensätze</source>
+        <translation>2 sets of figures</translation>
+    </message>
+    <message>
+        <source>%1 sec.</source>
+        <translation>%1 sec.</translation>
+    </message>
+    <message>
+        <source>Geschützter Bereich</source>
+        <translation>Protected area</translation>
+    </message>
+    <message>
+        <source>ohne Schutz</source>
+        <translation>no protection</translation>
+    </message>
+    <message>
+        <source>Ohne Raten</source>
+        <translation>No guessing</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Statistik &amp;löschen</source>
+        <translation>&amp;Clear statistics</translation>
+    </message>
+    <message>
+        <source>Punkte der letzten %1 Spiele</source>
+        <translation>Points of the last %1 games</translation>
+    </message>
+    <message>
+        <source>Spiel mit Tipp</source>
+        <translation>Game with a hint</translation>
+    </message>
+    <message>
+        <source>Spiel</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Sollen alle Statistiken wirklich gelöscht werden?</source>
+        <translation>Really clear all statistics?</translation>
+    </message>
+</context>
+<context>
+    <name>UserFile</name>
+    <message>
+        <source>Der Ordner &quot;%1&quot; lässt sich nicht anlegen.</source>
+        <translation>The folder &quot;%1&quot; cannot be created.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lässt sich nicht schreiben: %2</source>
+        <translation>&quot;%1&quot; cannot be written: %2</translation>
     </message>
 </context>
 </TS>

@@ -194,3 +194,9 @@ wait_window_gone() {  # TITLE [SECONDS]
     sleep 0.05
   done
 }
+
+# The player's own folders for a run of the program under test (the kept
+# game, the statistics) below DIR, never in the real home.
+private_user_folders() {  # DIR
+  export XDG_STATE_HOME=$1/state XDG_DATA_HOME=$1/data
+}

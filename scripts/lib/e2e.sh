@@ -70,6 +70,7 @@ e2e_start() {  # RUN SIZE
   fi
   rm -rf "$dir"
   mkdir -p "$dir/work"
+  private_user_folders "$dir/xdg"
   log=$dir/quadrilla.log
   size=$2
   e2e_display

@@ -16,8 +16,12 @@ done
 # Screen reader on: toolkits and Orca read this setting.
 gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true 2>/dev/null
 
+# Each run starts with no game kept by the one before: stopping a run
+# (SIGTERM) keeps its game, and a kept game would make "Neu" ask first.
 start_program() {
-  (cd "$PLAY_DIR" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 SDL_AUDIODRIVER=dummy \
+  local state
+  state=$(mktemp -d "$logs/state.XXXXXX")
+  (cd "$PLAY_DIR" && XDG_STATE_HOME=$state QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 SDL_AUDIODRIVER=dummy \
     exec "$PROGRAM" --seed 1 >>"$logs/program.log" 2>&1) &
   program_pid=$!
   track "$program_pid"

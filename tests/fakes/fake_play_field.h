@@ -42,6 +42,21 @@ class FakePlayField final : public PlayFieldView {
     explosionFrames = 0;
     ++roundsStarted;
   }
+  void ShowStandingRound(const StandingRound& round) override {
+    Log("ShowStandingRound");
+    StartRound(round.figures);
+    if (logCalls) calls.pop_back();  // logged as the standing round alone
+    --roundsStarted;
+    for (int col = 1; col <= kBoardSize; ++col)
+      for (int row = 1; row <= kBoardSize; ++row) {
+        const Square square{col, row};
+        if (picture.lids(square) == LidState::Closed && !round.closedLids(square)) picture.lids(square) = LidState::Opening;
+      }
+    picture.crosses = round.crosses;
+    picture.queen = round.queen;
+    picture.exploded = round.exploded;
+    explosionFrames = kExplosionFrames;  // burnt out
+  }
   void OpenLid(Square square) override {
     Require(picture.queenShown, "OpenLid without a round");
     Require(OnBoard(square), "OpenLid off the board");

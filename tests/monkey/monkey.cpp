@@ -1,9 +1,13 @@
 #include "monkey.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <QAction>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <QPushButton>
 #include <QToolButton>
 #include <numeric>
 #include <vector>
@@ -38,6 +42,7 @@ constexpr MenuShare kMenuShares[] = {
     {"advancedDurationAction", 1}, {"geniusDurationAction", 2}, {"showHighscoresAction", 2},
     {"helpAction", 1},             {"programInfoAction", 1},    {"quitAction", 1},
     {"noGuessingAction", 1, CheckMark::Off},                    {"noGuessingAction", 4, CheckMark::On},
+    {"resumeKeptGameAction", 4},   {"showStatisticsAction", 1},
 };
 
 struct KeyChoice {
@@ -63,7 +68,11 @@ std::int64_t Weights(const auto& table) {
 }  // namespace
 
 Monkey::Monkey(std::uint64_t seed, const QString& highscorePath)
-    : rng_(seed ^ 0x6d6f6e6b6579ull), random_(seed), highscores_(highscorePath) {
+    : rng_(seed ^ 0x6d6f6e6b6579ull),
+      random_(seed),
+      highscores_(highscorePath),
+      keptGamePath_(QFileInfo(highscorePath).dir().filePath(kKeptGameFileName)),
+      statistics_(QFileInfo(highscorePath).dir().filePath(kStatisticsFileName)) {
   boxes_.AnswerTheRestWith([this](QWidget* box, SeenBox& seen) {
     UnderBox(box);
     ++boxesByTitle_[box->windowTitle()];
@@ -72,15 +81,34 @@ Monkey::Monkey(std::uint64_t seed, const QString& highscorePath)
       ++firstHintBoxes_;
       if (window_->game().state().hintUsed) boxProblems_ << "a game that showed a hint asks again before one";
     }
+    if (box->objectName() == "statisticsDialog") return AnswerStatistics(box);
     return BoxScript::AnyButton([this](int n) { return Below(n); }, [this] { return RandomName(); })(box, seen);
   });
+}
+
+// The statistics stay open after their clear button (it asks, and the
+// answer comes from this script once the click is over): now and then a
+// clearing, then OK.
+bool Monkey::AnswerStatistics(QWidget* box) {
+  auto* dialog = static_cast<QDialog*>(box);
+  if (Below(3) != 0) {
+    dialog->accept();
+    return true;
+  }
+  QTimer::singleShot(0, dialog, [dialog] {
+    dialog->findChild<QPushButton*>("clearStatisticsButton")->click();
+    QTimer::singleShot(0, dialog, [dialog] { dialog->accept(); });
+  });
+  return true;
 }
 
 Monkey::~Monkey() { window_.reset(); }
 
 void Monkey::Start() {
   window_.reset();
-  window_ = std::make_unique<MainWindow>(MainWindow::Devices{ticks_, random_, sound_, highscores_});
+  keeper_.emplace(keptGamePath_);
+  window_ = std::make_unique<MainWindow>(
+      MainWindow::Devices{ticks_, random_, sound_, highscores_, nullptr, &*keeper_, &statistics_});
   auto* field = window_->findChild<PlayField*>("playField");
   QObject::connect(field, &PlayField::explosionReachedLid, window_.get(), [this] { ++lidsReachedByExplosion_; });
   QObject::connect(field, &PlayField::frameAdvanced, window_.get(), [this] { ++frames_; });

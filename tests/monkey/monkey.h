@@ -12,13 +12,16 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "fakes/fake_ticks.h"
 #include "game/closedset.h"
 #include "game/random.h"
 #include "shell/box_script.h"
+#include "shell/gamekeeper.h"
 #include "shell/highscore/store.h"
+#include "shell/statistics.h"
 #include "shell/mainwindow.h"
 
 namespace quadrilla::testing {
@@ -96,6 +99,7 @@ class Monkey {
   QString Refocus();
   void Pause();  // lets timers and animations run for a moment
   void UnderBox(QWidget* box);
+  bool AnswerStatistics(QWidget* box);
   QString RandomName();
   void Remember(const QString& line);
   void RestartIfQuit();
@@ -105,6 +109,11 @@ class Monkey {
   SeededRandom random_;
   SilentSound sound_;
   HighscoreStore highscores_;
+  // Beside the high-score file, in the run's own folder; a new keeper for
+  // every start, as a new run of the program has.
+  QString keptGamePath_;
+  std::optional<GameKeeper> keeper_;
+  Statistics statistics_;
   std::unique_ptr<MainWindow> window_;
   BoxScript boxes_{QList<BoxScript::Step>{}};
   QStringList boxProblems_;

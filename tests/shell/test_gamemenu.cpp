@@ -279,9 +279,11 @@ class TestGameMenu : public QObject {
     for (QAction* title : w.menuBar()->actions()) List(*title->menu(), title->text(), shown);
     QCOMPARE(shown, (QStringList{
                         "&Spiel / &Neu",
+                        "&Spiel / Gespeichertes Spiel &fortsetzen (gesperrt)",
                         "&Spiel / Neues &Rätsel (gesperrt)",
                         "&Spiel / &Tipp  H (gesperrt)",
                         "&Spiel / &Highscore anzeigen",
+                        "&Spiel / &Statistik",
                         "&Spiel / -",
                         "&Spiel / &Pause  Strg+P (gesperrt)",
                         "&Spiel / &Weiter  Strg+W (gesperrt)",

@@ -12,6 +12,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +33,7 @@
 #include "shell/highscore/store.h"
 #include "shell/mainwindow.h"
 #include "shell/panels.h"
+#include "shell/statistics.h"
 #include "shell/translation.h"
 
 namespace quadrilla::testing {
@@ -156,11 +159,14 @@ inline const QString kGameLost =
 inline const QString kQuit = "Bestätigung|Programm beenden?";
 
 // A window over the devices the tests give it: the hand-driven clock, the
-// scripted deal made at once, the recording sound player and the real
-// high-score file.
+// scripted deal made at once, the recording sound player, the real
+// high-score file and statistics beside it (the kept game has tests of its
+// own).
 struct WindowRig {
   explicit WindowRig(const QString& highscorePath)
-      : highscores(highscorePath), window({ticks, random, sound, highscores, &dealer}) {
+      : highscores(highscorePath),
+        statistics(QFileInfo(highscorePath).dir().filePath(kStatisticsFileName)),
+        window({ticks, random, sound, highscores, &dealer, nullptr, &statistics}) {
     random.refill = [this] { return DealDraws(DealOf(window.game().state().options.sets)); };
   }
   const GameState& State() const { return window.game().state(); }
@@ -170,6 +176,7 @@ struct WindowRig {
   RecordingSound sound;
   HighscoreStore highscores;
   ImmediateDealer dealer;
+  Statistics statistics;
   MainWindow window;
 };
 
