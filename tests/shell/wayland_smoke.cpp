@@ -196,7 +196,8 @@ class WaylandSmoke : public QObject {
     auto* newGame = form_->findChild<QAction*>("newGameAction");
     QVERIFY(newGame);
     newGame->trigger();
-    QCOMPARE(form_->game().state().phase, Phase::Running);
+    // The deal comes from its own thread, as for a player.
+    QTRY_COMPARE_WITH_TIMEOUT(form_->game().state().phase, Phase::Running, 10000);
     QCOMPARE(Queen(), kStartSquare);
     // Along the bottom row, which the protected area keeps free.
     const struct {
