@@ -4,8 +4,9 @@
 # Raten" with two sets and the protected row off, ten New games in a row
 # (each one's question answered Ja), and the probe of repaint_probe.cpp
 # uncovering a corner of the board every 20 ms meanwhile, under Xvfb.
-#   bench/measure_repaint_gap.sh [program] [probe]
-# Defaults: build/shell/quadrilla, build/bench/repaint_probe; seed 1.
+#   [REPAINT_CORES=a,b] bench/measure_repaint_gap.sh [program] [probe]
+# Defaults: build/shell/quadrilla, build/bench/repaint_probe; seed 1; cores
+# 0,1 (on a shared machine, two cores that others leave alone).
 # Prints every gap in the run's folder and the summary line.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,7 +16,7 @@ source "$root/bench/lib/window.sh"
 report_as "repaint gap"
 program=$(realpath "${1:-$root/build/shell/quadrilla}")
 probe=$(realpath "${2:-$root/build/bench/repaint_probe}")
-cores=0,1
+cores=${REPAINT_CORES:-0,1}
 games=10
 seconds_per_game=2.5
 dir=$(mktemp -d /tmp/repaint-gap.XXXXXX)
