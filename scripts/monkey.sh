@@ -29,9 +29,12 @@ seed=${MONKEY_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
 # new allocation site), which grew by 33 MB in a 3-minute run while the
 # live heap grew by 2.2 MB, and by 65 MB over the first 17 minutes of a
 # longer run before levelling off: its bound is wider and catches only a
-# gross growth.
+# gross growth. Every deal now runs on a thread of its own, and each new
+# thread adds the sanitizer's records for its stack and allocator cache:
+# a 3-minute run (seed 3) grew by 60.4 MB resident while its live heap
+# shrank by 0.2 MB.
 bound_mb=20
-resident_bound_mb=60
+resident_bound_mb=90
 # Within the first minute the start-up and the caches still fill the
 # thirds' difference (20-second runs grew by 83 to 112 MB resident and by
 # 9 to 11 MB live): a shorter run shows its samples, its growth is not
